@@ -1,0 +1,87 @@
+// One run of the calculator: the platform, the toolkit and every piece of
+// program-wide state, in plain structs. A test makes a fresh CalcContext to
+// start a fresh program in-process.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "calc/data/records.h"
+#include "platform/platform.h"
+#include "toolkit/toolkit.h"
+
+namespace vlt {
+
+// State of one file held in memory (the DataBase or one input slot).
+struct FileState {
+  std::string name;          // DOS name; a full path once checked (never cut after expansion)
+  std::string displayName;   // input slots: at most 31 characters
+  bool nameTruncated = false;
+  double assignedVcc = 0;    // input slots: the slot's ASSIGNED Vcc (a Real6 value)
+  RecordList list;
+  bool isEmpty = true;
+  bool isChanged = false;
+  bool wasSaved = false;
+  bool unreadable = false;   // the DataBase existed but could not be read: never write over it
+};
+
+struct DataState {
+  FileState dataBase;        // name "CHIP.BSE" until expanded
+  FileState slot[3];         // slot[1] and slot[2]; slot[0] unused
+  int loadedFileCount = 0;
+  bool secondSlotUnused = true;
+  std::string appendPath;    // APPEND search path found at start-up
+  bool appendAvailable = false;
+};
+
+struct ShellState {
+  int16_t actionNumber = 0;
+  int16_t dataBaseActionNumber = 0;
+  int16_t selectedFile = 0;
+  int16_t helpTopic = -1;
+  bool inDataBaseMenu = false;
+  int16_t promptRow = 15;
+  bool noDataPending = false;
+  bool programAborted = false;
+  bool reinitializing = false;
+  int startupVideoMode = 3;
+  bool snowOption = false;
+  bool skipPanel = false;    // the ACTION reader's last pass ended in an error box
+  int dosVersion = 622;
+};
+
+// Run-time switches taken from the settings block.
+struct Switches {
+  bool windowSound = false;
+  bool errorSound = true;
+  bool passwordOn = false;
+  bool brightColour = true;     // ColourSetting 3
+  bool transferConfirm = true;
+  std::string editorPassword = "Tulip";
+};
+
+struct ProcessingSums {
+  double typCurrent = 0, maxCurrent = 0, typWattage = 0, maxWattage = 0;
+  int64_t chips = 0;  // held wide so sums above 32767 stay right
+  double deltaSquared = 0;
+};
+
+struct ProcessingState {
+  ProcessingSums slotSums[3];  // [1], [2]
+  ProcessingSums grand;
+  double calCurrent[3] = {0, 0, 0};
+  double calWattage[3] = {0, 0, 0};
+  double shownCalCurrent = 0, shownCalWattage = 0;
+  double commonVcc = 0;
+  std::string reportName;
+};
+
+struct CalcContext {
+  Platform pf;
+  Toolkit tk;
+  DataState data;
+  ShellState shell;
+  Switches sw;
+  ProcessingState proc;
+};
+
+}  // namespace vlt

@@ -1,0 +1,26 @@
+// Checking and completing typed file names, the diskette and room checks.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "calc/context.h"
+
+namespace vlt {
+
+// Default extension .DAT, upper case, APPEND search, drive check, full path.
+// Returns false when the name was refused: emptied after a syntax error, unchanged after
+// a failed drive check.
+bool CheckDataFileName(CalcContext& c, std::string& name);
+// As CheckDataFileName with .BSE, the APPEND search always, and no drive check.
+bool CheckDataBaseName(CalcContext& c, std::string& name);
+// Drive check and path completion; the status is 0, 101 or a diskette probe result.
+int CheckOutputTarget(CalcContext& c, std::string& name);
+bool FileExists(CalcContext& c, const std::string& name);
+int ProbeDiskette(CalcContext& c, int drive);
+void ResetDiskette(CalcContext& c, int drive);
+// Free bytes on the drive of the program's own path, or -1.
+int64_t CheckProgramDrive(CalcContext& c, const std::string& path);
+// Whether a character may stand in a file name.
+bool AllowedNameChar(uint8_t ch);
+
+}  // namespace vlt

@@ -1,0 +1,15 @@
+// Supply current and wattage: the sums of one or two DataFiles and the
+// calculated required current and wattage. Currents in mA, wattages in mW.
+#pragma once
+#include "calc/context.h"
+
+namespace vlt {
+
+void ClearProcessingSums(ProcessingState& p);
+// Add every record of the list, Head to Tail, into slot's sums with vcc as the supply
+// voltage, then the slot's sums into the grand sums.
+void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc);
+void ComputeSingleResults(ProcessingState& p, int slot, double assignedVcc);
+void ComputeCombinedResults(ProcessingState& p, double commonVcc);
+
+}  // namespace vlt

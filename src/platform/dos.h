@@ -1,0 +1,117 @@
+// The DOS layer over POSIX. Programs above it speak DOS: names such as
+// "C:\DIR\NAME.DAT" or "..\X.DAT", drive numbers (1 = A:), and DOS result
+// codes. Drive letters map to host directories through the environment:
+//   VLT_DRIVE_<L>=<host dir>        drive L: is that directory
+//   VLT_DRIVE_<L>_FREE=<bytes>      free space the drive reports (and enforces on writes)
+//   VLT_DRIVE_<L>_READONLY=1        the drive is write-protected (code 150 on create/delete)
+//   VLT_DRIVE_<L>_NOTREADY=1        the drive is not ready (code 152)
+// An unmapped C: is the host root "/"; unmapped A: and B: are diskette drives
+// without a disk (not ready); other unmapped letters are invalid drives.
+// Names resolve component by component, case-insensitively (an exact match
+// wins); a created file gets the upper-case name as typed. NAME.EXE also
+// matches a host file "name" without extension.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vlt {
+
+// DOS result codes.
+namespace dos {
+constexpr int kOk = 0;
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kTooManyOpenFiles = 4;
+constexpr int kAccessDenied = 5;
+constexpr int kInvalidDrive = 15;
+constexpr int kReadPastEnd = 100;
+constexpr int kDiskFull = 101;
+constexpr int kWriteProtected = 150;
+constexpr int kDriveNotReady = 152;
+}  // namespace dos
+
+struct Dos {
+  std::map<std::string, std::string> env;  // the process environment (tests set their own)
+  std::string hostCwd;                     // host directory that is the DOS current directory
+  std::string programHostPath;             // host path of the running executable
+};
+
+// A Dos from the real process environment, working directory and executable.
+Dos DosFromProcess(const char* argv0);
+
+// --- Names and drives ---
+// Full DOS form of a name: drive, absolute directory, "." and ".." folded, upper case
+// ("x.dat" in C:\WORK gives "C:\WORK\X.DAT"). Does not touch the disk.
+std::string DosExpand(const Dos& d, const std::string& name);
+// Host path of a DOS name; 0, or 2/3 when a component is missing, 15 for an invalid
+// drive, 152 when the drive is not ready. With forCreate the last component may be
+// missing and is then spelt in upper case as typed.
+int DosResolve(const Dos& d, const std::string& name, std::string& host, bool forCreate = false);
+// The current directory of the default drive in DOS form, e.g. "C:\WORK\MAIN".
+std::string DosCurrentDir(const Dos& d);
+// The default drive's letter.
+char DosDefaultDrive(const Dos& d);
+// Free bytes on drive n (1 = A:, 0 = default), or -1 for an invalid or not ready drive.
+int64_t DosDiskFree(const Dos& d, int drive);
+// Diskette probe of drive 0 (A:) or 1 (B:): 0 readable and writable, 3 write-protected,
+// 128 not ready; -1 for drive numbers of 2 and more.
+int DosProbeDiskette(const Dos& d, int drive);
+// DOS version as major * 100 + minor (622).
+int DosVersion();
+
+// --- Files ---
+// An open file of fixed-size records (recSize 1 for a file of bytes). A file opened
+// with DosCreate is written to a temporary file in the same directory and renamed over
+// the target by DosClose, so a failed write leaves the old file whole.
+struct DosFile {
+  int fd = -1;
+  int recSize = 1;
+  bool creating = false;
+  int error = 0;          // first write error, reported again by DosClose
+  int64_t quota = -1;     // bytes still free on the drive, -1 = unlimited
+  std::string hostPath;   // the target file
+  std::string tempPath;   // the temporary file while creating
+};
+
+int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);
+int DosOpenReadWrite(Dos& d, const std::string& name, int recSize, DosFile& f);  // in place
+int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f);         // create or truncate
+// Read or write n whole records; a short read gives 100 (read past end).
+int DosRead(DosFile& f, void* buf, int n = 1);
+int DosWrite(DosFile& f, const void* buf, int n = 1);
+int DosSeek(DosFile& f, int64_t record);
+bool DosEof(DosFile& f);
+int64_t DosFileSize(DosFile& f);  // in whole records
+// Packed DOS date and time (date << 16 | time).
+int DosGetFTime(DosFile& f, uint32_t& stamp);
+int DosSetFTime(DosFile& f, uint32_t stamp);
+// Close; for a created file commit it (flush and rename), or on any earlier write
+// error remove the temporary file and return that error.
+int DosClose(DosFile& f);
+int DosDelete(Dos& d, const std::string& name);
+
+// --- Directories, find-first ---
+struct DosFindInfo {
+  std::string name;  // DOS name of the entry found
+  int64_t size = 0;
+  bool isDir = false;
+  uint32_t stamp = 0;
+};
+int DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info);
+int DosChDir(Dos& d, const std::string& name);
+int DosMkDir(Dos& d, const std::string& name);
+
+// --- Environment and programs ---
+std::string DosGetEnv(const Dos& d, const std::string& name);
+// PATH in DOS form, ';'-separated (the host PATH translated).
+std::string DosPathVariable(const Dos& d);
+// APPEND search path (DOS form, ';'-separated) when set in the environment; else empty.
+std::string DosAppendPath(const Dos& d);
+// The running program's own path in DOS form.
+std::string DosProgramPath(const Dos& d);
+// Run a program with a command tail; 0 and its exit code, or a DOS error.
+int DosExec(Dos& d, const std::string& program, const std::string& args, int& exitCode);
+
+}  // namespace vlt

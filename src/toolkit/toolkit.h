@@ -1,0 +1,97 @@
+// The state of the text-mode toolkit for one program run: the current output
+// window, the window stack, colour and cursor settings, sound switches and
+// the field-input state. Both programs own one Toolkit in their context; the
+// program supplies its colour-scheme table and main-screen layout through a
+// ToolkitProfile.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vlt {
+
+struct Toolkit;
+
+struct SchemeColours {
+  uint8_t background, title, frame, text;
+};
+
+// What differs between the two programs.
+struct ToolkitProfile {
+  // Colours of a scheme outside MonoMode and inside it, for the colour setting in force.
+  SchemeColours (*colourScheme)(int scheme, int colourSetting);
+  SchemeColours (*monoScheme)(int scheme, int colourSetting);
+  // True for colour settings under which SetTextColour(8) gives 7 ("Text"/"Normal").
+  bool (*greyForDarkGrey)(int colourSetting);
+  // Draws rows 1..25 of the program's main screen (shade and both bars).
+  void (*drawMainScreen)(Toolkit& tk);
+  bool hasEditSounds;  // the sweeps and the refuse beep exist (the calculator)
+};
+
+// Rectangle of the current window (1-based screen cells), cursor inside it, attribute.
+struct WindowState {
+  int x1 = 1, y1 = 1, x2 = kScreenCols, y2 = kScreenRows;
+  int col = 1, row = 1;  // cursor relative to the window
+  uint8_t attr = 7;
+};
+
+struct WindowNode {
+  WindowNode* prev = nullptr;
+  WindowState saved;        // the state current when the window was opened
+  std::string title;        // at most 63 characters
+  uint8_t titleAttr = 0;
+  uint8_t frameAttr = 0;
+  std::vector<Cell> cells;  // the outer rectangle as it was, row by row
+};
+
+struct FieldEditState {
+  std::string text;
+  int col = 1, row = 1, width = 1;
+  int index = 1;           // 1-based cursor index in the text
+  uint8_t exitKey = 0;     // character code or scan code that ended editing
+  bool special = false;    // the last key was a special key
+  bool changed = false;
+  bool upDownEnds = false;
+  bool cellMode = false;
+  bool clearMessageRow = false;  // blank row 9 (columns 1..69) on the first typed key
+};
+
+struct Toolkit {
+  Platform* pf = nullptr;
+  const ToolkitProfile* profile = nullptr;
+
+  // Output state and window stack.
+  WindowState cur;
+  WindowNode* top = nullptr;
+  bool monoMode = false;
+  int colourSetting = 3;
+  bool snowCheck = false;
+  uint8_t startupCursorStart = 6, startupCursorEnd = 7;
+
+  // Main-screen texts (descrambled at start-up by the program).
+  std::string programName, subtitle, statusText, colourText2, colourText3;
+
+  // Sound switches.
+  bool windowSound = false;
+  bool errorSound = true;
+
+  // Input state.
+  uint8_t lastKey = 0;
+  bool endedBySpecialKey = false;
+  std::string numericEntry = std::string(8, ' ');  // fixed 8 positions
+  FieldEditState field;
+  uint8_t savedAttr = 7;
+  uint8_t answerKey = 0;
+  int pendingScan = -1;  // second code of an extended key not yet read
+
+  Toolkit() = default;
+  Toolkit(const Toolkit&) = delete;
+  Toolkit& operator=(const Toolkit&) = delete;
+  ~Toolkit();
+};
+
+void InitToolkit(Toolkit& tk, Platform& pf, const ToolkitProfile& profile);
+
+}  // namespace vlt

@@ -1,0 +1,61 @@
+// Windows, frames and colours: the window stack over the screen, text output
+// inside the current window, colour and cursor control, the main screen.
+#pragma once
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+namespace vlt {
+
+// Frame characters: top-left, top, top-right, left, right, bottom-left, bottom, bottom-right.
+extern const uint8_t kDoubleFrame[8];
+extern const uint8_t kSingleFrame[8];
+
+void OpenWindow(Toolkit& tk, int x, int y, int width, int height, int scheme,
+                const std::string& title, int effect);
+void OpenFramedWindow(Toolkit& tk, int x1, int y1, int x2, int y2, const std::string& title,
+                      uint8_t titleAttr, uint8_t frameAttr);
+void CloseWindow(Toolkit& tk);
+void CloseAllWindows(Toolkit& tk);
+int WindowDepth(const Toolkit& tk);
+
+void SetTextColour(Toolkit& tk, int colour);
+void SetBackground(Toolkit& tk, int colour);
+void SetColours(Toolkit& tk, int foreground, int background);
+uint8_t TextAttr(const Toolkit& tk);
+void SetTextAttr(Toolkit& tk, uint8_t attr);
+
+void HideCursor(Toolkit& tk);
+void ShowCursor(Toolkit& tk);
+void SaveStartupCursor(Toolkit& tk);
+
+void DrawMainScreen(Toolkit& tk);
+void EraseLineAfterCursor(Toolkit& tk, int column, int row, int lastColumn);
+
+// Text output inside the current window, as a text-mode window does it: line ends,
+// wrap at the right edge, scrolling at the bottom; nothing lands outside the window.
+void GotoXY(Toolkit& tk, int col, int row);
+int WhereX(const Toolkit& tk);
+int WhereY(const Toolkit& tk);
+void Write(Toolkit& tk, const std::string& text);  // code page 437 bytes
+void WriteChar(Toolkit& tk, uint8_t ch);
+void WriteLn(Toolkit& tk, const std::string& text = "");
+void WriteAt(Toolkit& tk, int col, int row, const std::string& text);
+void WriteRun(Toolkit& tk, uint8_t ch, int count);
+void ClrScr(Toolkit& tk);   // clear the current window, cursor to its top-left
+void ClrEol(Toolkit& tk);   // clear from the cursor to the window's right edge
+// The whole screen as the current window (no frame), as at exit.
+void FullScreenWindow(Toolkit& tk);
+int WindowWidth(const Toolkit& tk);
+int WindowHeight(const Toolkit& tk);
+
+// A one-line command bar on a window row: blanks in light green on magenta, each key
+// name in that colour at its column, its meaning after it in white; the attribute is kept.
+struct BarItem {
+  int column;
+  const char* keyName;
+  const char* meaning;
+};
+void DrawCommandBar(Toolkit& tk, int row, const BarItem* items, int count);
+
+}  // namespace vlt
