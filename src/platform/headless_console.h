@@ -1,0 +1,53 @@
+// The headless console of the tests: keys come from a script, pauses advance a
+// virtual clock and are recorded, tones are recorded, and the screen is read
+// straight from the Platform's Screen. Reading past the end of the key script
+// calls onKeysExhausted (the test support makes that fail the test at once).
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace vlt {
+
+struct ToneStep {
+  int hz;       // 0 = the terminal bell
+  int ms;       // how long the tone sounded before it was stopped (virtual time)
+};
+
+class HeadlessConsole : public Console {
+ public:
+  std::deque<KeyCode> keys;          // the script, consumed from the front
+  std::vector<int> pauses;           // every pause asked for, in ms
+  std::vector<ToneStep> tones;       // every tone played, with its duration
+  int bells = 0;                     // terminal bells rung
+  bool toneSounding = false;         // the speaker is on now
+  bool colour = true;
+  uint64_t now = 0;                  // virtual milliseconds
+  int presents = 0;
+  std::function<void()> onKeysExhausted;  // default: abort the process with a message
+
+  // Script helpers: text is typed character by character; Ext adds an extended key.
+  void Type(const std::string& text);
+  void Ext(uint8_t scan);
+  void Key(uint8_t ch);
+
+  void Present(const Screen& s) override;
+  KeyCode ReadKey(const Screen& s) override;
+  void FlushTypeAhead() override;
+  void Pause(const Screen& s, int ms) override;
+  void ToneOn(int hz) override;
+  void ToneOff() override;
+  void Bell() override;
+  uint64_t NowMs() override { return now; }
+  bool HasColour() const override { return colour; }
+
+ private:
+  int toneHz_ = 0;
+  uint64_t toneStart_ = 0;
+};
+
+}  // namespace vlt
