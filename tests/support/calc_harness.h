@@ -1,0 +1,46 @@
+// A calculator run on the headless console, in a temporary directory that is
+// drive C: and the current directory (C:\). Build files there, script keys,
+// run the whole program or one procedure, then look at the screen and files.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/context.h"
+#include "support/screen_test.h"
+
+namespace vlt::test {
+
+struct ChipLine {  // one record of a test DataFile or DataBase
+  int16_t item;
+  std::string part, maker;
+  int16_t qty;       // DataFile only
+  double maxVcc, assignedVcc, typIcc, maxIcc;  // assignedVcc: DataFile only
+  int16_t pins;
+};
+
+struct CalcHarness {
+  TempDir dir;
+  HeadlessConsole con;
+  std::unique_ptr<CalcContext> c;
+
+  // A fresh context: headless console attached, toolkit initialised with the
+  // calculator's profile (colour, ColourSetting 3), DOS env {VLT_DRIVE_C=dir} plus extra.
+  explicit CalcHarness(const std::vector<std::pair<std::string, std::string>>& extraEnv = {});
+  Screen& screen() { return c->pf.screen; }
+
+  // Runs the whole program with these arguments (argv[0] is added); returns the exit
+  // code, or -1 after failing the test when the key script ran out.
+  int Run(const std::vector<std::string>& args = {});
+  // Runs one procedure of the program on this context the same way.
+  bool Call(const std::function<void(CalcContext&)>& f);
+
+  // Files in the directory.
+  void WriteDataFile(const std::string& name, double assignedVcc, const std::vector<ChipLine>& lines);
+  void WriteDataBase(const std::string& name, const std::vector<ChipLine>& lines);
+  std::string ReadBytes(const std::string& name) const;  // "" when missing
+  bool Exists(const std::string& name) const;
+};
+
+}  // namespace vlt::test
