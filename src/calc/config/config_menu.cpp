@@ -1,0 +1,10 @@
+// Stand-in for the configuration menu until it is built.
+#include "calc/config/config_menu.h"
+
+#include "calc/shell/not_built.h"
+
+namespace vlt {
+
+void RunConfigurationMenu(CalcContext& c) { ShowNotBuiltYet(c, "Configuration"); }
+
+}  // namespace vlt

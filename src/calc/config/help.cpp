@@ -1,0 +1,20 @@
+// Stand-in for the help screens until their texts are built: the HELP!
+// window with the topic number.
+#include "calc/config/help.h"
+
+#include "toolkit/boxes.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+void ShowHelp(CalcContext& c, int topic) {
+  HideCursor(c.tk);
+  OpenWindow(c.tk, 2, 3, 78, 22, 24, " HELP! ", 6);
+  WriteLn(c.tk);
+  WriteLn(c.tk, "       NUMBER " + std::to_string(topic));
+  WriteLn(c.tk);
+  WriteLn(c.tk, " Not built yet: Help");
+  HitAnyKey(c.tk, 3);
+}
+
+}  // namespace vlt

@@ -1,0 +1,10 @@
+// Stand-in for the data-entry session until it is built.
+#include "calc/entry/annex.h"
+
+#include "calc/shell/not_built.h"
+
+namespace vlt {
+
+void AnnexRecords(CalcContext& c, int /*slot*/) { ShowNotBuiltYet(c, "Data entry"); }
+
+}  // namespace vlt

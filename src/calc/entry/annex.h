@@ -1,0 +1,10 @@
+// The data-entry session: annexing new records to a DataFile.
+#pragma once
+#include "calc/context.h"
+
+namespace vlt {
+
+// Runs the entry session on input slot `slot` inside the Annexing window.
+void AnnexRecords(CalcContext& c, int slot);
+
+}  // namespace vlt

@@ -1,0 +1,12 @@
+// Merging a Merger file into a DataFile or into the DataBase in memory.
+#pragma once
+#include "calc/context.h"
+
+namespace vlt {
+
+// Merges a DataFile into slot `slot` (the Mergee).
+void MergeDataFiles(CalcContext& c, int slot);
+// Merges an external DataBase into the DataBase in memory.
+void MergeDataBase(CalcContext& c);
+
+}  // namespace vlt

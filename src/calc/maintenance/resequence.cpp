@@ -1,0 +1,12 @@
+// Stand-in for resequencing until it is built.
+#include "calc/maintenance/resequence.h"
+
+#include "calc/shell/not_built.h"
+
+namespace vlt {
+
+void ResequenceItemNumbers(CalcContext& c, FileState& /*file*/) {
+  ShowNotBuiltYet(c, "Resequence");
+}
+
+}  // namespace vlt

@@ -1,0 +1,23 @@
+// The not-built-yet notice: one text line in a box of scheme 22, centred on
+// the screen, closed by HitAnyKey.
+#include "calc/shell/not_built.h"
+
+#include <algorithm>
+
+#include "toolkit/boxes.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+void ShowNotBuiltYet(CalcContext& c, const std::string& what) {
+  const std::string text = " Not built yet: " + what + " ";
+  const int indent = 2;
+  const int width = std::max<int>(text.size(), indent + 14) + 2;
+  HideCursor(c.tk);
+  OpenWindow(c.tk, (80 - width) / 2 + 1, 11, width, 6, 22, "", 0);
+  WriteLn(c.tk);
+  WriteLn(c.tk, text);
+  HitAnyKey(c.tk, indent);
+}
+
+}  // namespace vlt

@@ -1,0 +1,12 @@
+// Stand-in for the viewer until it is built.
+#include "calc/viewer/viewer.h"
+
+#include "calc/shell/not_built.h"
+
+namespace vlt {
+
+void ViewList(CalcContext& c, RecordList& /*list*/, FileState& /*file*/, bool /*isDataBase*/) {
+  ShowNotBuiltYet(c, "Viewer");
+}
+
+}  // namespace vlt
