@@ -2,6 +2,8 @@
 // virtual clock and are recorded, tones are recorded, and the screen is read
 // straight from the Platform's Screen. Reading past the end of the key script
 // calls onKeysExhausted (the test support makes that fail the test at once).
+// A tone step lasts from its ToneOn to the next ToneOn or ToneOff in virtual
+// time; a terminal bell is recorded as a step of 0 Hz lasting 0 ms.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -28,6 +30,11 @@ class HeadlessConsole : public Console {
   bool colour = true;
   uint64_t now = 0;                  // virtual milliseconds
   int presents = 0;
+  int flushes = 0;                   // FlushTypeAhead calls (the script is not dropped)
+  // When set, every ReadKey keeps a copy of the screen as presented, before the key is taken.
+  bool snapshotOnRead = false;
+  std::vector<Screen> snapshots;
+  const Screen* lastScreen = nullptr;     // the screen of the last ReadKey or Pause
   std::function<void()> onKeysExhausted;  // default: abort the process with a message
 
   // Script helpers: text is typed character by character; Ext adds an extended key.

@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include <cstddef>
+
 namespace vlt {
 
 static bool Inside(int col, int row) {
