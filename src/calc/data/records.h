@@ -49,6 +49,9 @@ struct RecordList {
 
 int RecordSize(FileKind kind);
 
+// DOS result code "insufficient memory", given when a list cannot get another node.
+constexpr int kOutOfMemory = 8;
+
 // Field access by kind (the same name means the same field in both kinds).
 int16_t ItemNumber(const RecordNode& n);
 void SetItemNumber(RecordNode& n, int16_t v);
@@ -81,7 +84,8 @@ void DeleteRecord(RecordList& list, RecordNode* node);
 FileKind RecogniseHeader(const uint8_t* recordBytes);
 void MakeHeader(FileKind kind, double assignedVcc, uint8_t* out);  // out: RecordSize bytes
 
-// Hook called after each record read or written (progress indicator and pauses).
+// Hook called after each data record read or written (progress indicator and pauses), with
+// the record's index counted from 0 after the header.
 using RecordProgress = void (*)(void* user, int64_t recordIndex);
 
 // Read the data records after an already consumed header. Whole records only: a partial
@@ -92,7 +96,8 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress = nullptr, vo
 int WriteFile(DosFile& f, const RecordList& list, double assignedVcc,
               RecordProgress progress = nullptr, void* user = nullptr);
 
-// The turning bar drawn while lists are read and written: \ | / -, changing every fifth record.
+// The turning bar drawn while lists are read and written: \ | / -, changing every fifth record
+// (recordIndex counts from 0, as the progress hook's index does).
 uint8_t ProgressChar(int64_t recordIndex);
 
 }  // namespace vlt
