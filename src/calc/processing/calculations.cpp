@@ -1,0 +1,75 @@
+// Supply current and wattage sums. Each record adds its quantity times its
+// typical and maximum current, the same times the supply voltage, its quantity
+// and its squared current spread times the squared quantity; the calculated
+// required current is the typical current plus the root of the squared spreads.
+// The arithmetic is done in doubles throughout (every Real6 read is exact in a
+// double); the chip count is held wide so large designs add up right.
+#include "calc/processing/calculations.h"
+
+#include <cmath>
+
+namespace vlt {
+
+namespace {
+
+// Adds one sum set into another.
+void AddSums(ProcessingSums& into, const ProcessingSums& from) {
+  into.typCurrent += from.typCurrent;
+  into.maxCurrent += from.maxCurrent;
+  into.typWattage += from.typWattage;
+  into.maxWattage += from.maxWattage;
+  into.chips += from.chips;
+  into.deltaSquared += from.deltaSquared;
+}
+
+// The typical current plus the root of the summed squared spreads, in mA.
+double CalculatedCurrent(const ProcessingSums& s) {
+  return s.typCurrent + std::sqrt(s.deltaSquared);
+}
+
+}  // namespace
+
+// Zeroes the slot sums, the grand sums and every calculated result.
+void ClearProcessingSums(ProcessingState& p) {
+  for (int k = 0; k < 3; ++k) {
+    p.slotSums[k] = ProcessingSums{};
+    p.calCurrent[k] = p.calWattage[k] = 0;
+  }
+  p.grand = ProcessingSums{};
+  p.shownCalCurrent = p.shownCalWattage = 0;
+}
+
+// Adds every record of the list into the slot's sums at supply voltage vcc, then the
+// slot's sums into the grand sums.
+void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc) {
+  ProcessingSums& s = p.slotSums[slot];
+  for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
+    const double q = Quantity(*n);
+    const double typ = TypIcc(*n, list.kind);
+    const double max = MaxIcc(*n, list.kind);
+    s.typCurrent += q * typ;
+    s.maxCurrent += q * max;
+    s.typWattage += (vcc * typ) * q;
+    s.maxWattage += (vcc * max) * q;
+    s.chips += Quantity(*n);
+    s.deltaSquared += ((max - typ) * (max - typ)) * (q * q);
+    if (n == list.tail) break;
+  }
+  AddSums(p.grand, s);
+}
+
+// The calculated current and wattage of one slot, which also become the shown results.
+void ComputeSingleResults(ProcessingState& p, int slot, double assignedVcc) {
+  p.calCurrent[slot] = CalculatedCurrent(p.slotSums[slot]);
+  p.calWattage[slot] = p.calCurrent[slot] * assignedVcc;
+  p.shownCalCurrent = p.calCurrent[slot];
+  p.shownCalWattage = p.calWattage[slot];
+}
+
+// The shown results of two files processed together, from the grand sums.
+void ComputeCombinedResults(ProcessingState& p, double commonVcc) {
+  p.shownCalCurrent = CalculatedCurrent(p.grand);
+  p.shownCalWattage = p.shownCalCurrent * commonVcc;
+}
+
+}  // namespace vlt
