@@ -25,6 +25,8 @@ constexpr int kFileNotFound = 2;
 constexpr int kPathNotFound = 3;
 constexpr int kTooManyOpenFiles = 4;
 constexpr int kAccessDenied = 5;
+constexpr int kNotEnoughMemory = 8;
+constexpr int kInvalidFormat = 11;
 constexpr int kInvalidDrive = 15;
 constexpr int kReadPastEnd = 100;
 constexpr int kDiskFull = 101;
@@ -65,14 +67,27 @@ int DosVersion();
 // An open file of fixed-size records (recSize 1 for a file of bytes). A file opened
 // with DosCreate is written to a temporary file in the same directory and renamed over
 // the target by DosClose, so a failed write leaves the old file whole.
+// Reads and writes go through a user-space buffer (buf holds the file's bytes
+// from bufStart on, bufLen of them valid, the file position at bufPos), so
+// record-at-a-time access costs no system call per record.
 struct DosFile {
   int fd = -1;
   int recSize = 1;
   bool creating = false;
+  bool writable = false;
   int error = 0;          // first write error, reported again by DosClose
-  int64_t quota = -1;     // bytes still free on the drive, -1 = unlimited
+  int64_t quota = -1;     // largest size in bytes the file may reach, -1 = unlimited
+  int64_t size = 0;       // current size in bytes
   std::string hostPath;   // the target file
   std::string tempPath;   // the temporary file while creating
+  unsigned perms = 0644;  // permissions a created file gets
+  bool stampSet = false;  // DosSetFTime was called: stamp goes on the file at close
+  uint32_t stamp = 0;
+  std::vector<unsigned char> buf;
+  int64_t bufStart = 0;
+  size_t bufLen = 0;
+  size_t bufPos = 0;
+  bool dirty = false;     // buf holds bytes not yet written to the file
 };
 
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);

@@ -1,0 +1,63 @@
+// Directories: find-first of one named entry (existence, size, directory,
+// stamp; wildcards are not looked for), change of the current directory (the
+// Dos's host directory; the process keeps its own) and making a directory.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <strings.h>
+
+#include "platform/dos_internal.h"
+
+namespace vlt {
+
+int DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info) {
+  info = DosFindInfo{};
+  dosi::DosName n;
+  int r = dosi::SplitName(d, name, n);
+  if (r != dos::kOk) return r;
+  std::string host;
+  r = dosi::ResolveName(d, n, host, false);
+  if (r != dos::kOk) return r;
+  struct stat st;
+  if (stat(host.c_str(), &st) != 0) return dosi::ErrnoToDos(errno);
+  if (!n.parts.empty()) {
+    // The host's name of the entry, unless it was found as NAME.EXE for "name".
+    std::string typed = n.parts.back();
+    std::string entry = host.substr(host.rfind('/') + 1);
+    bool exeRule = strcasecmp(entry.c_str(), typed.c_str()) != 0 &&
+                   strcasecmp((entry + ".EXE").c_str(), typed.c_str()) == 0;
+    info.name = dosi::Upper(exeRule ? typed : entry);
+  }
+  info.size = S_ISDIR(st.st_mode) ? 0 : st.st_size;
+  info.isDir = S_ISDIR(st.st_mode);
+  info.stamp = dosi::StampOfTime(st.st_mtime);
+  return dos::kOk;
+}
+
+int DosChDir(Dos& d, const std::string& name) {
+  std::string host;
+  int r = DosResolve(d, name, host);
+  if (r == dos::kFileNotFound) return dos::kPathNotFound;
+  if (r != dos::kOk) return r;
+  struct stat st;
+  if (stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dos::kPathNotFound;
+  d.hostCwd = host;
+  return dos::kOk;
+}
+
+int DosMkDir(Dos& d, const std::string& name) {
+  dosi::DosName n;
+  dosi::Drive dr;
+  int r = dosi::LocateName(d, name, true, n, dr);
+  if (r != dos::kOk) return r;
+  if (n.parts.empty()) return dos::kAccessDenied;
+  std::string host;
+  r = dosi::ResolveName(d, n, host, true);
+  if (r != dos::kOk) return r;
+  struct stat st;
+  if (lstat(host.c_str(), &st) == 0) return dos::kAccessDenied;
+  return mkdir(host.c_str(), 0777) == 0 ? dos::kOk : dosi::ErrnoToDos(errno);
+}
+
+}  // namespace vlt

@@ -1,0 +1,259 @@
+// Files of fixed-size records over host files. Every open file has a 64 KiB
+// buffer: reads fill it from the file, writes collect in it and go out when it
+// is full, when the position leaves it, and at close. The size is tracked in
+// the DosFile, so the end-of-file test and the size are free.
+//
+// A created file is written to a hidden temporary file in the target's
+// directory; DosClose flushes and syncs it and renames it over the target, so
+// the old file stays whole until the new one is complete. The first write
+// error sticks: it is returned by the failing write, by every later write and
+// by DosClose, which then removes the temporary file. A drive's free-space
+// figure limits how large a file may grow (disk full, 101).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/dos_internal.h"
+
+namespace vlt {
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+
+// The file position in bytes.
+int64_t Position(const DosFile& f) { return f.bufStart + static_cast<int64_t>(f.bufPos); }
+
+// Writes the buffered bytes out; a DOS code.
+int Flush(DosFile& f) {
+  if (!f.dirty) return dos::kOk;
+  f.dirty = false;
+  size_t done = 0;
+  while (done < f.bufLen) {
+    ssize_t w = pwrite(f.fd, f.buf.data() + done, f.bufLen - done, f.bufStart + static_cast<int64_t>(done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      f.bufLen = f.bufPos = 0;
+      return w < 0 ? dosi::WriteErrnoToDos(errno) : dos::kDiskFull;
+    }
+    done += static_cast<size_t>(w);
+  }
+  return dos::kOk;
+}
+
+// Flushes and empties the buffer, which then starts at pos.
+int MoveBuffer(DosFile& f, int64_t pos) {
+  int r = Flush(f);
+  f.bufStart = pos;
+  f.bufLen = f.bufPos = 0;
+  return r;
+}
+
+// Keeps the first write error of a file and returns the new one.
+int NoteError(DosFile& f, int code) {
+  if (f.error == dos::kOk) f.error = code;
+  return code;
+}
+
+// Reads exactly n bytes at pos straight into out; a DOS code.
+int ReadAt(int fd, void* out, size_t n, int64_t pos) {
+  size_t done = 0;
+  while (done < n) {
+    ssize_t got = pread(fd, static_cast<char*>(out) + done, n - done, pos + static_cast<int64_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return dos::kReadPastEnd;
+    done += static_cast<size_t>(got);
+  }
+  return dos::kOk;
+}
+
+// Opens an existing file that a DOS name resolves to; a DOS code.
+int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFile& f) {
+  f = DosFile{};
+  if (recSize <= 0) return dos::kAccessDenied;
+  dosi::DosName n;
+  dosi::Drive dr;
+  int r = dosi::LocateName(d, name, write, n, dr);
+  if (r != dos::kOk) return r;
+  std::string host;
+  r = dosi::ResolveName(d, n, host, false);
+  if (r != dos::kOk) return r;
+  int fd = open(host.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) return dosi::ErrnoToDos(errno);
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return dos::kAccessDenied;
+  }
+  f.fd = fd;
+  f.recSize = recSize;
+  f.writable = write;
+  f.size = st.st_size;
+  f.hostPath = host;
+  if (write && dr.freeLimit >= 0) f.quota = f.size + dr.freeLimit;
+  f.buf.resize(kBufferSize);
+  return dos::kOk;
+}
+
+}  // namespace
+
+int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f) {
+  return OpenExisting(d, name, recSize, false, f);
+}
+
+int DosOpenReadWrite(Dos& d, const std::string& name, int recSize, DosFile& f) {
+  return OpenExisting(d, name, recSize, true, f);
+}
+
+int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f) {
+  f = DosFile{};
+  if (recSize <= 0) return dos::kAccessDenied;
+  dosi::DosName n;
+  dosi::Drive dr;
+  int r = dosi::LocateName(d, name, true, n, dr);
+  if (r != dos::kOk) return r;
+  if (n.parts.empty()) return dos::kAccessDenied;
+  std::string host;
+  r = dosi::ResolveName(d, n, host, true);
+  if (r != dos::kOk) return r;
+  unsigned perms = 0644;
+  struct stat st;
+  if (stat(host.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) || access(host.c_str(), W_OK) != 0) return dos::kAccessDenied;
+    perms = st.st_mode & 07777;
+  }
+  size_t slash = host.rfind('/');
+  std::string temp = host.substr(0, slash + 1) + "." + host.substr(slash + 1) + ".XXXXXX";
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return dosi::ErrnoToDos(errno);
+  if (fchmod(fd, perms) != 0) {
+    int e = errno;
+    close(fd);
+    unlink(temp.c_str());
+    return dosi::ErrnoToDos(e);
+  }
+  f.fd = fd;
+  f.recSize = recSize;
+  f.creating = true;
+  f.writable = true;
+  f.hostPath = host;
+  f.tempPath = temp;
+  f.perms = perms;
+  f.quota = dr.freeLimit;
+  f.buf.resize(kBufferSize);
+  return dos::kOk;
+}
+
+int DosRead(DosFile& f, void* buf, int n) {
+  if (f.fd < 0 || n < 0) return dos::kAccessDenied;
+  size_t left = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
+  if (Position(f) + static_cast<int64_t>(left) > f.size) return dos::kReadPastEnd;
+  char* out = static_cast<char*>(buf);
+  while (left > 0) {
+    size_t avail = f.bufLen - f.bufPos;
+    if (avail == 0) {
+      int64_t pos = Position(f);
+      int r = MoveBuffer(f, pos);
+      if (r != dos::kOk) return NoteError(f, r);
+      if (left >= f.buf.size()) {
+        r = ReadAt(f.fd, out, left, pos);
+        if (r == dos::kOk) f.bufStart = pos + static_cast<int64_t>(left);
+        return r;
+      }
+      size_t want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(f.buf.size()), f.size - pos));
+      r = ReadAt(f.fd, f.buf.data(), want, pos);
+      if (r != dos::kOk) return r;
+      f.bufLen = want;
+      continue;
+    }
+    size_t take = std::min(avail, left);
+    std::memcpy(out, f.buf.data() + f.bufPos, take);
+    f.bufPos += take;
+    out += take;
+    left -= take;
+  }
+  return dos::kOk;
+}
+
+int DosWrite(DosFile& f, const void* buf, int n) {
+  if (f.fd < 0 || !f.writable || n < 0) return dos::kAccessDenied;
+  if (f.creating && f.error != dos::kOk) return f.error;
+  size_t left = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
+  int64_t end = Position(f) + static_cast<int64_t>(left);
+  if (f.quota >= 0 && end > f.quota) return NoteError(f, dos::kDiskFull);
+  const char* in = static_cast<const char*>(buf);
+  while (left > 0) {
+    size_t room = f.buf.size() - f.bufPos;
+    if (room == 0) {
+      int r = MoveBuffer(f, Position(f));
+      if (r != dos::kOk) return NoteError(f, r);
+      continue;
+    }
+    size_t take = std::min(room, left);
+    std::memcpy(f.buf.data() + f.bufPos, in, take);
+    f.bufPos += take;
+    f.bufLen = std::max(f.bufLen, f.bufPos);
+    f.dirty = true;
+    in += take;
+    left -= take;
+  }
+  f.size = std::max(f.size, end);
+  return dos::kOk;
+}
+
+int DosSeek(DosFile& f, int64_t record) {
+  if (f.fd < 0) return dos::kAccessDenied;
+  int64_t pos = record * f.recSize;
+  if (record < 0 || pos > f.size) return dos::kReadPastEnd;
+  if (pos >= f.bufStart && pos <= f.bufStart + static_cast<int64_t>(f.bufLen)) {
+    f.bufPos = static_cast<size_t>(pos - f.bufStart);
+    return dos::kOk;
+  }
+  int r = MoveBuffer(f, pos);
+  return r == dos::kOk ? r : NoteError(f, r);
+}
+
+bool DosEof(DosFile& f) { return f.fd < 0 || Position(f) >= f.size; }
+
+int64_t DosFileSize(DosFile& f) { return f.size / f.recSize; }
+
+int DosClose(DosFile& f) {
+  if (f.fd < 0) return dos::kOk;
+  int r = Flush(f);
+  if (r != dos::kOk) NoteError(f, r);
+  if (f.stampSet && f.error == dos::kOk) NoteError(f, dosi::ApplyStamp(f.fd, f.stamp));
+  if (f.creating && f.error == dos::kOk && fsync(f.fd) != 0) NoteError(f, dosi::WriteErrnoToDos(errno));
+  if (close(f.fd) != 0 && f.creating) NoteError(f, dosi::WriteErrnoToDos(errno));
+  if (f.creating && f.error == dos::kOk && rename(f.tempPath.c_str(), f.hostPath.c_str()) != 0)
+    NoteError(f, dosi::ErrnoToDos(errno));
+  if (f.creating && f.error != dos::kOk) unlink(f.tempPath.c_str());
+  if (f.creating && f.error == dos::kOk) {
+    std::string dir = f.hostPath.substr(0, f.hostPath.rfind('/') + 1);
+    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      fsync(dfd);
+      close(dfd);
+    }
+  }
+  int result = f.error;
+  f = DosFile{};
+  return result;
+}
+
+int DosDelete(Dos& d, const std::string& name) {
+  dosi::DosName n;
+  dosi::Drive dr;
+  int r = dosi::LocateName(d, name, true, n, dr);
+  if (r != dos::kOk) return r;
+  std::string host;
+  r = dosi::ResolveName(d, n, host, false);
+  if (r != dos::kOk) return r;
+  struct stat st;
+  if (stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return dos::kAccessDenied;
+  return unlink(host.c_str()) == 0 ? dos::kOk : dosi::ErrnoToDos(errno);
+}
+
+}  // namespace vlt

@@ -1,0 +1,205 @@
+// Files of records: buffered reading and writing, seeks and the end test,
+// the replacement of a created file only when it is complete, and the codes
+// that opening, writing and closing give.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "dos_fixture.h"
+#include "platform/dos.h"
+
+namespace vlt {
+namespace {
+
+using test::ScratchDrive;
+
+// Writes count records of 65 bytes whose first bytes carry their number.
+int WriteNumbered(Dos& d, const std::string& name, int count) {
+  DosFile f;
+  int r = DosCreate(d, name, 65, f);
+  if (r != dos::kOk) return r;
+  char rec[65] = {};
+  for (int i = 0; i < count && r == dos::kOk; ++i) {
+    std::snprintf(rec, sizeof rec, "%08d", i);
+    r = DosWrite(f, rec);
+  }
+  int c = DosClose(f);
+  return r != dos::kOk ? r : c;
+}
+
+TEST(DosFiles, RecordsWrittenOneByOneReadBackAcrossBufferBoundaries) {
+  ScratchDrive s;
+  const int kCount = 3000;  // about three buffers of 64 KiB
+  ASSERT_EQ(WriteNumbered(s.dos, "parts.dat", kCount), dos::kOk);
+  EXPECT_EQ(s.Get("PARTS.DAT").size(), 65u * kCount);
+
+  DosFile f;
+  ASSERT_EQ(DosOpenRead(s.dos, "PARTS.DAT", 65, f), dos::kOk);
+  EXPECT_EQ(DosFileSize(f), kCount);
+  char rec[65];
+  int i = 0;
+  while (!DosEof(f)) {
+    ASSERT_EQ(DosRead(f, rec), dos::kOk);
+    ASSERT_EQ(std::string(rec, 8), std::to_string(100000000 + i).substr(1)) << i;
+    ++i;
+  }
+  EXPECT_EQ(i, kCount);
+  EXPECT_EQ(DosRead(f, rec), dos::kReadPastEnd);
+  EXPECT_EQ(DosClose(f), dos::kOk);
+}
+
+TEST(DosFiles, ShortLastRecordAndBigReadsGiveReadPastEnd) {
+  ScratchDrive s;
+  s.Put("X.DAT", std::string(100, 'a'));
+  DosFile f;
+  ASSERT_EQ(DosOpenRead(s.dos, "X.DAT", 65, f), dos::kOk);
+  EXPECT_EQ(DosFileSize(f), 1);
+  char rec[130];
+  EXPECT_EQ(DosRead(f, rec, 2), dos::kReadPastEnd);  // nothing consumed
+  EXPECT_EQ(DosRead(f, rec), dos::kOk);
+  EXPECT_FALSE(DosEof(f));                           // 35 bytes left, not a record
+  EXPECT_EQ(DosRead(f, rec), dos::kReadPastEnd);
+  DosClose(f);
+
+  std::vector<char> big(200000, 'z');
+  s.Put("BIG", std::string(big.begin(), big.end()));
+  ASSERT_EQ(DosOpenRead(s.dos, "BIG", 1, f), dos::kOk);
+  std::vector<char> got(150000);
+  ASSERT_EQ(DosRead(f, got.data(), 150000), dos::kOk);
+  ASSERT_EQ(DosRead(f, got.data(), 50000), dos::kOk);
+  EXPECT_TRUE(DosEof(f));
+  DosClose(f);
+}
+
+TEST(DosFiles, InPlaceRewriteChangesOnlyTheBytesWrittenAndKeepsTheStamp) {
+  ScratchDrive s;
+  std::string body(100000, '.');
+  body.replace(70000, 10, "MARKERHERE");
+  s.Put("vlt", body);
+  DosFile f;
+  ASSERT_EQ(DosOpenReadWrite(s.dos, "VLT.EXE", 1, f), dos::kOk);
+  uint32_t stamp = 0;
+  ASSERT_EQ(DosGetFTime(f, stamp), dos::kOk);
+  char probe[10];
+  ASSERT_EQ(DosSeek(f, 70000), dos::kOk);
+  ASSERT_EQ(DosRead(f, probe, 10), dos::kOk);
+  EXPECT_EQ(std::string(probe, 10), "MARKERHERE");
+  ASSERT_EQ(DosSeek(f, 70000), dos::kOk);
+  ASSERT_EQ(DosWrite(f, "NEWSETTING", 10), dos::kOk);
+  ASSERT_EQ(DosSeek(f, 5), dos::kOk);  // leaves the buffer: the write must go out
+  ASSERT_EQ(DosRead(f, probe, 1), dos::kOk);
+  ASSERT_EQ(DosSeek(f, 70000), dos::kOk);
+  ASSERT_EQ(DosRead(f, probe, 10), dos::kOk);
+  EXPECT_EQ(std::string(probe, 10), "NEWSETTING");
+  const uint32_t kOld = (12u << 9 | 3u << 5 | 14u) << 16 | (10u << 11 | 20u << 5 | 15u);
+  ASSERT_EQ(DosSetFTime(f, kOld), dos::kOk);
+  ASSERT_EQ(DosClose(f), dos::kOk);
+
+  std::string after = body;
+  after.replace(70000, 10, "NEWSETTING");
+  EXPECT_EQ(s.Get("vlt"), after);
+  ASSERT_EQ(DosOpenRead(s.dos, "VLT.EXE", 1, f), dos::kOk);
+  ASSERT_EQ(DosGetFTime(f, stamp), dos::kOk);
+  EXPECT_EQ(stamp, kOld);
+  DosClose(f);
+}
+
+TEST(DosFiles, CreateReplacesOnlyAtCloseAndKeepsPermissions) {
+  ScratchDrive s;
+  s.Put("OLD.DAT", "previous");
+  chmod(s.Host("OLD.DAT").c_str(), 0600);
+  DosFile f;
+  ASSERT_EQ(DosCreate(s.dos, "old.dat", 1, f), dos::kOk);
+  ASSERT_EQ(DosWrite(f, "new", 3), dos::kOk);
+  EXPECT_EQ(s.Get("OLD.DAT"), "previous");  // still whole while the new one is written
+  ASSERT_EQ(DosClose(f), dos::kOk);
+  EXPECT_EQ(s.Get("OLD.DAT"), "new");
+  struct stat st;
+  ASSERT_EQ(stat(s.Host("OLD.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(s.HiddenEntries(), 0);
+
+  ASSERT_EQ(DosCreate(s.dos, "fresh.txt", 1, f), dos::kOk);
+  ASSERT_EQ(DosClose(f), dos::kOk);
+  ASSERT_EQ(stat(s.Host("FRESH.TXT").c_str(), &st), 0);  // spelt in upper case
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_EQ(st.st_size, 0);
+}
+
+TEST(DosFiles, DiskFullKeepsTheOldFileAndIsReportedByWriteAndClose) {
+  ScratchDrive s;
+  s.Put("CHIP.BSE", "old database");
+  s.dos.env["VLT_DRIVE_C_FREE"] = "130";  // room for two 65-byte records
+  DosFile f;
+  ASSERT_EQ(DosCreate(s.dos, "CHIP.BSE", 65, f), dos::kOk);
+  char rec[65] = {};
+  EXPECT_EQ(DosWrite(f, rec), dos::kOk);
+  EXPECT_EQ(DosWrite(f, rec), dos::kOk);
+  EXPECT_EQ(DosWrite(f, rec), dos::kDiskFull);
+  EXPECT_EQ(DosWrite(f, rec), dos::kDiskFull);  // the error sticks
+  EXPECT_EQ(DosClose(f), dos::kDiskFull);
+  EXPECT_EQ(s.Get("CHIP.BSE"), "old database");
+  EXPECT_EQ(s.HiddenEntries(), 0);
+
+  ASSERT_EQ(DosCreate(s.dos, "NEW.DAT", 65, f), dos::kOk);  // nothing left behind either
+  EXPECT_EQ(DosWrite(f, rec, 3), dos::kDiskFull);
+  EXPECT_EQ(DosClose(f), dos::kDiskFull);
+  EXPECT_FALSE(s.Exists("NEW.DAT"));
+}
+
+TEST(DosFiles, OpenCreateAndDeleteCodes) {
+  ScratchDrive s;
+  s.MakeDir("SUB");
+  s.Put("SUB/A.DAT", "x");
+  struct Case {
+    const char* what;
+    int (*op)(Dos&, const std::string&);
+    const char* name;
+    int code;
+  };
+  auto openRead = +[](Dos& d, const std::string& n) { DosFile f; int r = DosOpenRead(d, n, 1, f); DosClose(f); return r; };
+  auto create = +[](Dos& d, const std::string& n) { DosFile f; int r = DosCreate(d, n, 1, f); DosClose(f); return r; };
+  auto remove = +[](Dos& d, const std::string& n) { return DosDelete(d, n); };
+  const Case cases[] = {
+      {"open existing", openRead, "sub\\a.dat", dos::kOk},
+      {"open missing file", openRead, "SUB\\B.DAT", dos::kFileNotFound},
+      {"open in missing dir", openRead, "NODIR\\A.DAT", dos::kPathNotFound},
+      {"open through a file", openRead, "SUB\\A.DAT\\X", dos::kPathNotFound},
+      {"open a directory", openRead, "SUB", dos::kAccessDenied},
+      {"open invalid drive", openRead, "Q:\\A.DAT", dos::kInvalidDrive},
+      {"open empty diskette drive", openRead, "A:X.DAT", dos::kDriveNotReady},
+      {"create in missing dir", create, "NODIR\\A.DAT", dos::kPathNotFound},
+      {"create over a directory", create, "SUB", dos::kAccessDenied},
+      {"create invalid drive", create, "M:X", dos::kInvalidDrive},
+      {"delete missing", remove, "SUB\\B.DAT", dos::kFileNotFound},
+      {"delete a directory", remove, "SUB", dos::kAccessDenied},
+      {"delete existing", remove, "SUB\\A.DAT", dos::kOk},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.op(s.dos, c.name), c.code) << c.what;
+  EXPECT_FALSE(s.Exists("SUB/A.DAT"));
+}
+
+TEST(DosFiles, WriteProtectedAndNotReadyDrives) {
+  ScratchDrive s;
+  s.Put("A.DAT", "x");
+  DosFile f;
+  s.dos.env["VLT_DRIVE_C_READONLY"] = "1";
+  EXPECT_EQ(DosOpenRead(s.dos, "A.DAT", 1, f), dos::kOk);
+  DosClose(f);
+  EXPECT_EQ(DosOpenReadWrite(s.dos, "A.DAT", 1, f), dos::kWriteProtected);
+  EXPECT_EQ(DosCreate(s.dos, "B.DAT", 1, f), dos::kWriteProtected);
+  EXPECT_EQ(DosDelete(s.dos, "A.DAT"), dos::kWriteProtected);
+  EXPECT_EQ(DosMkDir(s.dos, "D"), dos::kWriteProtected);
+  s.dos.env.erase("VLT_DRIVE_C_READONLY");
+  s.dos.env["VLT_DRIVE_C_NOTREADY"] = "1";
+  EXPECT_EQ(DosOpenRead(s.dos, "A.DAT", 1, f), dos::kDriveNotReady);
+  EXPECT_EQ(DosCreate(s.dos, "B.DAT", 1, f), dos::kDriveNotReady);
+  DosFindInfo info;
+  EXPECT_EQ(DosFindFirst(s.dos, "A.DAT", info), dos::kDriveNotReady);
+  EXPECT_EQ(s.Get("A.DAT"), "x");
+}
+
+}  // namespace
+}  // namespace vlt
