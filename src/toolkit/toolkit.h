@@ -40,6 +40,7 @@ struct WindowState {
 struct WindowNode {
   WindowNode* prev = nullptr;
   WindowState saved;        // the state current when the window was opened
+  int x1 = 1, y1 = 1, x2 = 1, y2 = 1;  // the outer rectangle, frame included
   std::string title;        // at most 63 characters
   uint8_t titleAttr = 0;
   uint8_t frameAttr = 0;

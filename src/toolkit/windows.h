@@ -48,6 +48,12 @@ void ClrEol(Toolkit& tk);   // clear from the cursor to the window's right edge
 void FullScreenWindow(Toolkit& tk);
 int WindowWidth(const Toolkit& tk);
 int WindowHeight(const Toolkit& tk);
+// Fast writes at a window position in a given attribute: the cursor does not move and
+// whatever lies outside the current window is not written.
+void PutRun(Toolkit& tk, int col, int row, uint8_t ch, uint8_t attr, int count);
+void PutText(Toolkit& tk, int col, int row, const std::string& text, uint8_t attr);
+// The colours of a scheme as the current display mode gives them.
+SchemeColours SchemeFor(const Toolkit& tk, int scheme);
 
 // A one-line command bar on a window row: blanks in light green on magenta, each key
 // name in that colour at its column, its meaning after it in white; the attribute is kept.

@@ -1,0 +1,96 @@
+// The calculator's colour schemes as a table of (background, title, frame,
+// text) rows, scheme 24's text depending on the colour setting, and its
+// main screen: a dark shade over rows 2..24 between a top bar with the
+// program's name and a bottom bar with the status and colour-setting texts.
+#include "calc/shell/screen_profile.h"
+
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+constexpr SchemeColours kSchemes[25] = {
+    {0, 0, 12, 14},   // 0
+    {1, 10, 10, 10},  // 1
+    {1, 14, 14, 11},  // 2 menus
+    {6, 14, 15, 15},  // 3 data-entry and viewer frames
+    {1, 15, 15, 15},  // 4
+    {1, 10, 15, 15},  // 5 I/O information
+    {6, 10, 14, 15},  // 6
+    {6, 10, 15, 15},  // 7
+    {0, 15, 15, 15},  // 8
+    {1, 10, 15, 14},  // 9
+    {1, 10, 15, 15},  // 10
+    {6, 15, 14, 15},  // 11
+    {1, 10, 15, 14},  // 12
+    {1, 15, 15, 15},  // 13
+    {3, 15, 15, 14},  // 14
+    {1, 15, 15, 15},  // 15 prompts and progress boxes
+    {5, 15, 15, 11},  // 16
+    {4, 15, 15, 14},  // 17
+    {5, 15, 15, 11},  // 18
+    {1, 15, 15, 14},  // 19
+    {6, 0, 14, 10},   // 20
+    {2, 11, 15, 1},   // 21
+    {1, 14, 15, 14},  // 22 abort and notice boxes
+    {4, 15, 15, 14},  // 23 error boxes
+    {3, 1, 15, 1},    // 24 help screen (text 15 under the "Text" setting)
+};
+
+// A scheme's colours on a colour display.
+static SchemeColours ColourScheme(int scheme, int colourSetting) {
+  if (scheme < 0 || scheme > 24) scheme = 0;
+  SchemeColours c = kSchemes[scheme];
+  if (scheme == 24 && colourSetting == 2) c.text = 15;
+  return c;
+}
+
+// A scheme's colours on a monochrome display: white on black, text grey or bright.
+static SchemeColours MonoScheme(int scheme, int colourSetting) {
+  const uint8_t text = scheme == 0 || colourSetting != 2 ? 15 : 7;
+  return SchemeColours{0, 15, 15, text};
+}
+
+// The "Text" setting shows dark grey as light grey.
+static bool GreyForDarkGrey(int colourSetting) { return colourSetting == 2; }
+
+// Shade, top bar and bottom bar over the whole screen.
+static void DrawCalculatorMainScreen(Toolkit& tk) {
+  if (tk.monoMode) SetTextAttr(tk, static_cast<uint8_t>(TextAttr(tk) | 8));
+  else SetColours(tk, 0, 3);
+  const uint8_t bar = TextAttr(tk);
+  const uint8_t shade = tk.monoMode ? 15 : 9;
+  for (int row = 2; row <= 24; ++row) PutRun(tk, 1, row, 178, shade, kScreenCols);
+
+  GotoXY(tk, 1, 1);
+  Write(tk, " \xF9\xFE\xF9  " + tk.programName + " 1.00   \xFE   " + tk.subtitle +
+                "  \xF9\xFE\xF9");
+  ClrEol(tk);
+
+  GotoXY(tk, 1, 25);
+  ClrEol(tk);
+  Write(tk, "  \xFE  " + tk.statusText + "  \xFE");
+  GotoXY(tk, 42, 25);
+  if (!tk.monoMode) SetTextColour(tk, 15);
+  Write(tk, "\xB3");
+  SetTextAttr(tk, bar);
+  Write(tk, " ");
+  if (tk.colourSetting == 2) Write(tk, " " + tk.colourText2);
+  else if (tk.colourSetting == 3) Write(tk, " " + tk.colourText3);
+  ClrEol(tk);
+}
+
+const ToolkitProfile& CalculatorProfile() {
+  static const ToolkitProfile profile{ColourScheme, MonoScheme, GreyForDarkGrey,
+                                      DrawCalculatorMainScreen, true};
+  return profile;
+}
+
+void SetCalculatorTexts(Toolkit& tk) {
+  tk.programName = "VOLTARA";
+  tk.subtitle = "IC Supply Current Calculator";
+  tk.statusText = "F1 = Help   ESC = Exit/Abort";
+  tk.colourText2 = "Text";
+  tk.colourText3 = "Color";
+}
+
+}  // namespace vlt

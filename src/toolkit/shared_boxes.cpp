@@ -1,0 +1,49 @@
+// The boxes every part of a program shares: the abort question, the numeric
+// parsers' PROMPT ERROR and the access-password failure.
+#include "toolkit/box_endings.h"
+#include "toolkit/boxes.h"
+#include "toolkit/input.h"
+#include "toolkit/sound.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+// Ask whether to abort the program; true only for Esc.
+bool AskAbortProgram(Toolkit& tk) {
+  OpenWindow(tk, 22, 13, 39, 7, 22, "", 2);
+  WriteLn(tk);
+  tk.savedAttr = TextAttr(tk);
+  SetTextColour(tk, 15);
+  WriteLn(tk, "           Abort program?");
+  SetTextAttr(tk, tk.savedAttr);
+  WriteLn(tk, " Press <ESC> again to abort program");
+  Write(tk, " or any other key to continue:  >");
+  const KeyCode k = ReadWholeKey(tk);
+  tk.answerKey = KeptCode(k);
+  CloseWindow(tk);
+  return k.ch == key::kEsc;
+}
+
+// The PROMPT ERROR box of the numeric parsers.
+void ShowPromptError(Toolkit& tk) {
+  HideCursor(tk);
+  OpenWindow(tk, 22, 12, 38, 4, 23, " PROMPT ERROR ", 0);
+  WriteBoxLines(tk, {" ERROR reading alphabetic character", "       read procedure aborted"});
+  ErrorBell(tk);
+  CloseAfterPause(tk, 1300);
+}
+
+// The access-password failure box with its blinking FAILED.
+void ShowAccessFailed(Toolkit& tk) {
+  HideCursor(tk);
+  OpenWindow(tk, 29, 11, 24, 6, 23, "", 5);
+  WriteLn(tk);
+  Write(tk, "   ACCESS  PASSWORD");
+  const uint8_t saved = TextAttr(tk);
+  SetColours(tk, 142, 4);
+  WriteAt(tk, 8, 3, " FAILED ");
+  SetTextAttr(tk, saved);
+  CloseAfterPause(tk, 1500);
+}
+
+}  // namespace vlt

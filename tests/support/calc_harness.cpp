@@ -1,0 +1,132 @@
+// A calculator run on the headless console inside a temporary directory that
+// is drive C: and the current directory. Test files are written here byte by
+// byte in the record layout (header with signature and ASSIGNED Vcc, then the
+// records, links zero), independent of the program's own writer.
+#include "support/calc_harness.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "calc/data/records.h"
+#include "calc/shell/screen_profile.h"
+#include "calc/shell/shell.h"
+#include "platform/real6.h"
+
+namespace vlt::test {
+
+// The console is attached already; the program's attach step has nothing to do.
+static bool KeepHeadlessConsole(Platform&) { return true; }
+
+CalcHarness::CalcHarness(const std::vector<std::pair<std::string, std::string>>& extraEnv)
+    : c(std::make_unique<CalcContext>()) {
+  c->pf.console = &con;
+  c->pf.attachConsole = KeepHeadlessConsole;
+  c->pf.dos.env["VLT_DRIVE_C"] = dir.path;
+  for (const auto& [name, value] : extraEnv) c->pf.dos.env[name] = value;
+  c->pf.dos.hostCwd = dir.path;
+  c->pf.dos.programHostPath = dir.path + "/vlt";
+  c->pf.machine = MachineInfo{};
+  InitToolkit(c->tk, c->pf, CalculatorProfile());
+  SetCalculatorTexts(c->tk);
+  FailOnExhaustedKeys(con);
+}
+
+int CalcHarness::Run(const std::vector<std::string>& args) {
+  std::vector<std::string> words{"vlt"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  try {
+    return RunCalculator(*c, static_cast<int>(words.size()), argv.data());
+  } catch (const KeyScriptExhausted&) {
+    return -1;
+  }
+}
+
+bool CalcHarness::Call(const std::function<void(CalcContext&)>& f) {
+  try {
+    f(*c);
+    return true;
+  } catch (const KeyScriptExhausted&) {
+    return false;
+  }
+}
+
+// Little-endian 16-bit integer at an offset.
+static void PutInt16(std::string& rec, int at, int16_t v) {
+  rec[at] = static_cast<char>(v & 0xFF);
+  rec[at + 1] = static_cast<char>((static_cast<uint16_t>(v) >> 8) & 0xFF);
+}
+
+// Blank-padded text field.
+static void PutText(std::string& rec, int at, int width, const std::string& s) {
+  for (int i = 0; i < width; ++i)
+    rec[at + i] = i < static_cast<int>(s.size()) ? s[i] : ' ';
+}
+
+static void PutReal(std::string& rec, int at, double v) {
+  uint8_t bytes[6];
+  DoubleToReal6(v, bytes);
+  std::memcpy(&rec[at], bytes, 6);
+}
+
+static void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) ADD_FAILURE() << "cannot write " << path;
+}
+
+void CalcHarness::WriteDataFile(const std::string& name, double assignedVcc,
+                                const std::vector<ChipLine>& lines) {
+  std::string header(kDataFileRecordSize, '\0');
+  std::memcpy(&header[dfr::PartNumber], kDataFileSignature, 15);
+  PutReal(header, dfr::AssignedVcc, assignedVcc);
+  std::string bytes = header;
+  for (const ChipLine& l : lines) {
+    std::string rec(kDataFileRecordSize, '\0');
+    PutInt16(rec, dfr::ItemNumber, l.item);
+    PutText(rec, dfr::PartNumber, kPartNumberWidth, l.part);
+    PutText(rec, dfr::Manufacturer, kManufacturerWidth, l.maker);
+    PutInt16(rec, dfr::Quantity, l.qty);
+    PutReal(rec, dfr::MaxVcc, l.maxVcc);
+    PutReal(rec, dfr::AssignedVcc, l.assignedVcc);
+    PutReal(rec, dfr::TypIcc, l.typIcc);
+    PutReal(rec, dfr::MaxIcc, l.maxIcc);
+    PutInt16(rec, dfr::Pins, l.pins);
+    bytes += rec;
+  }
+  WriteAll(dir.File(name), bytes);
+}
+
+void CalcHarness::WriteDataBase(const std::string& name, const std::vector<ChipLine>& lines) {
+  std::string header(kDataBaseRecordSize, '\0');
+  std::memcpy(&header[dbr::PartNumber], kDataBaseSignature, 15);
+  std::string bytes = header;
+  for (const ChipLine& l : lines) {
+    std::string rec(kDataBaseRecordSize, '\0');
+    PutInt16(rec, dbr::ItemNumber, l.item);
+    PutText(rec, dbr::PartNumber, kPartNumberWidth, l.part);
+    PutText(rec, dbr::Manufacturer, kManufacturerWidth, l.maker);
+    PutReal(rec, dbr::MaxVcc, l.maxVcc);
+    PutReal(rec, dbr::TypIcc, l.typIcc);
+    PutReal(rec, dbr::MaxIcc, l.maxIcc);
+    PutInt16(rec, dbr::Pins, l.pins);
+    bytes += rec;
+  }
+  WriteAll(dir.File(name), bytes);
+}
+
+std::string CalcHarness::ReadBytes(const std::string& name) const {
+  std::ifstream in(dir.File(name), std::ios::binary);
+  if (!in) return "";
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool CalcHarness::Exists(const std::string& name) const {
+  std::ifstream in(dir.File(name), std::ios::binary);
+  return static_cast<bool>(in);
+}
+
+}  // namespace vlt::test
