@@ -1,0 +1,40 @@
+// The common Assigned Vcc of two DataFiles processed together, asked in the
+// " Assign Vcc Prompt Box ": one line typed after the prompt text, its first
+// eight characters converted as a number (blanks only, that is Enter alone,
+// give 0). Zero is accepted. F1 shows the ASSIGNED Vcc help; Esc and the other
+// function keys drop what was typed, as the console's line editing does, and
+// the question is asked again.
+#include "calc/config/help.h"
+#include "calc/processing/processing_windows.h"
+#include "calc/processing/selection.h"
+#include "toolkit/input.h"
+
+namespace vlt {
+
+namespace {
+constexpr int kAssignedVccHelpTopic = 15;
+constexpr int kEntryLength = 8;
+}  // namespace
+
+// Asks for the Assigned Vcc of a combination of files until it reads as a number.
+double AskCommonVcc(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  OpenWindow(tk, win::kAssignVcc);
+  double vcc = 0;
+  for (;;) {
+    ClrScr(tk);
+    WriteLn(tk);
+    Write(tk, " Enter Assigned Vcc for this combination of input files: ");
+    tk.lastKey = 0;
+    std::string text = ReadInputLine(tk, WhereX(tk), WhereY(tk), kEntryLength);
+    const uint8_t key = StandardPromptAnswer(tk, text);
+    if (key == key::kF1) ShowHelp(c, kAssignedVccHelpTopic);
+    if (key != 0) continue;
+    SetNumericEntry(tk, text);
+    if (ParseReal(tk, vcc)) break;
+  }
+  CloseWindow(tk);
+  return vcc;
+}
+
+}  // namespace vlt

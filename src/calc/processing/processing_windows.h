@@ -1,0 +1,32 @@
+// The windows and boxes of the processing session, one row each: outer
+// top-left corner on the 80x25 screen, outer size, colour scheme, title and
+// opening sound.
+#pragma once
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+struct WindowSpec {
+  int x, y, width, height, scheme;
+  const char* title;
+  int effect;
+};
+
+namespace win {
+constexpr WindowSpec kInputSelection{12, 3, 58, 17, 2, " Input Selection ", 2};
+constexpr WindowSpec kParsingError{16, 9, 50, 7, 23, " COMMAND PARSING ERROR ", 0};
+constexpr WindowSpec kAssignVcc{6, 16, 70, 5, 13, " Assign Vcc Prompt Box ", 3};
+constexpr WindowSpec kResults{1, 4, 80, 10, 8, " Calculation Results ", 2};
+constexpr WindowSpec kOutputTextFile{15, 13, 52, 5, 13, " Output Text File ", 3};
+// The report name names a file the program holds open.
+constexpr WindowSpec kOwnFileError{25, 8, 31, 7, 23, " ERROR ", 0};
+// A write to the report failed for want of room (or for a reason without a box of its own).
+constexpr WindowSpec kDiskError{28, 14, 26, 7, 23, " Disk Error ", 0};
+}  // namespace win
+
+// Open the window of a row of the table.
+inline void OpenWindow(Toolkit& tk, const WindowSpec& w) {
+  OpenWindow(tk, w.x, w.y, w.width, w.height, w.scheme, w.title, w.effect);
+}
+
+}  // namespace vlt

@@ -1,0 +1,168 @@
+// The offer to save the results of a cycle in a report file: the save
+// question and the name prompt in the " Output Text File " window, the
+// creation of the report with the DOS error dialog and its retry, and the
+// confirmation once the file is written. The report name (module state in
+// ProcessingState) is kept whole, as checked, until the next report. A name
+// that resolves to a file the program holds open (either DataFile or the
+// DataBase) is refused, since the report would replace that file's records.
+#include <algorithm>
+#include <cctype>
+
+#include "calc/data/dos_errors.h"
+#include "calc/data/file_names.h"
+#include "calc/processing/processing_windows.h"
+#include "calc/processing/report_writer.h"
+#include "calc/processing/results.h"
+#include "toolkit/boxes.h"
+#include "toolkit/input.h"
+#include "toolkit/sound.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kReportNameLength = 50;
+constexpr int kDosErrorRow = 14;
+
+// True when both DOS names expand to the same file.
+bool SameDosFile(const Dos& d, const std::string& a, const std::string& b) {
+  std::string x = DosExpand(d, a), y = DosExpand(d, b);
+  auto upper = [](std::string& s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::toupper(ch); });
+  };
+  upper(x);
+  upper(y);
+  return x == y;
+}
+
+// True when the name is that of an open DataFile or of the DataBase.
+bool NamesOpenFile(const CalcContext& c, const std::string& name) {
+  const std::string* open[] = {&c.data.slot[1].name, &c.data.slot[2].name, &c.data.dataBase.name};
+  for (const std::string* other : open) {
+    if (!other->empty() && other->find_first_not_of(' ') != std::string::npos &&
+        SameDosFile(c.pf.dos, name, *other)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The box telling that an input file cannot take the report.
+void ShowOwnFileError(CalcContext& c) {
+  HideCursor(c.tk);
+  OpenWindow(c.tk, win::kOwnFileError);
+  ErrorBell(c.tk);
+  WriteLn(c.tk);
+  WriteLn(c.tk, " specified input file cannot");
+  WriteLn(c.tk, "    be written to itself");
+  HitAnyKey(c.tk, 8);
+}
+
+// Reads the report name in the " Output File Prompt " box until it is accepted;
+// Esc and the function keys give an empty name.
+std::string ReadReportName(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  ClrScr(tk);
+  WriteAt(tk, 1, 2, " Enter name of output file in box below:");
+  OpenOutputFilePrompt(tk);
+  std::string name;
+  for (;;) {
+    tk.lastKey = 0;
+    name = ReadInputLine(tk, 3, 2, kReportNameLength);
+    StandardPromptAnswer(tk, name);
+    if (name.empty()) break;
+    if (!CheckDataFileName(c, name)) continue;
+    if (NamesOpenFile(c, name)) {
+      ShowOwnFileError(c);
+      continue;
+    }
+    break;
+  }
+  CloseWindow(tk);
+  return name;
+}
+
+// Shows "Aborted" in the " Output Text File " window for a moment.
+void ShowAborted(CalcContext& c) {
+  ClrScr(c.tk);
+  WriteAt(c.tk, 22, 2, "Aborted");
+  Pause(c.pf, 750);
+}
+
+// Creates the report, retrying while the DOS error dialog is answered with Retry.
+int CreateReport(CalcContext& c, const std::string& name, DosFile& report) {
+  int code;
+  do {
+    code = DosCreate(c.pf.dos, name, 1, report);
+  } while (code != 0 && ReportDosError(c.tk, code, kDosErrorRow));
+  return code;
+}
+
+// Reports a failed write: the DOS error box where the code has one, else the Disk Error box.
+void ReportWriteError(CalcContext& c, int code) {
+  if (code == dos::kFileNotFound || code == dos::kPathNotFound || code == dos::kTooManyOpenFiles ||
+      code == dos::kAccessDenied) {
+    ReportDosError(c.tk, code, kDosErrorRow);
+    return;
+  }
+  OpenWindow(c.tk, win::kDiskError);
+  ErrorBell(c.tk);
+  HideCursor(c.tk);
+  WriteLn(c.tk);
+  WriteLn(c.tk, " Can't write to disk,");
+  WriteLn(c.tk, " not enough disk space.");
+  WriteLn(c.tk, "  Disk write aborted");
+  Pause(c.pf, 2000);
+  CloseWindow(c.tk);
+}
+
+}  // namespace
+
+// The save question, the name prompt and the creation of the report.
+bool OfferReport(CalcContext& c, DosFile& report) {
+  Toolkit& tk = c.tk;
+  Pause(c.pf, 50);
+  OpenWindow(tk, win::kOutputTextFile);
+  WriteLn(tk);
+  Write(tk, " Save this data in text file?  [DEFAULT = N]: ");
+  uint8_t answer = ReadKeyCode(tk);
+  if (answer == 0) ReadKeyCode(tk);
+  if (UpCaseKey(answer) != 'Y') return false;
+
+  for (;;) {
+    const std::string name = ReadReportName(c);
+    if (name.empty()) {
+      ShowAborted(c);
+      return false;
+    }
+    if (CreateReport(c, name, report) != 0) continue;
+    c.proc.reportName = name;
+    ClrScr(tk);
+    WriteLn(tk);
+    Write(tk, " Writing to disk...");
+    Pause(c.pf, 100);
+    WriteRecordTableHead(report);
+    return true;
+  }
+}
+
+// Ends the record table, writes the totals, closes the report and confirms it on screen.
+void FinishReport(CalcContext& c, DosFile& report) {
+  Toolkit& tk = c.tk;
+  int code = WriteRecordTableEnd(report);
+  if (code == 0) code = WriteTotalsSection(report, c.proc);
+  const int closeCode = DosClose(report);
+  if (code == 0) code = closeCode;
+  if (code != 0) {
+    ReportWriteError(c, code);
+    ShowAborted(c);
+    return;
+  }
+  ClrScr(tk);
+  GotoXY(tk, 1, 2);
+  WriteLn(tk, " " + c.proc.reportName);
+  Write(tk, "  -written to disk.");
+  Pause(c.pf, 1000);
+}
+
+}  // namespace vlt

@@ -1,0 +1,100 @@
+// The record table of text files and the totals section of the report.
+// Record table: nine cells (4, 15, 12, 5, 5, 6, 6, 2 and 3 wide) behind a
+// margin of six blanks, with three heading rows and an empty row at either
+// end of the records. Totals: eight cells (seven of 9 and one of 7) without
+// margin, four heading rows and the row of the grand sums and calculated
+// values. Lines end with CR LF.
+#include "calc/processing/report_writer.h"
+
+#include <vector>
+
+#include "calc/processing/box_lines.h"
+#include "calc/processing/display_units.h"
+#include "platform/number_format.h"
+
+namespace vlt {
+
+namespace {
+
+const std::vector<int> kRecordCells = {4, 15, 12, 5, 5, 6, 6, 2, 3};
+const std::vector<int> kTotalsCells = {9, 9, 9, 9, 9, 9, 9, 7};
+const std::string kMargin(6, ' ');
+
+// Writes one line and its CR LF, unless the file has already failed.
+int WriteLine(DosFile& f, const std::string& text) {
+  if (f.error != 0) return f.error;
+  const std::string line = text + "\r\n";
+  return DosWrite(f, line.data(), static_cast<int>(line.size()));
+}
+
+// Writes the lines in order, stopping at the first failure.
+int WriteLines(DosFile& f, std::initializer_list<std::string> lines) {
+  for (const std::string& line : lines) {
+    if (int code = WriteLine(f, line)) return code;
+  }
+  return 0;
+}
+
+// One record as a line of the table.
+std::string RecordLine(const RecordNode& n) {
+  constexpr FileKind k = FileKind::DataFile;
+  return kMargin + CellLine({FormatInt(ItemNumber(n), 4), PartNumber(n), Manufacturer(n),
+                             FormatFixed(AssignedVcc(n), 5, 2), FormatFixed(MaxVcc(n, k), 5, 2),
+                             FormatFixed(TypIcc(n, k), 6, 2), FormatFixed(MaxIcc(n, k), 6, 2),
+                             FormatInt(Pins(n, k), 2), FormatInt(Quantity(n), 3)});
+}
+
+}  // namespace
+
+// The six head lines: top rule, three heading rows, separator, empty row.
+int WriteRecordTableHead(DosFile& f) {
+  const std::string b4(4, ' '), b12(12, ' '), b15(15, ' ');
+  return WriteLines(
+      f, {kMargin + RuleLine(kRecordCells, RuleKind::Top),
+          kMargin + CellLine({b4, b15, b12, "ASSGN", " MAX ", " TYP  ", " MAX  ", "  ", "   "}),
+          kMargin + CellLine({b4, b15, b12, " Vcc ", " Vcc ", " Icc  ", " Icc  ", "PN", "   "}),
+          kMargin + CellLine({"ITEM", "  PART NUMBER  ", "MANUFACTURER", " (V) ", " (V) ", " (mA) ",
+                              " (mA) ", "# ", "QTY"}),
+          kMargin + RuleLine(kRecordCells, RuleKind::Middle),
+          kMargin + BlankCellLine(kRecordCells)});
+}
+
+// One line per record of the list, Head to Tail.
+int WriteRecordLines(DosFile& f, const RecordList& list) {
+  for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
+    if (int code = WriteLine(f, RecordLine(*n))) return code;
+    if (n == list.tail) break;
+  }
+  return 0;
+}
+
+// The empty row and the bottom rule.
+int WriteRecordTableEnd(DosFile& f) {
+  return WriteLines(f, {kMargin + BlankCellLine(kRecordCells),
+                        kMargin + RuleLine(kRecordCells, RuleKind::Bottom)});
+}
+
+// The totals section: the grand sums and the shown calculated values.
+int WriteTotalsSection(DosFile& f, const ProcessingState& p) {
+  const ProcessingSums& g = p.grand;
+  return WriteLines(
+      f, {"", "", "", "TOTALS AND CALCULATED TOTALS ARE AS FOLLOWS:", "",
+          RuleLine(kTotalsCells, RuleKind::Top),
+          CellLine({"  TOTAL  ", "  TOTAL  ", "  TOTAL  ", "  TOTAL  ", "   SUM   ", "   CAL   ",
+                    "   CAL   ", " TOTAL "}),
+          CellLine({" TYPICAL ", " MAXIMUM ", " TYPICAL ", " MAXIMUM ", "  DELTA  ", "  REQ'D  ",
+                    "  REQ'D  ", "  QTY  "}),
+          CellLine({" CURRENT ", " CURRENT ", "  POWER  ", "  POWER  ", " SQUARED ", " CURRENT ",
+                    "  POWER  ", " CHIPS "}),
+          CellLine({"   (A)   ", "   (A)   ", "   (W)   ", "   (W)   ", "   (A)   ", "   (A)   ",
+                    "   (W)   ", "       "}),
+          RuleLine(kTotalsCells, RuleKind::Middle),
+          CellLine({FormatFixed(ToUnits(g.typCurrent), 9, 3), FormatFixed(ToUnits(g.maxCurrent), 9, 3),
+                    FormatFixed(ToUnits(g.typWattage), 9, 3), FormatFixed(ToUnits(g.maxWattage), 9, 3),
+                    FormatFixed(ToSquaredUnits(g.deltaSquared), 9, 7),
+                    FormatFixed(ToUnits(p.shownCalCurrent), 9, 3),
+                    FormatFixed(ToUnits(p.shownCalWattage), 9, 3), FormatInt(g.chips, 7)}),
+          RuleLine(kTotalsCells, RuleKind::Bottom), ""});
+}
+
+}  // namespace vlt
