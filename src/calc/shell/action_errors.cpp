@@ -1,0 +1,59 @@
+// The ACTION error boxes as one table: window, title, text lines and the
+// indent of "Hit any key...". All use the error scheme, open silently and
+// ring the error bell after their texts.
+#include "calc/shell/action_errors.h"
+
+#include <string>
+#include <vector>
+
+#include "toolkit/boxes.h"
+#include "toolkit/sound.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+struct ErrorBox {
+  int x, y, width, height;
+  const char* title;
+  std::vector<std::string> lines;
+  int indent;
+};
+
+// The box of one error, its texts filled in.
+ErrorBox BoxFor(ActionError error, int fileNumber) {
+  switch (error) {
+    case ActionError::ActionNumber:
+      return {24, 10, 34, 7, " ACTION ERROR ",
+              {" Selected Action number exceeds", " available selection"}, 8};
+    case ActionError::FileNumber:
+      return {23, 9, 34, 7, " ACTION ERROR ",
+              {" Selected File number exceeds", " available selection"}, 8};
+    case ActionError::Overflow:
+      return {15, 8, 50, 8, " OVERFLOW ERROR ",
+              {" Second input parameter (file number) cannot be",
+               " greater than " + std::to_string(kMaxInputFiles) + ", the maximum number of input",
+               " files for read/write operations."},
+              18};
+    case ActionError::NoSuchFile:
+      break;
+  }
+  return {22, 9, 36, 6, " FILE No. ERROR ",
+          {" No such file opened for file #" + std::to_string(fileNumber) + "!"}, 11};
+}
+
+}  // namespace
+
+void ShowActionError(Toolkit& tk, ActionError error, int fileNumber) {
+  const ErrorBox box = BoxFor(error, fileNumber);
+  HideCursor(tk);
+  OpenWindow(tk, box.x, box.y, box.width, box.height, 23, box.title, 0);
+  WriteLn(tk);
+  for (const std::string& line : box.lines) WriteLn(tk, line);
+  ErrorBell(tk);
+  HitAnyKey(tk, box.indent);
+  if (error == ActionError::FileNumber) ShowCursor(tk);
+}
+
+}  // namespace vlt

@@ -1,0 +1,71 @@
+// The DataBase menu loop: view/edit, merge and resequence the DataBase in
+// memory; the DataBase is written back after every command that changed it.
+#include "calc/shell/database_menu.h"
+
+#include "calc/maintenance/merge.h"
+#include "calc/maintenance/resequence.h"
+#include "calc/shell/action_command.h"
+#include "calc/shell/action_panels.h"
+#include "calc/shell/main_loop.h"
+#include "calc/viewer/viewer.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kDataBaseMenuPromptRow = 8;
+
+// DataBase action 1: the viewer, or the No data box after an empty DataBase.
+void ViewDataBase(CalcContext& c) {
+  FileState& db = c.data.dataBase;
+  c.shell.promptRow = 21;
+  if (db.isEmpty) {
+    c.shell.noDataPending = true;
+  } else {
+    OpenWindow(c.tk, 10, 2, 62, 23, 3, " Viewing " + db.name + " ", 6);
+    ViewList(c, db.list, db, true);
+    CloseWindow(c.tk);
+  }
+  c.shell.promptRow = kDataBaseMenuPromptRow;
+}
+
+// DataBase action 3.
+void ResequenceDataBase(CalcContext& c) {
+  if (c.data.dataBase.isEmpty) {
+    c.shell.noDataPending = true;
+  } else {
+    ResequenceItemNumbers(c, c.data.dataBase);
+  }
+}
+
+}  // namespace
+
+void RunDataBaseMenu(CalcContext& c) {
+  c.shell.inDataBaseMenu = true;
+  c.shell.promptRow = kDataBaseMenuPromptRow;
+  CloseWindow(c.tk);
+  OpenWindow(c.tk, 24, 9, 34, 10, 2, " DATABASE MENU ", 2);
+  ShowDataBaseMenuPanel(c);
+  do {
+    switch (ReadActionCommand(c, MenuMode::DataBase)) {
+      case 1:
+        ViewDataBase(c);
+        break;
+      case 2:
+        MergeDataBase(c);
+        break;
+      case 3:
+        ResequenceDataBase(c);
+        break;
+      default:
+        break;
+    }
+    WriteBackChangedFiles(c, false);
+  } while (c.shell.dataBaseActionNumber != 0);
+  c.shell.inDataBaseMenu = false;
+  CloseWindow(c.tk);
+  OpenMainMenu(c);
+}
+
+}  // namespace vlt

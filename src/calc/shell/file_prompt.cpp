@@ -1,0 +1,99 @@
+// The FILE PROMPT window: a reminder of the "ACTION# file#" syntax, the list
+// of loaded files, and one question per action. The answer is read at the
+// end of the question line; an answer that names no loaded file redraws the
+// window and asks again (an answer above 2 first shows the ACTION ERROR box).
+#include "calc/shell/file_prompt.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/config/help.h"
+#include "calc/shell/action_errors.h"
+#include "toolkit/boxes.h"
+#include "toolkit/input.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kAnswerLength = 8;
+constexpr int16_t kFilePromptHelpTopic = 15;
+
+const char* const kQuestions[] = {
+    "",
+    " Which file to anex? ",
+    " Which file to start View/Edit session? ",
+    " Which file to write to disk in ASCII text? ",
+    " Which file to resequence? ",
+    " Which file to receive merging data? ",
+};
+
+// Clears the window and draws the syntax reminder, the files and the question.
+void DrawFilePrompt(CalcContext& c, int question, uint8_t attr) {
+  Toolkit& tk = c.tk;
+  ClrScr(tk);
+  WriteLn(tk);
+  WriteLn(tk, "   Use this command syntax at the ACTION");
+  WriteLn(tk, "   prompt to avoid this window:");
+  WriteLn(tk);
+  const int row = WhereY(tk);
+  Write(tk, "           [       ]  [     ]");
+  SetTextColour(tk, 14);
+  WriteAt(tk, 13, row, "ACTION#");
+  WriteAt(tk, 24, row, "file#");
+  SetTextAttr(tk, attr);
+  WriteLn(tk);
+  WriteLn(tk);
+  WriteLn(tk, "   FILES:");
+  WriteLn(tk, "   [0] : EXIT");
+  WriteLn(tk, "   [1] : " + c.data.slot[1].displayName);
+  WriteLn(tk, "   [2] : " + c.data.slot[2].displayName);
+  WriteLn(tk);
+  Write(tk, kQuestions[question]);
+}
+
+// Reads answers at the cursor until one parses as a number; F1 shows help,
+// Esc on an empty line is 0, other special keys ask again.
+int16_t ReadFileNumber(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  const int col = WhereX(tk), row = WhereY(tk);
+  // The answer field stays on the question's row, also after the longest question.
+  const int length = std::min(kAnswerLength, WindowWidth(tk) - col + 1);
+  for (;;) {
+    tk.lastKey = 0;
+    std::string text = ReadInputLine(tk, col, row, length);
+    const uint8_t lastKey = StandardPromptAnswer(tk, text);
+    if (lastKey == key::kF1) {
+      ShowHelp(c, kFilePromptHelpTopic);
+      continue;
+    }
+    if (lastKey == key::kEsc) return 0;
+    if (lastKey != 0) continue;
+    SetNumericEntry(tk, text);
+    int16_t answer = 0;
+    if (ParseInteger(tk, answer)) return answer;
+    GotoXY(tk, col, row);
+    ClrEol(tk);
+  }
+}
+
+}  // namespace
+
+int16_t ShowFilePrompt(CalcContext& c, int question) {
+  Toolkit& tk = c.tk;
+  OpenWindow(tk, 16, 5, 50, 15, 11, " FILE PROMPT ", 2);
+  const uint8_t attr = TextAttr(tk);
+  int16_t answer = 0;
+  for (;;) {
+    DrawFilePrompt(c, question, attr);
+    answer = ReadFileNumber(c);
+    if (answer >= 0 && answer <= kMaxInputFiles && answer <= c.data.loadedFileCount) break;
+    if (answer > kMaxInputFiles) ShowActionError(tk, ActionError::FileNumber);
+  }
+  CloseWindow(tk);
+  c.shell.selectedFile = answer;
+  return answer;
+}
+
+}  // namespace vlt

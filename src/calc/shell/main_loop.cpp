@@ -1,0 +1,163 @@
+// The main loop and its action table. An action gets the chosen slot (asked
+// for in the FILE PROMPT when the command named none) and works on that
+// slot's list; it never writes files of records itself but sets IsChanged,
+// and the loop writes the DataFile and then the DataBase back after it.
+#include "calc/shell/main_loop.h"
+
+#include <string>
+
+#include "calc/config/about.h"
+#include "calc/config/config_menu.h"
+#include "calc/config/help.h"
+#include "calc/data/save_close.h"
+#include "calc/entry/annex.h"
+#include "calc/maintenance/merge.h"
+#include "calc/maintenance/resequence.h"
+#include "calc/maintenance/text_export.h"
+#include "calc/processing/processing.h"
+#include "calc/shell/action_command.h"
+#include "calc/shell/database_menu.h"
+#include "calc/shell/file_prompt.h"
+#include "calc/shell/reinitialize.h"
+#include "calc/viewer/viewer.h"
+#include "toolkit/boxes.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kMainMenuPromptRow = 15;
+constexpr int kWriteBackPauseMs = 150;
+
+// Actions 1..5: on the slot the command named.
+void AnnexAction(CalcContext& c, int slot) {
+  c.shell.promptRow = 11;
+  OpenWindow(c.tk, 5, 7, 72, 13, 3, " Annexing " + c.data.slot[slot].name + " ", 4);
+  AnnexRecords(c, slot);
+  CloseWindow(c.tk);
+  c.shell.promptRow = kMainMenuPromptRow;
+}
+
+void ViewAction(CalcContext& c, int slot) {
+  FileState& f = c.data.slot[slot];
+  c.shell.promptRow = 21;
+  if (f.isEmpty) {
+    c.shell.noDataPending = true;
+  } else {
+    OpenWindow(c.tk, 5, 2, 72, 23, 3, " Viewing " + f.name + " ", 6);
+    ViewList(c, f.list, f, false);
+    CloseWindow(c.tk);
+  }
+  c.shell.promptRow = kMainMenuPromptRow;
+}
+
+void TextExportAction(CalcContext& c, int slot) {
+  if (c.data.slot[slot].isEmpty) {
+    c.shell.noDataPending = true;
+  } else {
+    SaveDataFileAsText(c, slot);
+  }
+}
+
+void ResequenceAction(CalcContext& c, int slot) {
+  if (c.data.slot[slot].isEmpty) {
+    c.shell.noDataPending = true;
+  } else {
+    ResequenceItemNumbers(c, c.data.slot[slot]);
+  }
+}
+
+void MergeAction(CalcContext& c, int slot) { MergeDataFiles(c, slot); }
+
+// Actions without a file.
+void ProcessAction(CalcContext& c) {
+  CloseWindow(c.tk);
+  ProcessDataFiles(c);
+  OpenMainMenu(c);
+}
+
+void ConfigurationAction(CalcContext& c) {
+  c.shell.promptRow = 10;
+  CloseWindow(c.tk);
+  OpenWindow(c.tk, 18, 9, 46, 12, 2, " CONFIGURATION MENU ", 2);
+  RunConfigurationMenu(c);
+  CloseWindow(c.tk);
+  OpenMainMenu(c);
+}
+
+void HelpAction(CalcContext& c) { ShowHelp(c, c.shell.helpTopic); }
+
+struct MainAction {
+  void (*onSlot)(CalcContext& c, int slot);  // actions 1..5
+  void (*onProgram)(CalcContext& c);         // the others
+};
+
+// Indexed by action number.
+const MainAction kMainActions[] = {
+    {nullptr, nullptr},                 // 0 leaves the loop
+    {AnnexAction, nullptr},             // 1
+    {ViewAction, nullptr},              // 2
+    {TextExportAction, nullptr},        // 3
+    {ResequenceAction, nullptr},        // 4
+    {MergeAction, nullptr},             // 5
+    {nullptr, ProcessAction},           // 6
+    {nullptr, ReinitializeProgram},     // 7
+    {nullptr, ConfigurationAction},     // 8
+    {nullptr, RunDataBaseMenu},         // 9
+    {nullptr, HelpAction},              // 10
+    {nullptr, ShowAboutBox},            // 11
+};
+
+// Saves the DataFile of a slot or the DataBase (slot 0) after a pause, when changed.
+void WriteBackIfChanged(CalcContext& c, int slot) {
+  FileState& f = slot == 0 ? c.data.dataBase : c.data.slot[slot];
+  if (!f.isChanged) return;
+  Pause(c.pf, kWriteBackPauseMs);
+  if (slot == 0) {
+    SaveDataBase(c);
+  } else {
+    SaveDataFile(c, slot);
+  }
+  f.isChanged = false;
+  f.wasSaved = true;
+}
+
+}  // namespace
+
+void OpenMainMenu(CalcContext& c) {
+  CloseAllWindows(c.tk);
+  c.shell.promptRow = kMainMenuPromptRow;
+  OpenWindow(c.tk, 1, 2, 80, 17, 2, " MAIN MENU ", 6);
+}
+
+void PerformAction(CalcContext& c, int action) {
+  if (action <= 0 || action >= static_cast<int>(std::size(kMainActions))) return;
+  const MainAction& a = kMainActions[action];
+  if (a.onProgram != nullptr) {
+    a.onProgram(c);
+    return;
+  }
+  if (c.shell.selectedFile == 0 && ShowFilePrompt(c, action) == 0) return;
+  a.onSlot(c, c.shell.selectedFile);
+}
+
+void WriteBackChangedFiles(CalcContext& c, bool withDataFile) {
+  const int slot = c.shell.selectedFile;
+  if (withDataFile && slot >= 1 && slot <= 2) WriteBackIfChanged(c, slot);
+  WriteBackIfChanged(c, 0);
+  if (c.shell.noDataPending) {
+    ShowNoData(c.tk);
+    c.shell.noDataPending = false;
+  }
+}
+
+void RunMainLoop(CalcContext& c) {
+  do {
+    ClrScr(c.tk);
+    PerformAction(c, ReadActionCommand(c, MenuMode::Main));
+    WriteBackChangedFiles(c, true);
+  } while (c.shell.actionNumber != 0);
+}
+
+}  // namespace vlt

@@ -1,0 +1,18 @@
+// The main menu loop: one ACTION command after another, each followed by the
+// write-back of what it changed.
+#pragma once
+#include "calc/context.h"
+
+namespace vlt {
+
+// Closes every window and opens the MAIN MENU window (prompt row 15).
+void OpenMainMenu(CalcContext& c);
+// Runs main-menu commands until action 0.
+void RunMainLoop(CalcContext& c);
+// Carries out one accepted main-menu action.
+void PerformAction(CalcContext& c, int action);
+// After an action: writes back the chosen DataFile (when `withDataFile`) and then the
+// DataBase when they were changed, and shows a pending No data box.
+void WriteBackChangedFiles(CalcContext& c, bool withDataFile);
+
+}  // namespace vlt

@@ -1,0 +1,48 @@
+// Re-initialization: the FILE CLOSINGS window tells each DataFile's fate and
+// releases the DataFile lists; then the title windows and the input
+// initialization follow again, without reading CHIP.BSE, whose list and
+// changed state carry over.
+#include "calc/shell/reinitialize.h"
+
+#include "calc/data/open_input.h"
+#include "calc/data/save_close.h"
+#include "calc/shell/main_loop.h"
+#include "calc/shell/title_windows.h"
+#include "toolkit/boxes.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+constexpr int kReinitPauseMs = 300;
+}  // namespace
+
+void RenewList(RecordList& list, FileKind kind) {
+  if (list.head != nullptr) FreeList(list);
+  list = CreateEmptyList(kind);
+}
+
+void ReinitializeProgram(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  c.shell.reinitializing = true;
+  CloseWindow(tk);
+  Pause(c.pf, kReinitPauseMs);
+  HideCursor(tk);
+  OpenWindow(tk, 20, 7, 41, 15, 15, " FILE CLOSINGS ", 2);
+  WriteLn(tk);
+  ShowClosingSummary(c);
+  HitAnyKey(tk, 13);
+  Pause(c.pf, kReinitPauseMs);
+  OpenTitleWindows(c);
+  RenewList(c.data.slot[1].list, FileKind::DataFile);
+  RenewList(c.data.slot[2].list, FileKind::DataFile);
+  InitializeInputFiles(c);
+  if (c.shell.programAborted) {
+    c.shell.actionNumber = 0;
+  } else {
+    OpenMainMenu(c);
+  }
+  c.shell.reinitializing = false;
+}
+
+}  // namespace vlt

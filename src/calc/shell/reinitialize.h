@@ -1,0 +1,13 @@
+// Action 7: close the DataFiles and start again with another set, keeping the
+// DataBase in memory.
+#pragma once
+#include "calc/context.h"
+
+namespace vlt {
+
+// Re-initializes the DataFiles; an abort there sets shell.actionNumber to 0.
+void ReinitializeProgram(CalcContext& c);
+// Frees a list (when it holds nodes) and gives it a fresh empty one.
+void RenewList(RecordList& list, FileKind kind);
+
+}  // namespace vlt

@@ -1,0 +1,53 @@
+// The calculator's main procedure: start-up, the main loop, the exit sequence.
+#include "calc/shell/shell.h"
+
+#include <string>
+#include <vector>
+
+#include "calc/data/save_close.h"
+#include "calc/shell/main_loop.h"
+#include "calc/shell/startup.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kExitPauseMs = 500;
+
+// The closing summary, then the screen as the program found it.
+void RunExitSequence(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  CloseAllWindows(tk);
+  ShowClosingSummary(c);
+  Pause(c.pf, kExitPauseMs);
+  FullScreenWindow(tk);
+  c.pf.screen.videoMode = c.shell.startupVideoMode;
+  if (!tk.monoMode) tk.snowCheck = c.shell.snowOption;
+  SetTextAttr(tk, 7);
+  ShowCursor(tk);
+  c.pf.console->Present(c.pf.screen);
+}
+
+// Frees the three record lists.
+void ReleaseLists(CalcContext& c) {
+  for (RecordList* list : {&c.data.dataBase.list, &c.data.slot[1].list, &c.data.slot[2].list})
+    if (list->head != nullptr) FreeList(*list);
+}
+
+}  // namespace
+
+int RunCalculator(CalcContext& c, int argc, char** argv) {
+  const std::vector<std::string> params(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const int early = StartCalculator(c, params);
+  if (early >= 0) return early;
+  if (!c.shell.programAborted) {
+    OpenMainMenu(c);
+    RunMainLoop(c);
+  }
+  RunExitSequence(c);
+  ReleaseLists(c);
+  return 0;
+}
+
+}  // namespace vlt

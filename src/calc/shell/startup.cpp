@@ -1,0 +1,100 @@
+// Start-up. The command line is checked before anything is drawn; only then
+// is the console attached (a terminal console needs a terminal). A console
+// without colours is a monochrome adapter in video mode 7.
+#include "calc/shell/startup.h"
+
+#include "calc/config/settings.h"
+#include "calc/data/open_input.h"
+#include "calc/shell/command_line.h"
+#include "calc/shell/screen_profile.h"
+#include "calc/shell/title_windows.h"
+#include "platform/process_output.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kStartupPauseMs = 900;
+constexpr int kMonoVideoMode = 7;
+constexpr int kAppendMinDosVersion = 400;
+constexpr size_t kAppendPathLength = 79;
+constexpr int kExitUsage = 1, kExitNoConsole = 2;
+
+// The program-wide state as a fresh run has it.
+void ResetProgramState(CalcContext& c) {
+  c.shell = ShellState{};
+  c.shell.dosVersion = DosVersion();
+  c.data.loadedFileCount = 0;
+  c.data.dataBase.name = "CHIP.BSE";
+  c.data.dataBase.wasSaved = c.data.slot[1].wasSaved = c.data.slot[2].wasSaved = false;
+}
+
+// Attaches the console unless one is attached; false after the message on stderr.
+bool AttachConsole(CalcContext& c) {
+  if (c.pf.console != nullptr) return true;
+  if (c.pf.attachConsole != nullptr && c.pf.attachConsole(c.pf)) return true;
+  const std::string why = c.pf.consoleError.empty() ? "no console" : c.pf.consoleError;
+  WriteStderr("VLT: cannot start: " + why + "\n");
+  return false;
+}
+
+// The adapter, the start-up video mode and the APPEND search path.
+void TakeInventory(CalcContext& c) {
+  const bool colour = c.pf.console->HasColour();
+  if (!colour) c.pf.screen.videoMode = kMonoVideoMode;
+  c.shell.startupVideoMode = c.pf.screen.videoMode;
+  c.pf.machine = TakeMachineInventory(c.pf.dos, colour);
+  const std::string append =
+      c.shell.dosVersion >= kAppendMinDosVersion ? DosAppendPath(c.pf.dos) : std::string();
+  c.data.appendAvailable = !append.empty();
+  c.data.appendPath = append.substr(0, kAppendPathLength);
+}
+
+// Video mode, snow checking, the main screen and the title windows.
+void SetUpScreen(CalcContext& c, bool forcedMono) {
+  Toolkit& tk = c.tk;
+  tk.monoMode = DecideMonoMode(c.pf.screen.videoMode, c.pf.machine.adapterType, forcedMono);
+  if (!tk.monoMode) {
+    if (tk.colourSetting == 2 || tk.colourSetting == 3) c.pf.screen.videoMode = tk.colourSetting;
+    tk.snowCheck = c.shell.snowOption;
+  }
+  DrawMainScreen(tk);
+  OpenTitleWindows(c);
+}
+
+}  // namespace
+
+bool DecideMonoMode(int videoMode, int adapterType, bool forcedMono) {
+  return forcedMono || videoMode == kMonoVideoMode || adapterType == 0 || adapterType == 8;
+}
+
+int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
+  SetCalculatorTexts(c.tk);
+  WriteStdout(c.tk.programName + " version 1.00\n");
+  if (c.tk.pf == nullptr) InitToolkit(c.tk, c.pf, CalculatorProfile());
+  c.tk.field = FieldEditState{};
+  c.tk.lastKey = 0;
+  ResetProgramState(c);
+  LoadSettings(c);
+
+  const CommandLineOption option = ParseCommandLine(params);
+  if (option == CommandLineOption::Usage) {
+    ShowUsageText(c);
+    return kExitUsage;
+  }
+  c.shell.snowOption = option == CommandLineOption::SnowCheck;
+  if (!AttachConsole(c)) return kExitNoConsole;
+  SaveStartupCursor(c.tk);
+  TakeInventory(c);
+  Pause(c.pf, kStartupPauseMs);
+  SetUpScreen(c, option == CommandLineOption::Mono);
+
+  c.data.dataBase.list = CreateEmptyList(FileKind::DataBase);
+  c.data.slot[1].list = CreateEmptyList(FileKind::DataFile);
+  c.data.slot[2].list = CreateEmptyList(FileKind::DataFile);
+  InitializeInputFiles(c);
+  return -1;
+}
+
+}  // namespace vlt
