@@ -23,4 +23,23 @@ int64_t CheckProgramDrive(CalcContext& c, const std::string& path);
 // Whether a character may stand in a file name.
 bool AllowedNameChar(uint8_t ch);
 
+// A name split as DOS splits it: the directory up to and including its last backslash
+// (or the drive colon), the name, and the extension with its full stop.
+struct FileNameParts {
+  std::string dir, name, ext;
+};
+FileNameParts SplitFileName(const std::string& fullName);
+// The full path of the first file called fileName in the ';'-separated directory list,
+// or "" when none holds one.
+std::string SearchDirectories(CalcContext& c, const std::string& dirList,
+                              const std::string& fileName);
+// The path completion of CheckOutputTarget: a name without drive or directory that is
+// no file here is looked for along PATH; then the name is expanded to a full path.
+void CompletePath(CalcContext& c, std::string& name);
+
+// The program-drive check on a toolkit alone (the installer shares it), reporting
+// through `report` (the calculator's ReportDosError or the installer's own).
+using DosErrorReporter = bool (*)(Toolkit& tk, int code, int row);
+int64_t CheckProgramDrive(Toolkit& tk, const std::string& path, DosErrorReporter report);
+
 }  // namespace vlt

@@ -11,4 +11,11 @@ void AskAssignedVcc(CalcContext& c, int slot);
 // DisplayName and NameTruncated of a slot from its checked name.
 void SetDisplayName(FileState& slot);
 
+// CHIP.BSE at start-up: looked for along APPEND, read, created when missing, or reported
+// (a file that exists but cannot be read is marked unreadable, so it is never written over).
+void OpenDataBaseFile(CalcContext& c);
+// Opens and loads, or creates, the file of a slot whose name was checked; true when the
+// slot is settled.
+bool OpenInputSlot(CalcContext& c, int slot);
+
 }  // namespace vlt

@@ -1,0 +1,49 @@
+// The ASSIGNED Vcc prompt of a new DataFile: a number other than zero must be
+// typed; zero and blanks are refused with a short beep, anything that is not
+// a number with the PROMPT ERROR box, and neither Esc nor a function key
+// leaves the prompt (F1 shows its help first).
+#include "calc/config/help.h"
+#include "calc/data/open_input.h"
+#include "toolkit/input.h"
+#include "toolkit/sound.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+constexpr int kAssignedVccHelp = 15;
+}
+
+// Asks until a valid ASSIGNED Vcc other than 0 was typed for the slot.
+void AskAssignedVcc(CalcContext& c, int slot) {
+  Toolkit& tk = c.tk;
+  FileState& s = c.data.slot[slot];
+  s.assignedVcc = 0;
+  OpenWindow(tk, 22, 12, 39, 6, 12, " ASSIGNED Vcc ", 0);
+  for (;;) {
+    tk.lastKey = 0;
+    SetNumericEntry(tk, "");
+    WriteLn(tk);
+    WriteLn(tk, " Enter ASSIGNED Vcc to be associated");
+    Write(tk, " with this file: ");
+    std::string entry = ReadInputLine(tk, 18, 3, 8);
+    uint8_t answerKey = StandardPromptAnswer(tk, entry);
+    if (answerKey == key::kF1) ShowHelp(c, kAssignedVccHelp);
+    bool error = false;
+    if (answerKey == 0) {
+      SetNumericEntry(tk, entry);
+      double value = 0;
+      if (ParseReal(tk, value)) s.assignedVcc = value;
+      else error = true;
+    }
+    if (s.assignedVcc == 0 && !error) {
+      error = true;
+      RefuseBeep(tk);
+    }
+    if (!error && answerKey == 0) break;
+    ClrScr(tk);
+  }
+  CloseWindow(tk);
+}
+
+}  // namespace vlt

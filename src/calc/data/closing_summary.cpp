@@ -1,0 +1,135 @@
+// The closing summary: the fate of every file at exit (the I/O INFORMATION
+// box) or of the DataFiles at re-initialization (written into the FILE
+// CLOSINGS window the shell opened). A DataFile that never received data is
+// deleted from the disk here; one whose list still holds records is kept
+// even when its last record is blank. Re-initialization also releases both
+// DataFile lists; the DataBase stays loaded.
+#include "calc/data/save_close.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kYellow = 14;
+constexpr size_t kShownNameMax = 50;
+
+struct SummaryLine {
+  std::string text;
+  bool yellow = false;
+};
+
+// True when the list is nothing but the BlankRecord.
+bool OnlyBlankRecord(const RecordList& list) {
+  return list.head == list.tail && IsBlank(list);
+}
+
+// The two lines of one DataFile; an empty, never saved file is deleted.
+void AddSlotLines(CalcContext& c, FileState& s, std::vector<SummaryLine>& out) {
+  out.push_back({" " + s.name.substr(0, kShownNameMax)});
+  if (s.wasSaved) {
+    out.push_back({"  -changed", true});
+  } else if (s.isEmpty && OnlyBlankRecord(s.list) &&
+             DosDelete(c.pf.dos, s.name) == dos::kOk) {
+    out.push_back({"  -deleted: no data given", true});
+  } else {
+    out.push_back({"  -unchanged"});
+  }
+}
+
+// The DataFile lines (or " Program Aborted").
+void AddDataFileLines(CalcContext& c, std::vector<SummaryLine>& out) {
+  if (c.shell.programAborted) {
+    out.push_back({" Program Aborted", true});
+    return;
+  }
+  AddSlotLines(c, c.data.slot[1], out);
+  if (c.data.secondSlotUnused) return;
+  out.push_back({""});
+  AddSlotLines(c, c.data.slot[2], out);
+}
+
+// The DataBase lines of the exit form.
+void AddDataBaseLines(CalcContext& c, std::vector<SummaryLine>& out) {
+  const FileState& db = c.data.dataBase;
+  if (db.name.empty()) return;
+  out.push_back({""});
+  out.push_back({" " + db.name.substr(0, kShownNameMax) + " (DataBase)"});
+  if (db.wasSaved && !db.isEmpty) {
+    out.push_back({"  -changed", true});
+  } else if (db.wasSaved) {
+    out.push_back({"  -changed,", true});
+    out.push_back({"   file is empty", true});
+  } else if (db.isEmpty && !c.shell.programAborted) {
+    out.push_back({"  -unchanged,"});
+    out.push_back({"   file is empty", true});
+  } else {
+    out.push_back({"  -unchanged"});
+  }
+}
+
+// Writes one line in its colour; the window's colour is kept.
+void WriteSummaryLine(Toolkit& tk, const SummaryLine& line) {
+  uint8_t windowAttr = TextAttr(tk);
+  if (line.yellow) SetTextColour(tk, kYellow);
+  Write(tk, line.text);
+  SetTextAttr(tk, windowAttr);
+}
+
+// The I/O INFORMATION box of the exit: every line, then a pause.
+void ShowExitSummary(CalcContext& c) {
+  const DataState& d = c.data;
+  size_t w = 24;
+  if (d.loadedFileCount >= 1) w = std::max(w, std::min(d.slot[1].name.size(), kShownNameMax));
+  if (d.loadedFileCount == 2) w = std::max(w, std::min(d.slot[2].name.size(), kShownNameMax));
+  w = std::max(w, std::min(d.dataBase.name.size(), kShownNameMax) + 11);
+  int height = d.loadedFileCount == 0 ? 8 : d.loadedFileCount == 1 ? 9 : 12;
+  if (d.dataBase.name.empty()) height -= 2;
+  std::vector<SummaryLine> lines;
+  AddDataFileLines(c, lines);
+  AddDataBaseLines(c, lines);
+  Toolkit& tk = c.tk;
+  HideCursor(tk);
+  int width = static_cast<int>(w);
+  OpenWindow(tk, (76 - width) / 2 + 2, 8, width + 4, height, 5, " I/O INFORMATION ", 0);
+  // Each line starts on a line of its own; the last one ends without a line end, so a
+  // box filled to its bottom row does not scroll.
+  for (const SummaryLine& line : lines) {
+    WriteLn(tk);
+    WriteSummaryLine(tk, line);
+  }
+  Pause(c.pf, 1500);
+  CloseWindow(tk);
+}
+
+// The lines of the re-initialization, into the FILE CLOSINGS window; lists released.
+void ShowReinitSummary(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  std::vector<SummaryLine> lines;
+  AddDataFileLines(c, lines);
+  for (const SummaryLine& line : lines) {
+    WriteSummaryLine(tk, line);
+    WriteLn(tk);
+  }
+  for (int k = 1; k <= 2; ++k) FreeList(c.data.slot[k].list);
+  WriteLn(tk);
+  WriteLn(tk, " All memory holding all data released.");
+  WriteLn(tk, " CHIP.BSE (DataBase) remains loaded");
+  WriteLn(tk, " in memory.");
+  c.data.slot[1].wasSaved = false;
+  c.data.slot[2].wasSaved = false;
+}
+
+}  // namespace
+
+// The closing summary: the exit form, or the re-initialization form while re-initializing.
+void ShowClosingSummary(CalcContext& c) {
+  if (c.shell.reinitializing) ShowReinitSummary(c);
+  else ShowExitSummary(c);
+}
+
+}  // namespace vlt

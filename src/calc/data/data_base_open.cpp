@@ -1,0 +1,105 @@
+// Opening the DataBase CHIP.BSE at start-up. The name is looked for in the
+// current directory, then along APPEND, and kept as a full path. A missing
+// file is created through the DataBase save; a zero-length file is an empty
+// DataBase; a file that exists but cannot be opened or read leaves the
+// DataBase empty and marked unreadable, so the first save asks for another
+// name instead of writing the empty list over it.
+#include "calc/data/dos_errors.h"
+#include "calc/data/file_names.h"
+#include "calc/data/open_input.h"
+#include "calc/data/progress_bar.h"
+#include "calc/data/save_close.h"
+#include "toolkit/boxes.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr char kDataBaseFileName[] = "CHIP.BSE";
+
+// The box after a missing CHIP.BSE was created.
+void ShowDataBaseCreated(Toolkit& tk) {
+  HideCursor(tk);
+  OpenWindow(tk, 11, 14, 60, 7, 15, "", 2);
+  WriteLn(tk);
+  WriteLn(tk, " CHIP.BSE (DataBase file) missing in current directory");
+  WriteLn(tk, "          - file is created and closed; ready for input");
+  HitAnyKey(tk, 20);
+}
+
+// The box of a CHIP.BSE shorter than one record.
+void ShowDataBaseEmpty(Toolkit& tk) {
+  HideCursor(tk);
+  OpenWindow(tk, 22, 14, 39, 7, 15, "", 2);
+  WriteLn(tk);
+  WriteLn(tk, " CHIP.BSE (DataBase file) is empty");
+  WriteLn(tk, "          - ready for input");
+  HitAnyKey(tk, 12);
+}
+
+// CHIP.BSE here, else along APPEND, as a full path.
+std::string ResolveDataBaseName(CalcContext& c) {
+  std::string name = kDataBaseFileName;
+  if (!FileExists(c, name) && c.data.appendAvailable) {
+    std::string found = SearchDirectories(c, c.data.appendPath, name);
+    if (!found.empty()) name = found;
+  }
+  return DosExpand(c.pf.dos, name);
+}
+
+}  // namespace
+
+// Reads, creates or reports CHIP.BSE and leaves the DataBase list and flags set.
+void OpenDataBaseFile(CalcContext& c) {
+  FileState& db = c.data.dataBase;
+  if (db.list.head == nullptr) db.list = CreateEmptyList(FileKind::DataBase);
+  db.name = ResolveDataBaseName(c);
+  for (;;) {
+    DosFile f;
+    int rc = DosOpenRead(c.pf.dos, db.name, kDataBaseRecordSize, f);
+    if (rc == dos::kOk) {
+      LoadDataBase(c, f);
+      DosClose(f);
+      break;
+    }
+    db.isEmpty = true;
+    if (rc == dos::kFileNotFound) {
+      SaveDataBase(c);
+      if (c.shell.programAborted) return;
+      ShowDataBaseCreated(c.tk);
+      break;
+    }
+    db.unreadable = true;
+    if (!ReportDosError(c.tk, rc, 16)) break;
+  }
+  db.isChanged = false;
+  Pause(c.pf, 100);
+}
+
+// Reads the opened CHIP.BSE into the DataBase list, with the Reading box and its bar.
+void LoadDataBase(CalcContext& c, DosFile& f) {
+  FileState& db = c.data.dataBase;
+  uint8_t header[kDataFileRecordSize];
+  int rc = DosRead(f, header, 1);
+  if (rc == dos::kReadPastEnd) {
+    ShowDataBaseEmpty(c.tk);
+    return;
+  }
+  if (rc != dos::kOk) {
+    db.unreadable = true;
+    return;
+  }
+  HideCursor(c.tk);
+  OpenWindow(c.tk, 29, 16, 25, 5, 15, "", 3);
+  GotoXY(c.tk, 1, 2);
+  Write(c.tk, "  Reading CHIP.BSE...");
+  ProgressBar bar{&c.tk, 22, 1, 2};
+  rc = ReadList(f, db.list, DrawProgress, &bar);
+  if (rc != dos::kOk) db.unreadable = true;  // the list stays as it was: never save over the file
+  if (!IsBlank(db.list)) db.isEmpty = false;
+  CloseWindow(c.tk);
+  Pause(c.pf, 100);
+}
+
+}  // namespace vlt

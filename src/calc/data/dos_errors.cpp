@@ -1,0 +1,126 @@
+// The error boxes of file handling. A DOS result code picks one row of a box
+// table (position, size, title, texts, how it ends); codes without a row show
+// nothing. Write-protection and a drive that is not ready ask Abort or Retry;
+// the others wait for a key. The FILE READ ERROR boxes tell that a file is of
+// the wrong kind, in an input form and a merge form.
+#include "calc/data/dos_errors.h"
+
+#include "toolkit/boxes.h"
+#include "toolkit/input.h"
+#include "toolkit/sound.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kErrorScheme = 23;
+
+struct DosErrorBox {
+  int code;
+  int column, width, height;
+  const char* title;
+  const char* lines[3];
+  int indent;    // HitAnyKey indent of the key-wait boxes
+  const char* question;  // set for the Abort/Retry boxes
+};
+
+const DosErrorBox kDosErrorBoxes[] = {
+    {2, 29, 24, 6, " ERROR ", {" Input file not found", nullptr, nullptr}, 5, nullptr},
+    {3, 32, 18, 6, " ERROR ", {" Path not found", nullptr, nullptr}, 1, nullptr},
+    {4, 28, 26, 8, " ERROR ",
+     {" Too many open files,", " Check CONFIG.SYS file", " for files=xx statement"}, 5, nullptr},
+    {5, 29, 24, 6, " ERROR ", {" Not a valid filename", nullptr, nullptr}, 5, nullptr},
+    {150, 27, 28, 8, " I/O ERROR ", {" Disk is write-protected,", " Remove tab and proceed", ""}, 0,
+     "  (A)bort, (R)etry? >"},
+    {152, 27, 28, 8, " I/O ERROR ", {"     Drive not ready,", "     Check drive door", ""}, 0,
+     "   (A)bort, (R)etry? >"},
+};
+
+const DosErrorBox* FindBox(int code) {
+  for (const DosErrorBox& b : kDosErrorBoxes)
+    if (b.code == code) return &b;
+  return nullptr;
+}
+
+// Reads keys until A or R; every other key rings the bell. True for R.
+bool ReadAbortRetry(Toolkit& tk) {
+  for (;;) {
+    KeyCode k = ReadWholeKey(tk);
+    uint8_t ch = UpCaseKey(k.ch);
+    if (ch == 'A') return false;
+    if (ch == 'R') return true;
+    ErrorBell(tk);
+  }
+}
+
+struct ReadErrorBox {
+  int column, row;
+  bool dataBaseWord;  // line 1 is " Error reading " + blinking "DataBase" + " file"
+  const char* line1;
+  const char* line2;
+};
+
+const ReadErrorBox kReadErrorBoxes[] = {
+    {23, 11, true, nullptr, " - cannot use this file for input"},
+    {23, 11, false, " Error reading unrecognized file", " - cannot use this file for input"},
+    {22, 8, true, nullptr, " - cannot use this file for input"},
+    {22, 8, false, " Error reading chip data file", " - not a DataBase file"},
+    {22, 8, false, " Error reading unrecognized file", " - cannot use this file for input"},
+};
+
+}  // namespace
+
+// Shows the box of a DOS result code at screen row `row`; true when the user chose Retry.
+bool ReportDosError(Toolkit& tk, int code, int row) {
+  HideCursor(tk);
+  const DosErrorBox* b = FindBox(code);
+  if (b == nullptr) return false;
+  if (b->question != nullptr) ShowCursor(tk);
+  OpenWindow(tk, b->column, row, b->width, b->height, kErrorScheme, b->title, 0);
+  WriteLn(tk);
+  for (const char* line : b->lines)
+    if (line != nullptr) WriteLn(tk, line);
+  if (b->question == nullptr) {
+    ErrorBell(tk);
+    HitAnyKey(tk, b->indent);
+    return false;
+  }
+  Write(tk, b->question);
+  bool retry = ReadAbortRetry(tk);
+  CloseWindow(tk);
+  return retry;
+}
+
+// The SYNTAX ERROR box of a malformed file name.
+void ShowSyntaxError(Toolkit& tk) {
+  HideCursor(tk);
+  OpenWindow(tk, 28, 12, 25, 6, kErrorScheme, " SYNTAX ERROR ", 0);
+  ErrorBell(tk);
+  WriteLn(tk);
+  WriteLn(tk, " Filename syntax error");
+  HitAnyKey(tk, 4);
+}
+
+// One of the FILE READ ERROR boxes: a file of the wrong kind was given.
+void ShowFileReadError(Toolkit& tk, ReadErrorForm form) {
+  const ReadErrorBox& b = kReadErrorBoxes[static_cast<int>(form)];
+  HideCursor(tk);
+  OpenWindow(tk, b.column, b.row, 37, 7, kErrorScheme, " FILE READ ERROR ", 0);
+  ErrorBell(tk);
+  WriteLn(tk);
+  if (b.dataBaseWord) {
+    uint8_t windowAttr = TextAttr(tk);
+    Write(tk, " Error reading ");
+    SetTextColour(tk, 142);
+    Write(tk, "DataBase");
+    SetTextAttr(tk, windowAttr);
+    WriteLn(tk, " file");
+  } else {
+    WriteLn(tk, b.line1);
+  }
+  WriteLn(tk, b.line2);
+  HitAnyKey(tk, 10);
+}
+
+}  // namespace vlt

@@ -1,0 +1,234 @@
+// Checking and completing typed file names. A typed name is at most 50
+// characters; the checker adds the default extension, upper-cases it, refuses
+// malformed names with the SYNTAX ERROR box, looks for it along the APPEND
+// directories, checks the target drive (diskette probe, room for the file) and
+// completes it to a full path. The full path that a search or the expansion
+// produces is kept whole, so the file opened is always the file the user named.
+#include "calc/data/file_names.h"
+
+#include "calc/data/dos_errors.h"
+#include "toolkit/sound.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr size_t kTypedNameMax = 50;
+constexpr int64_t kBytesPerNode = 76;  // room estimated per record and per extra line
+constexpr int kExtraLines = 8;
+
+std::string UpperCopy(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return s;
+}
+
+bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+// True when the name is an existing file (not a directory).
+bool IsFile(CalcContext& c, const std::string& name) {
+  DosFindInfo info;
+  return DosFindFirst(c.pf.dos, name, info) == dos::kOk && !info.isDir;
+}
+
+// What differs between the DataFile and the DataBase checker.
+struct NameRules {
+  const char* defaultExt;
+  bool appendAlways;  // search APPEND even when the name exists as typed
+  bool driveCheck;    // CheckOutputTarget, or only the path completion
+};
+
+// Default extension, upper case and syntax; false (name emptied) after a syntax error.
+bool CheckSyntax(CalcContext& c, std::string& name, const char* defaultExt) {
+  size_t dot = name.find('.');
+  bool bad = dot != std::string::npos && name.find('.', dot + 1) != std::string::npos;
+  if (dot == std::string::npos && !name.empty()) {
+    name += defaultExt;
+    if (name.size() > kTypedNameMax) name.resize(kTypedNameMax);
+  }
+  name = UpperCopy(name);
+  if (name.empty()) return true;
+  if (name[0] == '.') bad = true;
+  for (unsigned char ch : name)
+    if (!AllowedNameChar(ch)) bad = true;
+  if (!bad) return true;
+  ShowSyntaxError(c.tk);
+  name.clear();
+  return false;
+}
+
+// The whole check of a typed name under one set of rules.
+bool CheckTypedName(CalcContext& c, std::string& name, const NameRules& rules) {
+  if (!CheckSyntax(c, name, rules.defaultExt)) return false;
+  if (name.empty()) return true;
+  if (c.data.appendAvailable && (rules.appendAlways || !FileExists(c, name))) {
+    FileNameParts parts = SplitFileName(name);
+    std::string found = SearchDirectories(c, c.data.appendPath, parts.name + parts.ext);
+    if (!found.empty()) name = found;
+  }
+  if (rules.driveCheck) return CheckOutputTarget(c, name) == 0;
+  CompletePath(c, name);
+  return true;
+}
+
+// The Disk Error box of a drive without room for the file.
+void ShowNoRoomBox(Toolkit& tk) {
+  OpenWindow(tk, 28, 14, 26, 7, 23, " Disk Error ", 0);
+  ErrorBell(tk);
+  HideCursor(tk);
+  WriteLn(tk);
+  WriteLn(tk, " Can't write to disk,");
+  WriteLn(tk, " not enough disk space.");
+  WriteLn(tk, "  Disk write aborted");
+  Pause(*tk.pf, 2000);
+  CloseWindow(tk);
+}
+
+// Probes diskette 0 or 1, once more after a disk change.
+int ProbeTwiceOnChange(Dos& d, int drive) {
+  int status = DosProbeDiskette(d, drive);
+  if (status == 6) status = DosProbeDiskette(d, drive);
+  return status;
+}
+
+// The diskette drive (0 for A:, 1 for B:) a name points at, or -1.
+int DisketteOf(const std::string& upperName) {
+  if (Contains(upperName, "A:")) return 0;
+  if (Contains(upperName, "B:")) return 1;
+  return -1;
+}
+
+}  // namespace
+
+// Whether a character may stand in a file name.
+bool AllowedNameChar(uint8_t ch) {
+  return ch == 33 || (ch >= 35 && ch <= 41) || ch == 45 || ch == 46 || (ch >= 48 && ch <= 58) ||
+         (ch >= 64 && ch <= 90) || ch == 92 || (ch >= 94 && ch <= 123) || ch == 125 || ch == 126;
+}
+
+// Splits a name into directory (with its last backslash or colon), name and extension.
+FileNameParts SplitFileName(const std::string& fullName) {
+  FileNameParts p;
+  size_t cut = fullName.find_last_of("\\:");
+  size_t start = cut == std::string::npos ? 0 : cut + 1;
+  p.dir = fullName.substr(0, start);
+  size_t dot = fullName.find('.', start);
+  if (dot == std::string::npos) {
+    p.name = fullName.substr(start);
+  } else {
+    p.name = fullName.substr(start, dot - start);
+    p.ext = fullName.substr(dot);
+  }
+  return p;
+}
+
+// The full path of the first file called fileName along the directory list, or "".
+std::string SearchDirectories(CalcContext& c, const std::string& dirList,
+                              const std::string& fileName) {
+  size_t start = 0;
+  while (start <= dirList.size()) {
+    size_t end = dirList.find(';', start);
+    if (end == std::string::npos) end = dirList.size();
+    std::string dir = dirList.substr(start, end - start);
+    start = end + 1;
+    if (dir.empty()) continue;
+    char last = dir.back();
+    std::string candidate = dir + (last == '\\' || last == ':' ? "" : "\\") + fileName;
+    if (IsFile(c, candidate)) return DosExpand(c.pf.dos, candidate);
+  }
+  return "";
+}
+
+// PATH search for a bare name that is no file here, then expansion to a full path.
+void CompletePath(CalcContext& c, std::string& name) {
+  if (name.find_first_of("\\:") == std::string::npos && !IsFile(c, name)) {
+    std::string found = SearchDirectories(c, DosPathVariable(c.pf.dos), name);
+    if (!found.empty()) name = found;
+  }
+  name = DosExpand(c.pf.dos, name);
+}
+
+// The DataFile checker; also serves text output files and DataFile Mergers.
+bool CheckDataFileName(CalcContext& c, std::string& name) {
+  return CheckTypedName(c, name, NameRules{".DAT", false, true});
+}
+
+// The DataBase checker: .BSE, the APPEND search always, no drive check.
+bool CheckDataBaseName(CalcContext& c, std::string& name) {
+  return CheckTypedName(c, name, NameRules{".BSE", true, false});
+}
+
+// Drive check (diskette probe, room estimate) and path completion; 0, 101 or a probe result.
+int CheckOutputTarget(CalcContext& c, std::string& name) {
+  int sel = c.shell.selectedFile;
+  int64_t nodes = (sel == 1 || sel == 2) ? CountNodes(c.data.slot[sel].list) : 0;
+  const int64_t needed = (nodes + kExtraLines) * kBytesPerNode;
+  for (;;) {
+    std::string upper = UpperCopy(name);
+    int diskette = DisketteOf(upper);
+    int status = 0;
+    bool checkRoom = false;
+    int64_t freeBytes = 0;
+    if (diskette >= 0) {
+      status = ProbeTwiceOnChange(c.pf.dos, diskette);
+      if (status == 0) {
+        freeBytes = DosDiskFree(c.pf.dos, diskette + 1);
+        checkRoom = true;
+      }
+    } else if (!Contains(upper, ":") && c.data.loadedFileCount > 0) {
+      freeBytes = DosDiskFree(c.pf.dos, 0);
+      checkRoom = true;
+    }
+    if (status == 0) {
+      if (checkRoom && needed > freeBytes && c.data.loadedFileCount > 0) {
+        ShowNoRoomBox(c.tk);
+        status = dos::kDiskFull;
+      }
+      CompletePath(c, name);
+    }
+    if (status == 128 && ReportDosError(c.tk, dos::kDriveNotReady, 12)) continue;
+    if (diskette >= 0 && status != 0) ResetDiskette(c, diskette);
+    return status;
+  }
+}
+
+// True when DOS reports the name (a directory counts).
+bool FileExists(CalcContext& c, const std::string& name) {
+  DosFindInfo info;
+  return DosFindFirst(c.pf.dos, name, info) == dos::kOk;
+}
+
+// Probes diskette drive 0 (A:) or 1 (B:); -1 for any other drive.
+int ProbeDiskette(CalcContext& c, int drive) { return DosProbeDiskette(c.pf.dos, drive); }
+
+// Resets a diskette drive; the DOS layer keeps no controller state, so nothing is left over.
+void ResetDiskette(CalcContext&, int) {}
+
+// Free bytes on the drive of the program's own path, or -1.
+int64_t CheckProgramDrive(CalcContext& c, const std::string& path) {
+  return CheckProgramDrive(c.tk, path, ReportDosError);
+}
+
+// The program-drive check on a toolkit: probe A: or B: (asking Retry when not ready or
+// write-protected), free bytes of a lettered drive, -1 otherwise.
+int64_t CheckProgramDrive(Toolkit& tk, const std::string& path, DosErrorReporter report) {
+  Dos& d = tk.pf->dos;
+  std::string upper = UpperCopy(path);
+  for (;;) {
+    int64_t freeBytes = -1;
+    int diskette = DisketteOf(upper);
+    int status = 0;
+    if (diskette >= 0) {
+      status = ProbeTwiceOnChange(d, diskette);
+      if (status == 0) freeBytes = DosDiskFree(d, diskette + 1);
+    } else if (Contains(upper, ":") && upper[0] >= 'A' && upper[0] <= 'Z') {
+      freeBytes = DosDiskFree(d, upper[0] - 'A' + 1);
+    }
+    if (status == 128 && report(tk, dos::kDriveNotReady, 12)) continue;
+    if (status == 3 && report(tk, dos::kWriteProtected, 12)) continue;
+    return freeBytes;
+  }
+}
+
+}  // namespace vlt

@@ -1,0 +1,151 @@
+// Input initialization: CHIP.BSE first (only at start-up, not when the program
+// re-initializes), then the INPUT FILE INITIALIZATION window with its two name
+// prompts. The first name is required (Esc there asks whether to abort); the
+// second may be left empty, which leaves slot 2 unused. Each name is checked,
+// then its file is loaded or created by OpenInputSlot.
+#include "calc/data/file_names.h"
+#include "calc/data/open_input.h"
+#include "toolkit/boxes.h"
+#include "toolkit/input.h"
+#include "toolkit/sound.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kNameColumn = 21;
+constexpr int kNameRow = 3;
+constexpr int kNameMax = 50;
+
+// Help lines, each written as two parts; the second form differs in line 2 only.
+struct HelpLine {
+  const char* first;
+  const char* second;
+};
+const HelpLine kNameHelp[] = {
+    {" Filenames can be either OLD or NEW; ", "Filename extension with a"},
+    {" period is acceptable; default extension is .DAT.", "  <ESC> to abort."},
+    {"", ""},
+    {" Enter up to 2 Filenames.  If entering ", "less than 2, press <Enter>"},
+    {" at the next prompt.  If entering a ", "nonexistent Filename, a prompt"},
+    {" will be issued whether to continue or ", "abort its creation."},
+};
+
+// The help window of a name prompt; the second prompt's help has no abort hint.
+void ShowNameHelp(Toolkit& tk, bool firstName) {
+  HideCursor(tk);
+  OpenWindow(tk, 6, 13, 70, 10, 11, " INPUT FILE INITIALIZATION HELP ", 5);
+  for (size_t i = 0; i < std::size(kNameHelp); ++i) {
+    Write(tk, kNameHelp[i].first);
+    WriteLn(tk, (i == 1 && !firstName) ? "" : kNameHelp[i].second);
+  }
+  HitAnyKey(tk, 27);
+}
+
+// The box of an empty first name.
+void ShowNoInputFile(Toolkit& tk) {
+  HideCursor(tk);
+  OpenWindow(tk, 21, 12, 41, 5, 23, "", 0);
+  ErrorBell(tk);
+  WriteLn(tk);
+  WriteLn(tk, " Program cannot run without input file");
+  Pause(*tk.pf, 1300);
+  CloseWindow(tk);
+}
+
+// Empties the per-file state of both slots (and of the DataBase at start-up).
+void ResetInputState(CalcContext& c) {
+  if (!c.shell.reinitializing) c.data.dataBase.isEmpty = true;
+  for (int k = 1; k <= 2; ++k) {
+    FileState& s = c.data.slot[k];
+    s.isEmpty = true;
+    s.isChanged = false;
+    s.assignedVcc = 0;
+    s.name.clear();
+    s.displayName.clear();
+    s.nameTruncated = false;
+  }
+}
+
+// Asks for the first file until its slot is settled or the user aborts.
+void AskFirstFile(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  FileState& s = c.data.slot[1];
+  for (;;) {
+    tk.lastKey = 0;
+    std::string name = ReadInputLine(tk, kNameColumn, kNameRow, kNameMax);
+    uint8_t answerKey = StandardPromptAnswer(tk, name);
+    if (answerKey == key::kF1) {
+      ShowNameHelp(tk, true);
+      continue;
+    }
+    if (answerKey == key::kEsc) {
+      if (AskAbortProgram(tk)) {
+        c.shell.programAborted = true;
+        return;
+      }
+      continue;
+    }
+    if (answerKey != 0) continue;
+    if (name.empty()) {
+      ShowNoInputFile(tk);
+      continue;
+    }
+    s.name = name;
+    if (!CheckDataFileName(c, s.name)) continue;
+    SetDisplayName(s);
+    if (OpenInputSlot(c, 1)) return;
+  }
+}
+
+// Asks for the second file until its slot is settled or the name is left empty;
+// the number of slots in use.
+int AskSecondFile(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  FileState& s = c.data.slot[2];
+  GotoXY(tk, 1, kNameRow);
+  ClrEol(tk);
+  Pause(c.pf, 150);
+  Write(tk, " Input Filename 2  > ");
+  for (;;) {
+    s.name.clear();
+    tk.lastKey = 0;
+    std::string name = ReadInputLine(tk, kNameColumn, kNameRow, kNameMax);
+    uint8_t answerKey = StandardPromptAnswer(tk, name);
+    if (answerKey == key::kF1) ShowNameHelp(tk, false);
+    if (answerKey != 0) continue;
+    s.name = name;
+    if (!CheckDataFileName(c, s.name)) continue;
+    if (s.name.empty()) {
+      c.data.secondSlotUnused = true;
+      return 1;
+    }
+    SetDisplayName(s);
+    if (OpenInputSlot(c, 2)) {
+      c.data.secondSlotUnused = false;
+      return 2;
+    }
+  }
+}
+
+}  // namespace
+
+// Opens CHIP.BSE (at start-up) and one or two DataFiles; sets programAborted on abort.
+void InitializeInputFiles(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  ResetInputState(c);
+  if (!c.shell.reinitializing) {
+    OpenDataBaseFile(c);
+    if (c.shell.programAborted) return;
+  }
+  OpenWindow(tk, 4, 18, 74, 6, 11, " INPUT FILE INITIALIZATION ", 5);
+  WriteLn(tk);
+  WriteLn(tk, " For help, press F1");
+  Write(tk, " Input Filename 1  > ");
+  AskFirstFile(c);
+  if (c.shell.programAborted) return;
+  c.data.loadedFileCount = AskSecondFile(c);
+}
+
+}  // namespace vlt

@@ -1,0 +1,136 @@
+// The must-save prompts. New data that cannot be written where it belongs
+// must go somewhere else, so the prompt is left only with a usable name:
+// empty answers are refused, special keys ask again. The one way out is Esc
+// while an empty CHIP.BSE is being created at start-up, which aborts the
+// program before it has any data to lose.
+#include "calc/data/must_save_prompt.h"
+
+#include "calc/data/file_names.h"
+#include "toolkit/input.h"
+#include "toolkit/sound.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kNameColumn = 4;
+constexpr int kNameMax = 50;
+
+// The box of an empty answer.
+void ShowCannotExit(Toolkit& tk) {
+  HideCursor(tk);
+  OpenWindow(tk, 22, 14, 39, 5, 23, "", 0);
+  ErrorBell(tk);
+  WriteLn(tk);
+  WriteLn(tk, " Cannot exit without saving new data");
+  Pause(*tk.pf, 1300);
+  CloseWindow(tk);
+}
+
+// Writes a line in white, then goes back to the window's colour.
+void WriteWhiteLn(Toolkit& tk, const char* text) {
+  uint8_t windowAttr = TextAttr(tk);
+  SetTextColour(tk, 15);
+  WriteLn(tk, text);
+  SetTextAttr(tk, windowAttr);
+}
+
+// The box of a failed save: the disk-space lines for 101, then the request for a name.
+void OpenMustSaveBox(Toolkit& tk, int result, const char* extensionLine) {
+  bool noRoom = result == dos::kDiskFull;
+  OpenWindow(tk, 25, 10, 33, noRoom ? 12 : 10, 23, " Disk Error ", 2);
+  WriteLn(tk);
+  if (noRoom) {
+    WriteWhiteLn(tk, "    Can't write to disk,");
+    WriteWhiteLn(tk, "    not enough disk space.");
+  }
+  WriteLn(tk, " File must be saved somewhere,");
+  WriteLn(tk, " or the new data will be lost.");
+  WriteLn(tk, " Enter new path and filename;");
+  WriteLn(tk, extensionLine);
+  WriteLn(tk);
+  Write(tk, " > ");
+}
+
+// How an answer at a must-save prompt is checked.
+enum class Answer { Again, Name, Escape };
+
+// Reads one answer at (column 4, row); checks it with `check` when `checkAlways` or no
+// special key ended it. Name means a usable, non-empty name in `name`; Escape that Esc
+// ended the entry (the callers but one ask again).
+Answer ReadNewName(CalcContext& c, int row, bool (*check)(CalcContext&, std::string&),
+                   bool checkAlways, std::string& name) {
+  Toolkit& tk = c.tk;
+  tk.lastKey = 0;
+  name = ReadInputLine(tk, kNameColumn, row, kNameMax);
+  uint8_t ended = tk.lastKey;
+  bool accepted = false;
+  if (ended == 0 || (checkAlways && ended != key::kF1)) accepted = check(c, name);
+  if (ended == key::kEsc) return Answer::Escape;
+  if (ended != 0 || !accepted) return Answer::Again;
+  if (name.empty()) {
+    ShowCannotExit(tk);
+    return Answer::Again;
+  }
+  return Answer::Name;
+}
+
+}  // namespace
+
+// Asks for a new name for the slot's file; its DisplayName stays as it was.
+void AskNewDataFileName(CalcContext& c, int slot, int result) {
+  Toolkit& tk = c.tk;
+  OpenMustSaveBox(tk, result, " default extension is '.DAT'.");
+  int row = WhereY(tk);
+  std::string name;
+  while (ReadNewName(c, row, CheckDataFileName, false, name) != Answer::Name) {
+  }
+  c.data.slot[slot].name = name;
+  CloseWindow(tk);
+  GotoXY(tk, 1, WhereY(tk));
+  ClrEol(tk);
+}
+
+// Asks for a new DataBase name; false after Esc while an empty CHIP.BSE is created.
+bool AskNewDataBaseName(CalcContext& c, int result) {
+  Toolkit& tk = c.tk;
+  FileState& db = c.data.dataBase;
+  bool creating = db.isEmpty && !db.wasSaved && !db.unreadable;
+  std::string name;
+  if (!creating) {
+    OpenMustSaveBox(tk, result, " default extension is '.BSE'.");
+    int row = WhereY(tk);
+    while (ReadNewName(c, row, CheckDataBaseName, true, name) != Answer::Name) {
+    }
+    db.name = name;
+    db.unreadable = false;
+    CloseWindow(tk);
+    GotoXY(tk, 1, WhereY(tk));
+    ClrEol(tk);
+    return true;
+  }
+  OpenWindow(tk, 24, 12, 35, 10, 23, " Disk Error ", 2);
+  WriteLn(tk);
+  WriteLn(tk, " File must be created somewhere.");
+  WriteLn(tk, " Enter new path and filename;");
+  WriteLn(tk, " default extension is '.BSE'.");
+  WriteWhiteLn(tk, " Or press ESC to abort program.");
+  WriteLn(tk);
+  Write(tk, " > ");
+  int row = WhereY(tk);
+  for (;;) {
+    Answer a = ReadNewName(c, row, CheckDataBaseName, false, name);
+    if (a == Answer::Escape) {
+      db.name.clear();
+      c.shell.programAborted = true;
+      return false;
+    }
+    if (a == Answer::Name) break;
+  }
+  db.name = name;
+  CloseWindow(tk);
+  return true;
+}
+
+}  // namespace vlt

@@ -1,0 +1,14 @@
+// The prompts that ask for another place for a file that could not be saved.
+#pragma once
+#include "calc/context.h"
+
+namespace vlt {
+
+// Asks for a new name for the slot's file after the save failed with `result`
+// (101 adds the "not enough disk space" lines); the prompt is left only with a usable name.
+void AskNewDataFileName(CalcContext& c, int slot, int result);
+// The same for the DataBase. While an empty CHIP.BSE is being created, Esc aborts the
+// program: DataBaseName is emptied, programAborted set, the box left open, and false returned.
+bool AskNewDataBaseName(CalcContext& c, int result);
+
+}  // namespace vlt
