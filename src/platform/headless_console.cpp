@@ -49,6 +49,8 @@ void HeadlessConsole::Pause(const Screen& s, int ms) {
   Present(s);
   lastScreen = &s;
   pauses.push_back(ms);
+  if (snapshotOnPause) pauseSnapshots.push_back(s);
+  if (snapshotOnPause) pauseSnapshots.push_back(s);
   if (ms > 0) now += static_cast<uint64_t>(ms);
 }
 

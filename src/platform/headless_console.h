@@ -34,6 +34,12 @@ class HeadlessConsole : public Console {
   // When set, every ReadKey keeps a copy of the screen as presented, before the key is taken.
   bool snapshotOnRead = false;
   std::vector<Screen> snapshots;
+  // When set, every Pause keeps a copy of the screen as presented (timed boxes show there).
+  bool snapshotOnPause = false;
+  std::vector<Screen> pauseSnapshots;
+  // When set, every Pause keeps a copy of the screen (timed boxes are seen here).
+  bool snapshotOnPause = false;
+  std::vector<Screen> pauseSnapshots;
   const Screen* lastScreen = nullptr;     // the screen of the last ReadKey or Pause
   std::function<void()> onKeysExhausted;  // default: abort the process with a message
 
