@@ -52,7 +52,8 @@ struct BatchWriter {
 }  // namespace
 
 // Reads every whole data record after the consumed header into the list. On an error
-// the list is left as it was; a partial last record is ignored.
+// (a read error, or 8 when memory runs out) the list is left as it was; a partial last
+// record is ignored.
 int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) {
   const int size = RecordSize(list.kind);
   const int link = LinkOffset(list.kind);
@@ -73,7 +74,7 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
       RecordNode* node = new (std::nothrow) RecordNode;
       if (node == nullptr) {
         FreeChain(head);
-        return kOutOfMemory;
+        return dos::kNotEnoughMemory;
       }
       std::memcpy(node->bytes, buf + i * size, size);
       std::memset(node->bytes + link, 0, 8);  // the links live beside the bytes
@@ -91,8 +92,8 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
   return dos::kOk;
 }
 
-// Writes header, Head and (when Head holds data) the rest of the list, then closes the
-// file; the first error of any write or of the close is returned.
+// Writes the header and every node from Head to Tail, then closes the file; the first
+// error of any write or of the close is returned.
 int WriteFile(DosFile& f, const RecordList& list, double assignedVcc, RecordProgress progress,
               void* user) {
   BatchWriter w(f, list.kind);
@@ -100,10 +101,12 @@ int WriteFile(DosFile& f, const RecordList& list, double assignedVcc, RecordProg
   MakeHeader(list.kind, assignedVcc, header);
   w.Put(header);
   int64_t index = 0;
+  // Every node goes out, even after a Head with ItemNumber 0, so no loaded record is
+  // lost; an empty list is its one BlankRecord and so gives header and BlankRecord.
   for (const RecordNode* n = list.head; n != nullptr && w.error == dos::kOk; n = n->next) {
     w.Put(n->bytes);
     if (progress != nullptr) progress(user, index++);
-    if (n == list.tail || (n == list.head && ItemNumber(*n) == 0)) break;
+    if (n == list.tail) break;
   }
   w.Flush();
   int closeRc = DosClose(f);

@@ -49,8 +49,6 @@ struct RecordList {
 
 int RecordSize(FileKind kind);
 
-// DOS result code "insufficient memory", given when a list cannot get another node.
-constexpr int kOutOfMemory = 8;
 
 // Field access by kind (the same name means the same field in both kinds).
 int16_t ItemNumber(const RecordNode& n);
@@ -89,10 +87,11 @@ void MakeHeader(FileKind kind, double assignedVcc, uint8_t* out);  // out: Recor
 using RecordProgress = void (*)(void* user, int64_t recordIndex);
 
 // Read the data records after an already consumed header. Whole records only: a partial
-// tail is ignored. An empty file keeps the list's BlankRecord. Returns a DOS code.
+// tail is ignored. An empty file keeps the list's BlankRecord. Returns a DOS code; on an
+// error (8 when memory runs out) the list is left as it was.
 int ReadList(DosFile& f, RecordList& list, RecordProgress progress = nullptr, void* user = nullptr);
-// Write header and list as WriteFile does (Head, and the rest when Head.ItemNumber != 0),
-// then close. The file must have been opened with DosCreate. Returns a DOS code.
+// Write the header and every node from Head to Tail (an empty list gives header and
+// BlankRecord), then close. The file must have been opened with DosCreate. Returns a DOS code.
 int WriteFile(DosFile& f, const RecordList& list, double assignedVcc,
               RecordProgress progress = nullptr, void* user = nullptr);
 
