@@ -50,7 +50,6 @@ void HeadlessConsole::Pause(const Screen& s, int ms) {
   lastScreen = &s;
   pauses.push_back(ms);
   if (snapshotOnPause) pauseSnapshots.push_back(s);
-  if (snapshotOnPause) pauseSnapshots.push_back(s);
   if (ms > 0) now += static_cast<uint64_t>(ms);
 }
 

@@ -34,9 +34,6 @@ class HeadlessConsole : public Console {
   // When set, every ReadKey keeps a copy of the screen as presented, before the key is taken.
   bool snapshotOnRead = false;
   std::vector<Screen> snapshots;
-  // When set, every Pause keeps a copy of the screen as presented (timed boxes show there).
-  bool snapshotOnPause = false;
-  std::vector<Screen> pauseSnapshots;
   // When set, every Pause keeps a copy of the screen (timed boxes are seen here).
   bool snapshotOnPause = false;
   std::vector<Screen> pauseSnapshots;
