@@ -17,6 +17,8 @@ struct MachineInfo {
   int processor = 4;          // 4 = 80486 or later
 };
 
+// "MM/DD/YY" from a host BIOS date such as "03/14/2019"; "" when it is not one.
+std::string BiosDateOf(const std::string& text);
 // Take the inventory; colour tells whether the console shows colours.
 MachineInfo TakeMachineInventory(const Dos& d, bool colour);
 // Memory this process can still get, and the largest block, in bytes.

@@ -1,0 +1,56 @@
+// Drives: free space, diskette probes, and drives whose directory is missing.
+#include <gtest/gtest.h>
+
+#include "dos_fixture.h"
+#include "platform/dos.h"
+
+namespace vlt {
+namespace {
+
+using test::ScratchDrive;
+
+TEST(DosDrives, FreeSpaceComesFromTheSettingOrTheHost) {
+  ScratchDrive s;
+  s.MakeDir("e");
+  s.dos.env["VLT_DRIVE_C_FREE"] = "5000";
+  s.dos.env["VLT_DRIVE_E"] = s.Host("e");
+  s.dos.env["VLT_DRIVE_F"] = s.Host("e");
+  s.dos.env["VLT_DRIVE_F_NOTREADY"] = "1";
+  s.dos.env["VLT_DRIVE_G"] = s.Host("missing");
+  EXPECT_EQ(DosDiskFree(s.dos, 0), 5000);   // the default drive
+  EXPECT_EQ(DosDiskFree(s.dos, 3), 5000);
+  EXPECT_GT(DosDiskFree(s.dos, 5), 0);      // E: from the host file system
+  EXPECT_EQ(DosDiskFree(s.dos, 6), -1);     // not ready
+  EXPECT_EQ(DosDiskFree(s.dos, 7), -1);     // directory missing: not ready
+  EXPECT_EQ(DosDiskFree(s.dos, 1), -1);     // empty diskette drive
+  EXPECT_EQ(DosDiskFree(s.dos, 17), -1);    // Q: invalid
+  DosFile f;
+  EXPECT_EQ(DosOpenRead(s.dos, "G:\\X", 1, f), dos::kDriveNotReady);
+  EXPECT_EQ(DosVersion(), 622);
+}
+
+TEST(DosDrives, DisketteProbe) {
+  ScratchDrive s;
+  struct Case {
+    const char* what;
+    const char* setting;  // extra VLT_DRIVE_A_ setting, "" for none, nullptr for unmapped
+    int expect;
+  };
+  const Case cases[] = {
+      {"unmapped", nullptr, 128},
+      {"mapped", "", 0},
+      {"write-protected", "READONLY", 3},
+      {"not ready", "NOTREADY", 128},
+  };
+  for (const Case& c : cases) {
+    Dos d = s.dos;
+    if (c.setting != nullptr) d.env["VLT_DRIVE_A"] = s.root;
+    if (c.setting != nullptr && *c.setting) d.env[std::string("VLT_DRIVE_A_") + c.setting] = "1";
+    EXPECT_EQ(DosProbeDiskette(d, 0), c.expect) << c.what;
+  }
+  EXPECT_EQ(DosProbeDiskette(s.dos, 1), 128);
+  EXPECT_EQ(DosProbeDiskette(s.dos, 2), -1);
+}
+
+}  // namespace
+}  // namespace vlt
