@@ -1,0 +1,17 @@
+// Code page 437: the glyph of every character byte of the screen as a Unicode
+// code point (0 is shown as a blank, 1-31 and 127 as the PC's symbols ☺ ... ⌂),
+// the way back from a typed Unicode character to its byte, and UTF-8 encoding.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vlt {
+
+// The Unicode code point shown for code page 437 byte b.
+char32_t Cp437ToUnicode(uint8_t b);
+// The code page 437 byte of code point u, or -1 when the code page has none.
+int UnicodeToCp437(char32_t u);
+// Appends the UTF-8 bytes of code point u.
+void AppendUtf8(std::string& out, char32_t u);
+
+}  // namespace vlt
