@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
-#include <strings.h>
 
 #include "platform/dos_internal.h"
 
@@ -22,12 +20,9 @@ int DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info) {
   struct stat st;
   if (stat(host.c_str(), &st) != 0) return dosi::ErrnoToDos(errno);
   if (!n.parts.empty()) {
-    // The host's name of the entry, unless it was found as NAME.EXE for "name".
-    std::string typed = n.parts.back();
-    std::string entry = host.substr(host.rfind('/') + 1);
-    bool exeRule = strcasecmp(entry.c_str(), typed.c_str()) != 0 &&
-                   strcasecmp((entry + ".EXE").c_str(), typed.c_str()) == 0;
-    info.name = dosi::Upper(exeRule ? typed : entry);
+    // The entry's DOS name: as asked for (the lookup ignores case), "NAME." being "NAME".
+    info.name = dosi::Upper(n.parts.back());
+    if (info.name.size() > 1 && info.name.back() == '.') info.name.pop_back();
   }
   info.size = S_ISDIR(st.st_mode) ? 0 : st.st_size;
   info.isDir = S_ISDIR(st.st_mode);
@@ -47,14 +42,11 @@ int DosChDir(Dos& d, const std::string& name) {
 }
 
 int DosMkDir(Dos& d, const std::string& name) {
-  dosi::DosName n;
   dosi::Drive dr;
-  int r = dosi::LocateName(d, name, true, n, dr);
-  if (r != dos::kOk) return r;
-  if (n.parts.empty()) return dos::kAccessDenied;
   std::string host;
-  r = dosi::ResolveName(d, n, host, true);
+  int r = dosi::LocateName(d, name, true, true, dr, host);
   if (r != dos::kOk) return r;
+  if (host == dr.root) return dos::kAccessDenied;
   struct stat st;
   if (lstat(host.c_str(), &st) == 0) return dos::kAccessDenied;
   return mkdir(host.c_str(), 0777) == 0 ? dos::kOk : dosi::ErrnoToDos(errno);

@@ -22,22 +22,6 @@
 namespace vlt {
 namespace {
 
-// The blank-separated words of a command tail.
-std::vector<std::string> Words(const std::string& tail) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : tail) {
-    if (c == ' ' || c == '\t') {
-      if (!cur.empty()) out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
-}
-
 // DOS code for an errno of fork or execve.
 int ExecErrnoToDos(int e) {
   switch (e) {
@@ -115,7 +99,7 @@ int DosExec(Dos& d, const std::string& program, const std::string& args, int& ex
   std::string host;
   int r = ProgramHost(d, program, interpreter, host);
   if (r != dos::kOk) return r;
-  std::vector<std::string> words = Words(args);
+  std::vector<std::string> words = dosi::SplitAt(args, " \t");
   std::vector<std::string> argv{host};
   if (interpreter && !words.empty() && strcasecmp(words[0].c_str(), "/C") == 0) {
     words.erase(words.begin());

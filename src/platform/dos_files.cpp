@@ -74,12 +74,9 @@ int ReadAt(int fd, void* out, size_t n, int64_t pos) {
 int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFile& f) {
   f = DosFile{};
   if (recSize <= 0) return dos::kAccessDenied;
-  dosi::DosName n;
   dosi::Drive dr;
-  int r = dosi::LocateName(d, name, write, n, dr);
-  if (r != dos::kOk) return r;
   std::string host;
-  r = dosi::ResolveName(d, n, host, false);
+  int r = dosi::LocateName(d, name, write, false, dr, host);
   if (r != dos::kOk) return r;
   int fd = open(host.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
   if (fd < 0) return dosi::ErrnoToDos(errno);
@@ -111,14 +108,11 @@ int DosOpenReadWrite(Dos& d, const std::string& name, int recSize, DosFile& f) {
 int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f) {
   f = DosFile{};
   if (recSize <= 0) return dos::kAccessDenied;
-  dosi::DosName n;
   dosi::Drive dr;
-  int r = dosi::LocateName(d, name, true, n, dr);
-  if (r != dos::kOk) return r;
-  if (n.parts.empty()) return dos::kAccessDenied;
   std::string host;
-  r = dosi::ResolveName(d, n, host, true);
+  int r = dosi::LocateName(d, name, true, true, dr, host);
   if (r != dos::kOk) return r;
+  if (host == dr.root) return dos::kAccessDenied;
   unsigned perms = 0644;
   struct stat st;
   if (stat(host.c_str(), &st) == 0) {
@@ -244,12 +238,9 @@ int DosClose(DosFile& f) {
 }
 
 int DosDelete(Dos& d, const std::string& name) {
-  dosi::DosName n;
   dosi::Drive dr;
-  int r = dosi::LocateName(d, name, true, n, dr);
-  if (r != dos::kOk) return r;
   std::string host;
-  r = dosi::ResolveName(d, n, host, false);
+  int r = dosi::LocateName(d, name, true, false, dr, host);
   if (r != dos::kOk) return r;
   struct stat st;
   if (stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return dos::kAccessDenied;

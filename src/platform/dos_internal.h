@@ -36,8 +36,10 @@ Drive DriveInfo(const Dos& d, char letter);
 DosName CurrentPlace(const Dos& d);
 // A DOS name split into drive and folded components; 0 or 15 for a bad drive letter.
 int SplitName(const Dos& d, const std::string& name, DosName& out);
-// SplitName and the drive's state: 15, 152, or 150 for a write to a write-protected drive.
-int LocateName(const Dos& d, const std::string& name, bool forWrite, DosName& n, Drive& dr);
+// Host path of a DOS name with its drive: the codes of DosResolve, and 150 when forWrite
+// and the drive is write-protected.
+int LocateName(const Dos& d, const std::string& name, bool forWrite, bool forCreate, Drive& dr,
+               std::string& host);
 // Host path of a split name inside its drive (see DosResolve for the codes).
 int ResolveName(const Dos& d, const DosName& n, std::string& host, bool forCreate);
 // A split name in DOS form: "C:\DIR\NAME.DAT", upper case ("C:\" for the root).
@@ -48,6 +50,8 @@ std::string HostToDos(const Dos& d, const std::string& host);
 uint32_t StampOfTime(int64_t t);
 // Puts a packed DOS date and time on an open file as its modification time; a DOS code.
 int ApplyStamp(int fd, uint32_t stamp);
+// The pieces of text between separator characters, empty pieces dropped.
+std::vector<std::string> SplitAt(const std::string& s, const char* seps);
 // ASCII upper case.
 std::string Upper(std::string s);
 // Lexically cleaned absolute host path ("." and ".." folded, no double slashes).

@@ -32,8 +32,7 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// Splits text at every separator character, dropping empty pieces.
-static std::vector<std::string> SplitAt(const std::string& s, const char* seps) {
+std::vector<std::string> SplitAt(const std::string& s, const char* seps) {
   std::vector<std::string> out;
   std::string cur;
   for (char c : s) {
@@ -147,12 +146,15 @@ int SplitName(const Dos& d, const std::string& name, DosName& out) {
   return dos::kOk;
 }
 
-int LocateName(const Dos& d, const std::string& name, bool forWrite, DosName& n, Drive& dr) {
+int LocateName(const Dos& d, const std::string& name, bool forWrite, bool forCreate, Drive& dr,
+               std::string& host) {
+  DosName n;
   int r = SplitName(d, name, n);
   if (r != dos::kOk) return r;
   dr = DriveInfo(d, n.drive);
   if (dr.status != dos::kOk) return dr.status;
-  return forWrite && dr.readOnly ? dos::kWriteProtected : dos::kOk;
+  if (forWrite && dr.readOnly) return dos::kWriteProtected;
+  return ResolveName(d, n, host, forCreate);
 }
 
 // The canonical form of a host path when it exists and lies inside root.
@@ -232,10 +234,8 @@ std::string DosExpand(const Dos& d, const std::string& name) {
 }
 
 int DosResolve(const Dos& d, const std::string& name, std::string& host, bool forCreate) {
-  dosi::DosName n;
-  int r = dosi::SplitName(d, name, n);
-  if (r != dos::kOk) return r;
-  return dosi::ResolveName(d, n, host, forCreate);
+  dosi::Drive dr;
+  return dosi::LocateName(d, name, false, forCreate, dr, host);
 }
 
 std::string DosCurrentDir(const Dos& d) {
