@@ -115,15 +115,13 @@ static bool ExtendedKey(FieldEditState& f, uint8_t scan, bool cellMode) {
   return true;
 }
 
-// The colours the field is left in: -1 keeps the editing colours.
+// The colours the field is left in: -1 keeps the editing colours. The exit codes of
+// character keys (9, 13, 27) and of extended keys never coincide.
 static int EndingAttr(Toolkit& tk, const FieldEditState& f, bool cellMode) {
   const uint8_t k = f.exitKey;
-  const bool special = f.special;
-  const bool normal = (!special && k == key::kEnter) ||
-                      (special && (k == key::kUp || k == key::kDown)) ||
-                      (cellMode && ((!special && k == key::kTab) ||
-                                    (special && (k == key::kShiftTab || k == key::kCtrlLeft ||
-                                                 k == key::kCtrlRight))));
+  const bool normal = k == key::kEnter || k == key::kUp || k == key::kDown ||
+                      (cellMode && (k == key::kTab || k == key::kShiftTab ||
+                                    k == key::kCtrlLeft || k == key::kCtrlRight));
   if (normal) {
     if (!f.changed) return tk.savedAttr;
     const uint8_t keep = TextAttr(tk);
@@ -133,9 +131,8 @@ static int EndingAttr(Toolkit& tk, const FieldEditState& f, bool cellMode) {
     SetTextAttr(tk, keep);
     return yellow;
   }
-  const bool plain = cellMode && ((!special && k == key::kEsc) ||
-                                  (special && (k == key::kHome || k == key::kEnd ||
-                                               k == key::kPgUp || k == key::kPgDn)));
+  const bool plain = cellMode && (k == key::kEsc || k == key::kHome || k == key::kEnd ||
+                                  k == key::kPgUp || k == key::kPgDn);
   return plain ? tk.savedAttr : -1;
 }
 
