@@ -1,0 +1,98 @@
+// A processing session on the headless console: DataFiles written into the
+// test drive and loaded into the input slots, a key script, and the screens
+// as they stood at each key read and at each timed pause. Screen positions of
+// the session's windows are given here once.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "calc/data/records.h"
+#include "calc/processing/processing.h"
+#include "support/calc_harness.h"
+
+namespace vlt::test {
+
+// The worked example: one file at 5 V, 2 x (10 mA typ, 20 mA max) and 1 x (5, 5).
+inline const std::vector<ChipLine> kExample = {
+    {1, "74HC00", "TI", 2, 6.0, 5.0, 10, 20, 14},
+    {2, "74HC04", "NXP", 1, 6.0, 5.0, 5, 5, 14}};
+// A second file at 12 V: 4 x (70 mA typ, 100 mA max).
+inline const std::vector<ChipLine> kSecond = {{1, "LM324", "ST", 4, 32.0, 12.0, 70, 100, 14}};
+
+// Cells of the results window's value row on the screen (window at column 1, row 4).
+namespace results_at {
+constexpr int kRow = 11;
+constexpr int kTypCurrent = 3, kMaxCurrent = 13, kTypPower = 23, kMaxPower = 33, kDelta = 43,
+              kCalCurrent = 51, kCalPower = 61, kChips = 71;
+}  // namespace results_at
+
+struct ProcessingRun {
+  CalcHarness h;
+
+  explicit ProcessingRun(const std::vector<std::pair<std::string, std::string>>& env = {}) : h(env) {
+    h.con.snapshotOnRead = true;
+    h.con.snapshotOnPause = true;
+  }
+  ~ProcessingRun() {
+    for (int k = 1; k <= 2; ++k) {
+      if (h.c->data.slot[k].list.head != nullptr) FreeList(h.c->data.slot[k].list);
+    }
+  }
+
+  // Writes the DataFile and puts its records into slot k, as input initialization leaves it.
+  void LoadSlot(int k, const std::string& file, double vcc, const std::vector<ChipLine>& lines) {
+    h.WriteDataFile(file, vcc, lines);
+    FileState& s = h.c->data.slot[k];
+    s.name = s.displayName = "C:\\" + file;
+    s.assignedVcc = vcc;
+    s.list = CreateEmptyList(FileKind::DataFile);
+    for (const ChipLine& l : lines) {
+      RecordNode& n = *AppendRecord(s.list);
+      constexpr FileKind kDf = FileKind::DataFile;
+      SetItemNumber(n, l.item);
+      SetPartNumber(n, l.part);
+      SetManufacturer(n, l.maker);
+      SetQuantity(n, l.qty);
+      SetMaxVcc(n, kDf, l.maxVcc);
+      SetAssignedVcc(n, l.assignedVcc);
+      SetTypIcc(n, kDf, l.typIcc);
+      SetMaxIcc(n, kDf, l.maxIcc);
+      SetPins(n, kDf, l.pins);
+    }
+    s.isEmpty = IsBlank(s.list);
+    h.c->data.loadedFileCount = k > h.c->data.loadedFileCount ? k : h.c->data.loadedFileCount;
+    h.c->data.secondSlotUnused = h.c->data.loadedFileCount < 2;
+  }
+  // Slot 1 holds the worked example, slot 2 the second file.
+  void LoadBoth() {
+    LoadSlot(1, "SAMPLE.DAT", 5.0, kExample);
+    LoadSlot(2, "SECOND.DAT", 12.0, kSecond);
+  }
+
+  // Runs the session; true when it ended with every scripted key read.
+  bool Process() {
+    const bool done = h.Call(ProcessDataFiles);
+    return done && h.con.keys.empty();
+  }
+
+  const std::vector<Screen>& reads() const { return h.con.snapshots; }
+  // The first screen at a key read (from index `from` on) that shows text; null when none.
+  const Screen* ReadShowing(const std::string& text, size_t from = 0) const {
+    return FirstShowing(h.con.snapshots, text, from);
+  }
+  // The first screen at a timed pause that shows text; null when none.
+  const Screen* PauseShowing(const std::string& text) const {
+    return FirstShowing(h.con.pauseSnapshots, text, 0);
+  }
+
+ private:
+  static const Screen* FirstShowing(const std::vector<Screen>& shots, const std::string& text,
+                                    size_t from) {
+    for (size_t i = from; i < shots.size(); ++i) {
+      if (Find(shots[i], text).first != 0) return &shots[i];
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace vlt::test
