@@ -153,14 +153,15 @@ constexpr size_t kMaxSequence = 32;
 enum class ScanOutcome { kDone, kNeedMore, kMalformed };
 
 // Scans the parameters and final byte of a sequence from in[start]. A malformed
-// sequence (a byte that belongs to none, or one too long) sets length to the bytes
-// before the fault, which are dropped.
+// sequence (a byte that belongs to none, or no final byte within kMaxSequence)
+// sets length to the bytes before the fault, which are dropped.
 
 ScanOutcome ScanSequence(std::string_view in, size_t start, bool rxvtDollar, Scanned& s) {
   size_t i = start;
   while (i < in.size() && in[i] >= 0x30 && in[i] <= 0x3F) ++i;
   s.params = in.substr(start, i - start);
-  if (rxvtDollar && i < in.size() && in[i] == '$') {  // rxvt's Shift form ends in '$'
+  bool oneNumber = s.params.find(';') == std::string_view::npos;
+  if (rxvtDollar && oneNumber && i < in.size() && in[i] == '$') {  // rxvt's Shift form: ESC [ n $
     s.final = '$';
     s.length = i + 1;
     return ScanOutcome::kDone;
@@ -171,7 +172,7 @@ ScanOutcome ScanSequence(std::string_view in, size_t start, bool rxvtDollar, Sca
     return i >= kMaxSequence ? ScanOutcome::kMalformed : ScanOutcome::kNeedMore;
   }
   unsigned char f = static_cast<unsigned char>(in[i]);
-  if (f < 0x40 || f > 0x7E || i >= kMaxSequence) {
+  if (f < 0x40 || f > 0x7E) {
     s.length = i;
     return ScanOutcome::kMalformed;
   }
@@ -203,7 +204,10 @@ DecodeResult DecodeCsi(std::string_view in) {
   if (!PlainNumbers(s.params) || s.length - 3 > s.params.size()) return Ignored(n);  // private or with intermediates
   std::vector<int> p = Params(s.params);
   if (s.final == 'Z') return Key(n, {0, key::kShiftTab});
-  if (int k = CursorOrPfKey(s.final); k >= 0) return NamedKey(n, k, XtermMods(CursorModifier(p)));
+  if (int k = CursorOrPfKey(s.final); k >= 0) {
+    if (p.size() >= 2 && p[0] != 1) return Ignored(n);  // a cursor position report, ESC [ row ; col R
+    return NamedKey(n, k, XtermMods(CursorModifier(p)));
+  }
   if (s.final == '~' || s.final == '$' || s.final == '^' || s.final == '@') {
     int k = TildeKey(p.empty() ? 0 : p[0]);
     if (k < 0) return Ignored(n);
