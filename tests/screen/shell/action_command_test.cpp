@@ -1,0 +1,177 @@
+// The ACTION prompt of the main menu: what each command leads to, with one
+// or two DataFiles loaded. Each case types the command, looks at the screen
+// at the next key read, and finishes the run with the keys given.
+#include <gtest/gtest.h>
+
+#include "calc/shell/split_command.h"
+#include "shell_fixture.h"
+
+namespace vlt::test {
+namespace {
+
+TEST(SplitCommand, FirstWordOfAtMostFourPositionsAndTheRest) {
+  const struct {
+    const char* command;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"", "", ""},
+      {"2", "2", ""},
+      {"2 2", "2 ", "2"},
+      {"   3", "3", ""},
+      {" ", " ", ""},
+      {"12345", "1234", ""},
+      {"12345678", "1234", ""},
+      {"1234 5", "1234", "5"},
+      {"10   15", "10 ", "15"},
+      {"1 2 3", "1 ", "2 3"},
+      {"2 ", "2 ", ""},
+  };
+  for (const auto& t : cases) {
+    const SplitWords w = SplitCommand(t.command);
+    EXPECT_EQ(w.first, t.first) << '"' << t.command << '"';
+    EXPECT_EQ(w.second, t.second) << '"' << t.command << '"';
+  }
+}
+
+struct CommandCase {
+  int files;
+  std::string command;
+  std::string then;  // keys that finish the run from the screen looked at
+  std::vector<std::string> shown;
+  std::vector<std::string> notShown;
+};
+
+void PrintTo(const CommandCase& t, std::ostream* os) {
+  *os << t.files << " file(s), command \"" << t.command << '"';
+}
+
+class ActionCommand : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(ActionCommand, LeadsToItsScreen) {
+  const CommandCase& t = GetParam();
+  ShellRun r;
+  if (t.files == 2) {
+    r.LoadTwo();
+  } else {
+    r.LoadOne();
+  }
+  const size_t next = r.Command(t.command);
+  r.h.con.Type(t.then);
+  ASSERT_EQ(r.h.Run(), 0);
+  const Screen& s = r.At(next);
+  for (const std::string& text : t.shown) EXPECT_TRUE(Shows(s, text)) << text << "\n" << DumpScreen(s);
+  for (const std::string& text : t.notShown) EXPECT_FALSE(Shows(s, text)) << text;
+}
+
+const std::string kAfterBox = " 0\r";          // a key for the box, then exit
+const std::string kAfterPrompt = "\x1b" "0\r";  // Esc at the FILE PROMPT, then exit
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ActionCommand,
+    ::testing::Values(
+        CommandCase{2, "2 2", kAfterBox, {" Viewing C:\\SECOND.DAT ", " Not built yet: Viewer "},
+                    {" FILE PROMPT "}},
+        CommandCase{2, "2", kAfterPrompt,
+                    {" FILE PROMPT ", " Which file to start View/Edit session? "}, {}},
+        CommandCase{2, "2 3", kAfterBox, {" OVERFLOW ERROR "}, {" Viewing "}},
+        CommandCase{1, "2 7", kAfterBox, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
+        CommandCase{1, "2 2", kAfterBox, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
+        CommandCase{2, "10 5", kAfterBox, {" HELP! ", "       NUMBER 5"}, {}},
+        CommandCase{2, "10", kAfterBox, {" HELP! ", "       NUMBER -1"}, {}},
+        CommandCase{2, "12345", kAfterBox,
+                    {" ACTION ERROR ", " Selected Action number exceeds"}, {}},
+        CommandCase{2, "   3", kAfterPrompt, {" Which file to write to disk in ASCII text? "}, {}},
+        CommandCase{1, "   3", kAfterBox, {" Not built yet: Save as text "}, {" FILE PROMPT "}},
+        CommandCase{1, "1", kAfterBox, {" Annexing C:\\SAMPLE.DAT ", " Not built yet: Data entry "},
+                    {}},
+        CommandCase{2, "5 1", kAfterBox, {" Not built yet: Merge DataFiles "}, {}},
+        CommandCase{2, "8", kAfterBox, {" CONFIGURATION MENU ", " Not built yet: Configuration "},
+                    {" MAIN MENU "}},
+        CommandCase{2, "11 3", kAfterBox, {" Not built yet: About "}, {}}));
+
+TEST(ActionCommand, OverflowBoxLinesStayOnTheirRows) {
+  ShellRun r;
+  r.LoadTwo();
+  const size_t box = r.Command("2 3");
+  r.h.con.Type(kAfterBox);
+  ASSERT_EQ(r.h.Run(), 0);
+  const Screen& s = r.At(box);
+  EXPECT_TRUE(ShowsAt(s, 16, 10, " Second input parameter (file number) cannot be"));
+  EXPECT_TRUE(ShowsAt(s, 16, 11, " greater than 2, the maximum number of input"));
+  EXPECT_TRUE(ShowsAt(s, 16, 12, " files for read/write operations."));
+  EXPECT_TRUE(ShowsAt(s, 34, 14, "Hit any key..."));
+}
+
+TEST(ActionCommand, EscEnterAndZeroEndTheProgram) {
+  for (const std::string& keys : {std::string("\x1b"), std::string("\r"), std::string("0\r"),
+                                   std::string("12\x1b")}) {
+    ShellRun r;
+    r.LoadOne();
+    r.h.con.Type(keys);
+    EXPECT_EQ(r.h.Run(), 0) << keys;
+  }
+}
+
+TEST(ActionCommand, F1ShowsTheGeneralHelpAndAsksAgain) {
+  ShellRun r;
+  r.LoadOne();
+  r.h.con.Ext(key::kF1);
+  const size_t help = r.Mark();
+  r.h.con.Type(" ");
+  const size_t again = r.Mark();
+  r.h.con.Type("0\r");
+  ASSERT_EQ(r.h.Run(), 0);
+  EXPECT_TRUE(Shows(r.At(help), "       NUMBER -1"));
+  EXPECT_FALSE(Shows(r.At(again), " HELP! "));
+  EXPECT_TRUE(ShowsAt(r.At(again), 2, 16, " ACTION? "));
+}
+
+TEST(ActionCommand, ThreeWordsGiveThePromptErrorAndAskAgain) {
+  ShellRun r;
+  r.h.con.snapshotOnPause = true;
+  r.LoadTwo();
+  const size_t again = r.Command("1 2 3");
+  r.h.con.Type("0\r");
+  ASSERT_EQ(r.h.Run(), 0);
+  bool promptError = false;
+  for (const Screen& s : r.h.con.pauseSnapshots) promptError = promptError || Shows(s, " PROMPT ERROR ");
+  EXPECT_TRUE(promptError);
+  EXPECT_FALSE(Shows(r.At(again), " Annexing ")) << "the command was not carried out";
+}
+
+TEST(ActionCommand, ProcessingIgnoresTheFileNumber) {
+  ShellRun r;
+  r.LoadTwo();
+  const size_t selection = r.Command("6 2");
+  r.h.con.Type("\r0\r");  // Enter leaves the selection
+  ASSERT_EQ(r.h.Run(), 0);
+  EXPECT_FALSE(Shows(r.At(selection), " FILE PROMPT "));
+  EXPECT_FALSE(Shows(r.At(selection), " MAIN MENU ")) << "the main menu is closed meanwhile";
+}
+
+TEST(ActionsPanel, ShowsActionsFileNamesAndMemoryInTheMainMenu) {
+  ShellRun r;
+  r.LoadTwo();
+  const size_t prompt = r.Mark();
+  r.h.con.Type("0\r");
+  ASSERT_EQ(r.h.Run(), 0);
+  const Screen& s = r.At(prompt);
+  EXPECT_TRUE(Shows(s, " MAIN MENU "));
+  EXPECT_TRUE(ShowsAt(s, 4, 4, "ACTIONS AVAILABLE:"));
+  EXPECT_TRUE(ShowsAt(s, 4, 14, "[9] : DataBase Command Menu"));
+  EXPECT_TRUE(ShowsAt(s, 40, 11, "[10]"));
+  EXPECT_TRUE(ShowsAt(s, 44, 11, ": Help  --type the ACTION number"));
+  EXPECT_TRUE(ShowsAt(s, 56, 12, "following a space"));
+  EXPECT_TRUE(ShowsAt(s, 41, 5, "[1]"));
+  EXPECT_TRUE(ShowsAt(s, 45, 5, ": C:\\SAMPLE.DAT"));
+  EXPECT_TRUE(ShowsAt(s, 45, 6, ": C:\\SECOND.DAT"));
+  EXPECT_TRUE(ShowsAt(s, 41, 8, "Memory free:     "));
+  EXPECT_TRUE(ShowsAt(s, 39, 7, "\xC3"));   // the box's divider
+  EXPECT_TRUE(ShowsAt(s, 78, 10, "\xD9"));  // and its corner
+  EXPECT_EQ(AttrAt(s, 4, 5), 0x5A) << "labels in light green on magenta";
+  EXPECT_TRUE(ShowsAt(s, 2, 16, " ACTION? "));
+}
+
+}  // namespace
+}  // namespace vlt::test

@@ -1,0 +1,106 @@
+// The FILE PROMPT window: its layout and every kind of answer.
+#include <gtest/gtest.h>
+
+#include "calc/shell/file_prompt.h"
+#include "toolkit/windows.h"
+#include "shell_fixture.h"
+
+namespace vlt::test {
+namespace {
+
+// Asks question 2 with `loaded` files; keys are the answers typed.
+struct PromptRun {
+  ShellRun r;
+  int16_t answer = -1;
+  explicit PromptRun(int loaded) {
+    r.h.c->data.loadedFileCount = loaded;
+    r.h.c->data.slot[1].displayName = "A.DAT";
+    r.h.c->data.slot[2].displayName = loaded == 2 ? "B.DAT" : "";
+  }
+  void Ask() { ASSERT_TRUE(r.h.Call([&](CalcContext& c) { answer = ShowFilePrompt(c, 2); })); }
+};
+
+TEST(FilePrompt, ShowsTheSyntaxTheFilesAndTheQuestion) {
+  PromptRun p(2);
+  const size_t first = p.r.Mark();
+  p.r.h.con.Type("1\r");
+  p.Ask();
+  EXPECT_EQ(p.answer, 1);
+  const Screen& s = p.r.At(first);
+  EXPECT_TRUE(Shows(s, " FILE PROMPT "));
+  EXPECT_TRUE(ShowsAt(s, 17, 7, "   Use this command syntax at the ACTION"));
+  EXPECT_TRUE(ShowsAt(s, 17, 10, "           [ACTION#]  [file#]"));
+  EXPECT_EQ(AttrAt(s, 29, 10), 0x6E) << "ACTION# in yellow";
+  EXPECT_EQ(AttrAt(s, 28, 10), 0x6F) << "brackets in the window's colour";
+  EXPECT_TRUE(ShowsAt(s, 17, 13, "   [0] : EXIT"));
+  EXPECT_TRUE(ShowsAt(s, 17, 14, "   [1] : A.DAT"));
+  EXPECT_TRUE(ShowsAt(s, 17, 15, "   [2] : B.DAT"));
+  EXPECT_TRUE(ShowsAt(s, 17, 17, " Which file to start View/Edit session? "));
+  EXPECT_EQ(WindowDepth(p.r.h.c->tk), 0) << "the window is closed after the answer";
+}
+
+TEST(FilePrompt, EscAnswersZero) {
+  PromptRun p(2);
+  p.r.h.con.Key(27);
+  p.Ask();
+  EXPECT_EQ(p.answer, 0);
+  EXPECT_EQ(p.r.h.c->shell.selectedFile, 0);
+}
+
+TEST(FilePrompt, NumberAboveTwoShowsTheFileFormOfActionError) {
+  PromptRun p(2);
+  p.r.h.con.Type("3\r");
+  const size_t box = p.r.Mark();
+  p.r.h.con.Type(" 2\r");
+  p.Ask();
+  EXPECT_EQ(p.answer, 2);
+  EXPECT_TRUE(Shows(p.r.At(box), " Selected File number exceeds"));
+}
+
+TEST(FilePrompt, FileNotLoadedAsksAgainWithoutAMessage) {
+  PromptRun p(1);
+  p.r.h.con.Type("2\r");
+  const size_t again = p.r.Mark();
+  p.r.h.con.Type("1\r");
+  p.Ask();
+  EXPECT_EQ(p.answer, 1);
+  EXPECT_FALSE(Shows(p.r.At(again), " ACTION ERROR "));
+  EXPECT_TRUE(Shows(p.r.At(again), " Which file to start View/Edit session? "));
+}
+
+TEST(FilePrompt, NotANumberShowsPromptErrorAndClearsTheAnswer) {
+  PromptRun p(2);
+  p.r.h.con.snapshotOnPause = true;
+  p.r.h.con.Type("x\r");
+  const size_t again = p.r.Mark();
+  p.r.h.con.Type("2\r");
+  p.Ask();
+  EXPECT_EQ(p.answer, 2);
+  bool promptError = false;
+  for (const Screen& s : p.r.h.con.pauseSnapshots) promptError = promptError || Shows(s, " PROMPT ERROR ");
+  EXPECT_TRUE(promptError);
+  EXPECT_TRUE(ShowsAt(p.r.At(again), 17, 17, " Which file to start View/Edit session?         "));
+}
+
+TEST(FilePrompt, F1ShowsItsHelpTopic) {
+  PromptRun p(2);
+  p.r.h.con.Ext(key::kF1);
+  const size_t help = p.r.Mark();
+  p.r.h.con.Type(" 1\r");
+  p.Ask();
+  EXPECT_EQ(p.answer, 1);
+  EXPECT_TRUE(Shows(p.r.At(help), "       NUMBER 15"));
+}
+
+TEST(FilePrompt, LongestQuestionKeepsItsAnswerFieldInsideTheWindow) {
+  PromptRun p(2);
+  const size_t first = p.r.Mark();
+  p.r.h.con.Type("1\r");
+  ASSERT_TRUE(p.r.h.Call([&](CalcContext& c) { p.answer = ShowFilePrompt(c, 3); }));
+  const Screen& s = p.r.At(first);
+  EXPECT_TRUE(ShowsAt(s, 17, 17, " Which file to write to disk in ASCII text? "));
+  EXPECT_TRUE(ShowsAt(s, 17, 18, std::string(48, ' '))) << "nothing wrapped onto the last row";
+}
+
+}  // namespace
+}  // namespace vlt::test

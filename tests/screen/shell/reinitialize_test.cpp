@@ -1,0 +1,81 @@
+// Action 7: the FILE CLOSINGS window, new DataFiles, the DataBase kept in
+// memory, and an abort on the way.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "calc/shell/main_loop.h"
+#include "calc/shell/reinitialize.h"
+#include "calc/shell/title_windows.h"
+#include "shell_fixture.h"
+
+namespace vlt::test {
+namespace {
+
+TEST(Reinitialize, ClosesTheDataFilesAndLoadsANewSet) {
+  ShellRun r;
+  r.LoadOne();
+  const size_t closings = r.Command("7");
+  r.h.con.Type(" ");
+  const size_t namePrompt = r.Mark();
+  r.h.con.Type("SECOND\r\r");
+  const size_t menu = r.Mark();
+  r.h.con.Type("0\r");
+  ASSERT_EQ(r.h.Run(), 0);
+
+  const Screen& s = r.At(closings);
+  EXPECT_TRUE(Shows(s, " FILE CLOSINGS "));
+  EXPECT_TRUE(Shows(s, " C:\\SAMPLE.DAT"));
+  EXPECT_TRUE(Shows(s, " All memory holding all data released."));
+  EXPECT_TRUE(Shows(s, "Hit any key..."));
+  EXPECT_FALSE(Shows(s, " MAIN MENU "));
+  EXPECT_TRUE(Shows(r.At(namePrompt), TitleArtRow(0)));
+  EXPECT_TRUE(Shows(r.At(namePrompt), " Input Filename 1  > "));
+  EXPECT_TRUE(ShowsAt(r.At(menu), 45, 5, ": C:\\SECOND.DAT"));
+  EXPECT_EQ(r.h.c->data.loadedFileCount, 1);
+}
+
+TEST(Reinitialize, AbortAtTheFirstNameEndsTheProgram) {
+  ShellRun r;
+  r.LoadOne();
+  r.Command("7");
+  r.h.con.Type(" ");
+  r.h.con.Key(27);
+  r.h.con.Key(27);  // confirms the abort; no further key is read
+  EXPECT_EQ(r.h.Run(), 0);
+  EXPECT_TRUE(r.h.c->shell.programAborted);
+}
+
+TEST(Reinitialize, KeepsTheDataBaseAndItsChangedStateInMemory) {
+  ShellRun r;
+  CalcContext& c = *r.h.c;
+  std::remove(r.h.dir.File("CHIP.BSE").c_str());
+  c.data.dataBase.name = "C:\\CHIP.BSE";
+  c.data.dataBase.list = CreateEmptyList(FileKind::DataBase);
+  SetItemNumber(*AppendRecord(c.data.dataBase.list), 7);
+  c.data.dataBase.isEmpty = false;
+  c.data.dataBase.isChanged = true;
+  c.data.loadedFileCount = 1;
+  c.data.slot[1].name = "C:\\SAMPLE.DAT";
+  c.data.slot[1].list = CreateEmptyList(FileKind::DataFile);
+  SetItemNumber(*AppendRecord(c.data.slot[1].list), 1);
+  c.data.slot[1].isEmpty = false;
+  c.data.slot[2].list = CreateEmptyList(FileKind::DataFile);
+  c.data.secondSlotUnused = true;
+  r.h.con.Type(" SECOND\r\r");
+  ASSERT_TRUE(r.h.Call([](CalcContext& c) {
+    OpenMainMenu(c);
+    ReinitializeProgram(c);
+  }));
+  EXPECT_FALSE(r.h.Exists("CHIP.BSE")) << "CHIP.BSE is neither read nor created";
+  EXPECT_TRUE(c.data.dataBase.isChanged);
+  ASSERT_NE(c.data.dataBase.list.head, nullptr);
+  EXPECT_EQ(ItemNumber(*c.data.dataBase.list.tail), 7);
+  EXPECT_EQ(c.data.slot[1].name, "C:\\SECOND.DAT");
+  EXPECT_FALSE(c.shell.reinitializing);
+  for (RecordList* l : {&c.data.dataBase.list, &c.data.slot[1].list, &c.data.slot[2].list})
+    if (l->head != nullptr) FreeList(*l);
+}
+
+}  // namespace
+}  // namespace vlt::test

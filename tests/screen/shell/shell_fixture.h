@@ -1,0 +1,37 @@
+// A calculator run for the shell's screen tests: CHIP.BSE with one part and
+// DataFiles SAMPLE.DAT and SECOND.DAT in the drive, a key script that loads
+// one or both of them, and marks in the script where a test wants to see the
+// screen (the screen as it was just before that key was read).
+#pragma once
+#include <string>
+
+#include "support/calc_harness.h"
+
+namespace vlt::test {
+
+struct ShellRun {
+  CalcHarness h;
+
+  ShellRun() {
+    h.con.snapshotOnRead = true;
+    h.WriteDataBase("CHIP.BSE", {{1, "7400", "TI", 0, 5.25, 0, 12, 22, 14}});
+    h.WriteDataFile("SAMPLE.DAT", 5, {{1, "7400", "TI", 2, 5.25, 5, 12, 22, 14}});
+    h.WriteDataFile("SECOND.DAT", 5, {{1, "7404", "TI", 1, 5.25, 5, 12, 24, 14}});
+  }
+  // The index of the next key queued: Screen(Mark()) is the screen at its read.
+  size_t Mark() const { return h.con.keys.size(); }
+  const Screen& At(size_t mark) const { return h.con.snapshots.at(mark); }
+  // Names the DataFiles at the INPUT FILE INITIALIZATION prompts.
+  void LoadOne() { h.con.Type("SAMPLE\r\r"); }
+  void LoadTwo() { h.con.Type("SAMPLE\rSECOND\r"); }
+  // Types a command at the ACTION prompt and returns the mark of the key after it.
+  size_t Command(const std::string& text) {
+    h.con.Type(text + "\r");
+    return Mark();
+  }
+};
+
+// True when text stands anywhere on the screen.
+inline bool Shows(const Screen& s, const std::string& text) { return Find(s, text).first != 0; }
+
+}  // namespace vlt::test

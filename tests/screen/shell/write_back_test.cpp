@@ -1,0 +1,111 @@
+// The write-back after an action: the chosen DataFile, then the DataBase,
+// each only when changed, and the pending No data box.
+#include <gtest/gtest.h>
+
+#include "calc/shell/main_loop.h"
+#include "toolkit/windows.h"
+#include "shell_fixture.h"
+
+namespace vlt::test {
+namespace {
+
+// A context with slot 1 (C:\OUT.DAT, one record) and the DataBase (C:\CHIP.BSE, empty).
+struct WriteBackRun {
+  ShellRun r;
+  CalcContext& c;
+  WriteBackRun() : c(*r.h.c) {
+    r.h.con.snapshotOnPause = true;
+    c.data.loadedFileCount = 1;
+    FileState& f = c.data.slot[1];
+    f.name = "C:\\OUT.DAT";
+    f.list = CreateEmptyList(FileKind::DataFile);
+    RecordNode* n = AppendRecord(f.list);
+    SetItemNumber(*n, 1);
+    SetPartNumber(*n, "7400");
+    f.isEmpty = false;
+    c.data.dataBase.name = "C:\\NEW.BSE";
+    c.data.dataBase.list = CreateEmptyList(FileKind::DataBase);
+    c.shell.selectedFile = 1;
+  }
+  ~WriteBackRun() {
+    FreeList(c.data.slot[1].list);
+    FreeList(c.data.dataBase.list);
+  }
+  // Index of the first pause snapshot showing text, or -1.
+  int FirstShowing(const std::string& text) const {
+    const auto& shots = r.h.con.pauseSnapshots;
+    for (size_t i = 0; i < shots.size(); ++i)
+      if (Shows(shots[i], text)) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+TEST(WriteBack, ChangedDataFileThenChangedDataBaseAreSaved) {
+  WriteBackRun w;
+  w.c.data.slot[1].isChanged = true;
+  w.c.data.dataBase.isChanged = true;
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
+  EXPECT_EQ(w.r.h.ReadBytes("OUT.DAT").size(), 2u * 65);
+  EXPECT_EQ(w.r.h.ReadBytes("NEW.BSE").size(), 2u * 57);
+  for (const FileState* f : {&w.c.data.slot[1], &w.c.data.dataBase}) {
+    EXPECT_FALSE(f->isChanged) << f->name;
+    EXPECT_TRUE(f->wasSaved) << f->name;
+  }
+  const int dataFile = w.FirstShowing("C:\\OUT.DAT"), dataBase = w.FirstShowing("C:\\NEW.BSE");
+  ASSERT_GE(dataFile, 0);
+  EXPECT_LT(dataFile, dataBase) << "the DataFile is written first";
+}
+
+TEST(WriteBack, UnchangedFilesAreLeftAlone) {
+  WriteBackRun w;
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
+  EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
+  EXPECT_FALSE(w.r.h.Exists("NEW.BSE"));
+  EXPECT_FALSE(w.c.data.slot[1].wasSaved);
+  EXPECT_TRUE(w.r.h.con.pauses.empty()) << "no write-back pause";
+}
+
+TEST(WriteBack, DataBaseMenuWritesOnlyTheDataBase) {
+  WriteBackRun w;
+  w.c.data.slot[1].isChanged = true;
+  w.c.data.dataBase.isChanged = true;
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, false); }));
+  EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
+  EXPECT_TRUE(w.c.data.slot[1].isChanged);
+  EXPECT_TRUE(w.r.h.Exists("NEW.BSE"));
+}
+
+TEST(WriteBack, ActionWithoutFileWritesNoDataFile) {
+  WriteBackRun w;
+  w.c.shell.selectedFile = 0;
+  w.c.data.slot[1].isChanged = true;
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
+  EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
+}
+
+TEST(WriteBack, PendingNoDataBoxIsShownOnceAfterTheAction) {
+  WriteBackRun w;
+  w.c.shell.noDataPending = true;
+  const size_t box = w.r.Mark();
+  w.r.h.con.Type(" ");
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
+  EXPECT_TRUE(Shows(w.r.At(box), " No data, records are empty"));
+  EXPECT_FALSE(w.c.shell.noDataPending);
+  EXPECT_EQ(WindowDepth(w.c.tk), 0);
+}
+
+TEST(WriteBack, EmptyDataFileViewShowsNoDataAfterTheAction) {
+  ShellRun r;
+  r.h.WriteDataFile("EMPTY.DAT", 5, {});
+  r.h.con.Type("EMPTY\r");
+  r.h.con.Type(" ");  // the input-empty box
+  r.h.con.Type("\r");
+  const size_t box = r.Command("2");
+  r.h.con.Type(" 0\r");
+  ASSERT_EQ(r.h.Run(), 0);
+  EXPECT_TRUE(Shows(r.At(box), " No data, records are empty"));
+  EXPECT_FALSE(Shows(r.At(box), " Viewing ")) << "no viewer window for an empty DataFile";
+}
+
+}  // namespace
+}  // namespace vlt::test
