@@ -24,6 +24,13 @@ static char DumpChar(uint8_t c) {
   }
 }
 
+// A text as the dump shows it.
+static std::string Printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) out += DumpChar(c);
+  return out;
+}
+
 // The text of one screen row.
 std::string RowText(const Screen& s, int row) { return TextAt(s, 1, row, kScreenCols); }
 
@@ -66,8 +73,9 @@ std::string DumpScreen(const Screen& s) {
 ::testing::AssertionResult ShowsAt(const Screen& s, int col, int row, const std::string& text) {
   std::string found = TextAt(s, col, row, static_cast<int>(text.size()));
   if (found == text) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "expected \"" << text << "\" at column " << col
-                                       << " row " << row << ", found \"" << found << "\"\n"
+  return ::testing::AssertionFailure() << "expected \"" << Printable(text) << "\" at column "
+                                       << col << " row " << row << ", found \""
+                                       << Printable(found) << "\"\n"
                                        << DumpScreen(s);
 }
 
