@@ -26,10 +26,12 @@ constexpr int kTypCurrent = 3, kMaxCurrent = 13, kTypPower = 23, kMaxPower = 33,
               kCalCurrent = 51, kCalPower = 61, kChips = 71;
 }  // namespace results_at
 
+using Env = std::vector<std::pair<std::string, std::string>>;
+
 struct ProcessingRun {
   CalcHarness h;
 
-  explicit ProcessingRun(const std::vector<std::pair<std::string, std::string>>& env = {}) : h(env) {
+  explicit ProcessingRun(const Env& env = {}) : h(env) {
     h.con.snapshotOnRead = true;
     h.con.snapshotOnPause = true;
   }
