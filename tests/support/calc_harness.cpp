@@ -78,44 +78,51 @@ static void WriteAll(const std::string& path, const std::string& bytes) {
   if (!out) ADD_FAILURE() << "cannot write " << path;
 }
 
-void CalcHarness::WriteDataFile(const std::string& name, double assignedVcc,
-                                const std::vector<ChipLine>& lines) {
-  std::string header(kDataFileRecordSize, '\0');
-  std::memcpy(&header[dfr::PartNumber], kDataFileSignature, 15);
-  PutReal(header, dfr::AssignedVcc, assignedVcc);
+// Where the fields of one kind of record lie; -1 for a field the kind has not.
+struct RecordLayout {
+  int size;
+  const uint8_t* signature;
+  int item, part, maker, qty, maxVcc, assignedVcc, typIcc, maxIcc, pins;
+};
+static const RecordLayout kDataFileLayout{
+    kDataFileRecordSize, kDataFileSignature, dfr::ItemNumber, dfr::PartNumber,
+    dfr::Manufacturer,   dfr::Quantity,      dfr::MaxVcc,     dfr::AssignedVcc,
+    dfr::TypIcc,         dfr::MaxIcc,        dfr::Pins};
+static const RecordLayout kDataBaseLayout{
+    kDataBaseRecordSize, kDataBaseSignature, dbr::ItemNumber, dbr::PartNumber, dbr::Manufacturer,
+    -1,                  dbr::MaxVcc,        -1,              dbr::TypIcc,     dbr::MaxIcc,
+    dbr::Pins};
+
+// Header with the signature (and ASSIGNED Vcc), then one record per line, links zero.
+static std::string RecordFileBytes(const RecordLayout& k, double assignedVcc,
+                                   const std::vector<ChipLine>& lines) {
+  std::string header(k.size, '\0');
+  std::memcpy(&header[k.part], k.signature, 15);
+  if (k.assignedVcc >= 0) PutReal(header, k.assignedVcc, assignedVcc);
   std::string bytes = header;
   for (const ChipLine& l : lines) {
-    std::string rec(kDataFileRecordSize, '\0');
-    PutInt16(rec, dfr::ItemNumber, l.item);
-    PutText(rec, dfr::PartNumber, kPartNumberWidth, l.part);
-    PutText(rec, dfr::Manufacturer, kManufacturerWidth, l.maker);
-    PutInt16(rec, dfr::Quantity, l.qty);
-    PutReal(rec, dfr::MaxVcc, l.maxVcc);
-    PutReal(rec, dfr::AssignedVcc, l.assignedVcc);
-    PutReal(rec, dfr::TypIcc, l.typIcc);
-    PutReal(rec, dfr::MaxIcc, l.maxIcc);
-    PutInt16(rec, dfr::Pins, l.pins);
+    std::string rec(k.size, '\0');
+    PutInt16(rec, k.item, l.item);
+    PutText(rec, k.part, kPartNumberWidth, l.part);
+    PutText(rec, k.maker, kManufacturerWidth, l.maker);
+    if (k.qty >= 0) PutInt16(rec, k.qty, l.qty);
+    PutReal(rec, k.maxVcc, l.maxVcc);
+    if (k.assignedVcc >= 0) PutReal(rec, k.assignedVcc, l.assignedVcc);
+    PutReal(rec, k.typIcc, l.typIcc);
+    PutReal(rec, k.maxIcc, l.maxIcc);
+    PutInt16(rec, k.pins, l.pins);
     bytes += rec;
   }
-  WriteAll(dir.File(name), bytes);
+  return bytes;
+}
+
+void CalcHarness::WriteDataFile(const std::string& name, double assignedVcc,
+                                const std::vector<ChipLine>& lines) {
+  WriteAll(dir.File(name), RecordFileBytes(kDataFileLayout, assignedVcc, lines));
 }
 
 void CalcHarness::WriteDataBase(const std::string& name, const std::vector<ChipLine>& lines) {
-  std::string header(kDataBaseRecordSize, '\0');
-  std::memcpy(&header[dbr::PartNumber], kDataBaseSignature, 15);
-  std::string bytes = header;
-  for (const ChipLine& l : lines) {
-    std::string rec(kDataBaseRecordSize, '\0');
-    PutInt16(rec, dbr::ItemNumber, l.item);
-    PutText(rec, dbr::PartNumber, kPartNumberWidth, l.part);
-    PutText(rec, dbr::Manufacturer, kManufacturerWidth, l.maker);
-    PutReal(rec, dbr::MaxVcc, l.maxVcc);
-    PutReal(rec, dbr::TypIcc, l.typIcc);
-    PutReal(rec, dbr::MaxIcc, l.maxIcc);
-    PutInt16(rec, dbr::Pins, l.pins);
-    bytes += rec;
-  }
-  WriteAll(dir.File(name), bytes);
+  WriteAll(dir.File(name), RecordFileBytes(kDataBaseLayout, 0, lines));
 }
 
 std::string CalcHarness::ReadBytes(const std::string& name) const {
