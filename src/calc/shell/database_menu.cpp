@@ -65,7 +65,7 @@ void RunDataBaseMenu(CalcContext& c) {
   } while (c.shell.dataBaseActionNumber != 0);
   c.shell.inDataBaseMenu = false;
   CloseWindow(c.tk);
-  OpenMainMenu(c);
+  if (!c.shell.programAborted) OpenMainMenu(c);
 }
 
 }  // namespace vlt

@@ -119,6 +119,13 @@ void WriteBackIfChanged(CalcContext& c, int slot) {
   } else {
     SaveDataFile(c, slot);
   }
+  if (c.shell.programAborted) {
+    // Esc at the prompt for a place to create the DataBase: nothing was written,
+    // and both menus end so that the exit sequence follows.
+    c.shell.actionNumber = 0;
+    c.shell.dataBaseActionNumber = 0;
+    return;
+  }
   f.isChanged = false;
   f.wasSaved = true;
 }
@@ -146,6 +153,7 @@ void WriteBackChangedFiles(CalcContext& c, bool withDataFile) {
   const int slot = c.shell.selectedFile;
   if (withDataFile && slot >= 1 && slot <= 2) WriteBackIfChanged(c, slot);
   WriteBackIfChanged(c, 0);
+  if (c.shell.programAborted) return;
   if (c.shell.noDataPending) {
     ShowNoData(c.tk);
     c.shell.noDataPending = false;

@@ -12,7 +12,8 @@ void RunMainLoop(CalcContext& c);
 // Carries out one accepted main-menu action.
 void PerformAction(CalcContext& c, int action);
 // After an action: writes back the chosen DataFile (when `withDataFile`) and then the
-// DataBase when they were changed, and shows a pending No data box.
+// DataBase when they were changed, and shows a pending No data box. An abort at the
+// DataBase's must-save prompt ends both menu loops.
 void WriteBackChangedFiles(CalcContext& c, bool withDataFile);
 
 }  // namespace vlt

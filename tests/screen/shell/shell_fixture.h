@@ -9,10 +9,12 @@
 
 namespace vlt::test {
 
+using Env = std::vector<std::pair<std::string, std::string>>;
+
 struct ShellRun {
   CalcHarness h;
 
-  ShellRun() {
+  explicit ShellRun(const Env& env = {}) : h(env) {
     h.con.snapshotOnRead = true;
     h.WriteDataBase("CHIP.BSE", {{1, "7400", "TI", 0, 5.25, 0, 12, 22, 14}});
     h.WriteDataFile("SAMPLE.DAT", 5, {{1, "7400", "TI", 2, 5.25, 5, 12, 22, 14}});

@@ -48,6 +48,35 @@ TEST(StartUp, BadCommandLineShowsUsageAtRow14AndEndsWithCode1BeforeAnyKey) {
   }
 }
 
+TEST(StartUp, WithoutConsoleTheUsageGoesToStandardOutputAfterTheBanner) {
+  CalcHarness h;
+  h.c->pf.console = nullptr;
+  h.c->pf.attachConsole = [](Platform&) {
+    ADD_FAILURE() << "no console is needed for the usage text";
+    return false;
+  };
+  ::testing::internal::CaptureStdout();
+  const int code = h.Run({"/x"});
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(out,
+            "VOLTARA version 1.00\nUsage: VLT [option]\n  /c = snow-checking on\n"
+            "  /m = force Mono mode\n");
+}
+
+TEST(StartUp, NoConsoleToAttachEndsWithCode2) {
+  CalcHarness h;
+  h.c->pf.console = nullptr;
+  h.c->pf.attachConsole = [](Platform& p) {
+    p.consoleError = "no terminal";
+    return false;
+  };
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(h.Run(), 2);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("no terminal"), std::string::npos);
+  EXPECT_FALSE(h.Exists("CHIP.BSE"));
+}
+
 TEST(StartUp, ReachesTheFirstNamePromptUnderTheTitleWindows) {
   ShellRun r;
   const size_t prompt = r.Mark();

@@ -13,7 +13,7 @@ namespace {
 struct WriteBackRun {
   ShellRun r;
   CalcContext& c;
-  WriteBackRun() : c(*r.h.c) {
+  explicit WriteBackRun(const Env& env = {}) : r(env), c(*r.h.c) {
     r.h.con.snapshotOnPause = true;
     c.data.loadedFileCount = 1;
     FileState& f = c.data.slot[1];
@@ -81,6 +81,23 @@ TEST(WriteBack, ActionWithoutFileWritesNoDataFile) {
   w.c.data.slot[1].isChanged = true;
   ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
   EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
+}
+
+TEST(WriteBack, AbortWhileCreatingTheDataBaseEndsBothMenus) {
+  WriteBackRun w(Env{{"VLT_DRIVE_C_FREE", "0"}});
+  w.c.data.dataBase.isChanged = true;  // empty and never saved: it is still to be created
+  w.c.shell.actionNumber = 9;
+  w.c.shell.dataBaseActionNumber = 1;
+  w.c.shell.noDataPending = true;
+  const size_t prompt = w.r.Mark();
+  w.r.h.con.Key(27);
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, false); }));
+  EXPECT_TRUE(Shows(w.r.At(prompt), " Or press ESC to abort program."));
+  EXPECT_TRUE(w.c.shell.programAborted);
+  EXPECT_EQ(w.c.shell.actionNumber, 0);
+  EXPECT_EQ(w.c.shell.dataBaseActionNumber, 0);
+  EXPECT_FALSE(w.r.h.Exists("NEW.BSE"));
+  EXPECT_FALSE(w.c.data.dataBase.wasSaved);
 }
 
 TEST(WriteBack, PendingNoDataBoxIsShownOnceAfterTheAction) {
