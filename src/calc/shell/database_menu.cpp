@@ -7,7 +7,6 @@
 #include "calc/shell/action_command.h"
 #include "calc/shell/action_panels.h"
 #include "calc/shell/main_loop.h"
-#include "calc/viewer/viewer.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -18,25 +17,14 @@ constexpr int kDataBaseMenuPromptRow = 8;
 
 // DataBase action 1: the viewer, or the No data box after an empty DataBase.
 void ViewDataBase(CalcContext& c) {
-  FileState& db = c.data.dataBase;
   c.shell.promptRow = 21;
-  if (db.isEmpty) {
-    c.shell.noDataPending = true;
-  } else {
-    OpenWindow(c.tk, 10, 2, 62, 23, 3, " Viewing " + db.name + " ", 6);
-    ViewList(c, db.list, db, true);
-    CloseWindow(c.tk);
-  }
+  ViewInWindow(c, c.data.dataBase, 10, 62, true);
   c.shell.promptRow = kDataBaseMenuPromptRow;
 }
 
 // DataBase action 3.
 void ResequenceDataBase(CalcContext& c) {
-  if (c.data.dataBase.isEmpty) {
-    c.shell.noDataPending = true;
-  } else {
-    ResequenceItemNumbers(c, c.data.dataBase);
-  }
+  if (!NoDataIn(c, c.data.dataBase)) ResequenceItemNumbers(c, c.data.dataBase);
 }
 
 }  // namespace

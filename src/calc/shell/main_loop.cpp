@@ -40,32 +40,17 @@ void AnnexAction(CalcContext& c, int slot) {
 }
 
 void ViewAction(CalcContext& c, int slot) {
-  FileState& f = c.data.slot[slot];
   c.shell.promptRow = 21;
-  if (f.isEmpty) {
-    c.shell.noDataPending = true;
-  } else {
-    OpenWindow(c.tk, 5, 2, 72, 23, 3, " Viewing " + f.name + " ", 6);
-    ViewList(c, f.list, f, false);
-    CloseWindow(c.tk);
-  }
+  ViewInWindow(c, c.data.slot[slot], 5, 72, false);
   c.shell.promptRow = kMainMenuPromptRow;
 }
 
 void TextExportAction(CalcContext& c, int slot) {
-  if (c.data.slot[slot].isEmpty) {
-    c.shell.noDataPending = true;
-  } else {
-    SaveDataFileAsText(c, slot);
-  }
+  if (!NoDataIn(c, c.data.slot[slot])) SaveDataFileAsText(c, slot);
 }
 
 void ResequenceAction(CalcContext& c, int slot) {
-  if (c.data.slot[slot].isEmpty) {
-    c.shell.noDataPending = true;
-  } else {
-    ResequenceItemNumbers(c, c.data.slot[slot]);
-  }
+  if (!NoDataIn(c, c.data.slot[slot])) ResequenceItemNumbers(c, c.data.slot[slot]);
 }
 
 void MergeAction(CalcContext& c, int slot) { MergeDataFiles(c, slot); }
@@ -131,6 +116,18 @@ void WriteBackIfChanged(CalcContext& c, int slot) {
 }
 
 }  // namespace
+
+bool NoDataIn(CalcContext& c, const FileState& file) {
+  if (file.isEmpty) c.shell.noDataPending = true;
+  return file.isEmpty;
+}
+
+void ViewInWindow(CalcContext& c, FileState& file, int x, int width, bool isDataBase) {
+  if (NoDataIn(c, file)) return;
+  OpenWindow(c.tk, x, 2, width, 23, 3, " Viewing " + file.name + " ", 6);
+  ViewList(c, file.list, file, isDataBase);
+  CloseWindow(c.tk);
+}
 
 void OpenMainMenu(CalcContext& c) {
   CloseAllWindows(c.tk);

@@ -7,6 +7,10 @@ namespace vlt {
 
 // Closes every window and opens the MAIN MENU window (prompt row 15).
 void OpenMainMenu(CalcContext& c);
+// Sets the pending No data box and answers true when the file holds no records.
+bool NoDataIn(CalcContext& c, const FileState& file);
+// The viewer on a file in its Viewing window (columns x.., rows 2..24), unless it is empty.
+void ViewInWindow(CalcContext& c, FileState& file, int x, int width, bool isDataBase);
 // Runs main-menu commands until action 0.
 void RunMainLoop(CalcContext& c);
 // Carries out one accepted main-menu action.

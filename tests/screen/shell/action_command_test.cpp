@@ -134,9 +134,7 @@ TEST(ActionCommand, ThreeWordsGiveThePromptErrorAndAskAgain) {
   const size_t again = r.Command("1 2 3");
   r.h.con.Type("0\r");
   ASSERT_EQ(r.h.Run(), 0);
-  bool promptError = false;
-  for (const Screen& s : r.h.con.pauseSnapshots) promptError = promptError || Shows(s, " PROMPT ERROR ");
-  EXPECT_TRUE(promptError);
+  EXPECT_GE(FirstPauseShowing(r.h.con, {" PROMPT ERROR "}), 0);
   EXPECT_FALSE(Shows(r.At(again), " Annexing ")) << "the command was not carried out";
 }
 

@@ -39,33 +39,39 @@ TEST(FilePrompt, ShowsTheSyntaxTheFilesAndTheQuestion) {
   EXPECT_EQ(WindowDepth(p.r.h.c->tk), 0) << "the window is closed after the answer";
 }
 
-TEST(FilePrompt, EscAnswersZero) {
-  PromptRun p(2);
-  p.r.h.con.Key(27);
-  p.Ask();
-  EXPECT_EQ(p.answer, 0);
-  EXPECT_EQ(p.r.h.c->shell.selectedFile, 0);
-}
+struct AnswerCase {
+  const char* what;
+  int loaded;
+  void (*first)(HeadlessConsole& con);  // the first answer
+  std::string then;                      // the keys after it
+  int16_t answer;
+  std::vector<std::string> shown;        // at the first key after the first answer
+  std::vector<std::string> notShown;
+};
 
-TEST(FilePrompt, NumberAboveTwoShowsTheFileFormOfActionError) {
-  PromptRun p(2);
-  p.r.h.con.Type("3\r");
-  const size_t box = p.r.Mark();
-  p.r.h.con.Type(" 2\r");
-  p.Ask();
-  EXPECT_EQ(p.answer, 2);
-  EXPECT_TRUE(Shows(p.r.At(box), " Selected File number exceeds"));
-}
+const AnswerCase kAnswers[] = {
+    {"Esc", 2, [](HeadlessConsole& con) { con.Key(27); }, "", 0, {}, {}},
+    {"above 2", 2, [](HeadlessConsole& con) { con.Type("3\r"); }, " 2\r", 2,
+     {" ACTION ERROR ", " Selected File number exceeds"}, {}},
+    {"not loaded", 1, [](HeadlessConsole& con) { con.Type("2\r"); }, "1\r", 1,
+     {" Which file to start View/Edit session? "}, {" ACTION ERROR "}},
+    {"F1", 2, [](HeadlessConsole& con) { con.Ext(key::kF1); }, " 1\r", 1, {"       NUMBER 15"}, {}},
+    {"F2", 2, [](HeadlessConsole& con) { con.Ext(key::kF2); }, "2\r", 2, {}, {" HELP! "}},
+};
 
-TEST(FilePrompt, FileNotLoadedAsksAgainWithoutAMessage) {
-  PromptRun p(1);
-  p.r.h.con.Type("2\r");
-  const size_t again = p.r.Mark();
-  p.r.h.con.Type("1\r");
-  p.Ask();
-  EXPECT_EQ(p.answer, 1);
-  EXPECT_FALSE(Shows(p.r.At(again), " ACTION ERROR "));
-  EXPECT_TRUE(Shows(p.r.At(again), " Which file to start View/Edit session? "));
+TEST(FilePrompt, EveryKindOfAnswer) {
+  for (const AnswerCase& t : kAnswers) {
+    PromptRun p(t.loaded);
+    t.first(p.r.h.con);
+    const size_t next = p.r.Mark();
+    p.r.h.con.Type(t.then);
+    p.Ask();
+    EXPECT_EQ(p.answer, t.answer) << t.what;
+    EXPECT_EQ(p.r.h.c->shell.selectedFile, t.answer) << t.what;
+    if (t.then.empty()) continue;
+    for (const std::string& text : t.shown) EXPECT_TRUE(Shows(p.r.At(next), text)) << t.what;
+    for (const std::string& text : t.notShown) EXPECT_FALSE(Shows(p.r.At(next), text)) << t.what;
+  }
 }
 
 TEST(FilePrompt, NotANumberShowsPromptErrorAndClearsTheAnswer) {
@@ -76,20 +82,8 @@ TEST(FilePrompt, NotANumberShowsPromptErrorAndClearsTheAnswer) {
   p.r.h.con.Type("2\r");
   p.Ask();
   EXPECT_EQ(p.answer, 2);
-  bool promptError = false;
-  for (const Screen& s : p.r.h.con.pauseSnapshots) promptError = promptError || Shows(s, " PROMPT ERROR ");
-  EXPECT_TRUE(promptError);
+  EXPECT_GE(FirstPauseShowing(p.r.h.con, {" PROMPT ERROR "}), 0);
   EXPECT_TRUE(ShowsAt(p.r.At(again), 17, 17, " Which file to start View/Edit session?         "));
-}
-
-TEST(FilePrompt, F1ShowsItsHelpTopic) {
-  PromptRun p(2);
-  p.r.h.con.Ext(key::kF1);
-  const size_t help = p.r.Mark();
-  p.r.h.con.Type(" 1\r");
-  p.Ask();
-  EXPECT_EQ(p.answer, 1);
-  EXPECT_TRUE(Shows(p.r.At(help), "       NUMBER 15"));
 }
 
 TEST(FilePrompt, LongestQuestionKeepsItsAnswerFieldInsideTheWindow) {

@@ -4,6 +4,7 @@
 // screen (the screen as it was just before that key was read).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "support/calc_harness.h"
 
@@ -35,5 +36,15 @@ struct ShellRun {
 
 // True when text stands anywhere on the screen.
 inline bool Shows(const Screen& s, const std::string& text) { return Find(s, text).first != 0; }
+
+// Index of the first pause at which every one of the texts was on the screen, or -1.
+inline int FirstPauseShowing(const HeadlessConsole& con, const std::vector<std::string>& texts) {
+  for (size_t i = 0; i < con.pauseSnapshots.size(); ++i) {
+    bool all = true;
+    for (const std::string& t : texts) all = all && Shows(con.pauseSnapshots[i], t);
+    if (all) return static_cast<int>(i);
+  }
+  return -1;
+}
 
 }  // namespace vlt::test

@@ -146,11 +146,7 @@ TEST(StartUp, NormalRunEndsWithTheClosingSummaryAndCodeZero) {
   r.LoadOne();
   r.Command("0");
   EXPECT_EQ(r.h.Run(), 0);
-  bool summary = false;
-  for (const Screen& s : r.h.con.pauseSnapshots)
-    summary = summary || (Shows(s, " I/O INFORMATION ") && Shows(s, "SAMPLE.DAT") &&
-                          Shows(s, "  -unchanged"));
-  EXPECT_TRUE(summary);
+  EXPECT_GE(FirstPauseShowing(r.h.con, {" I/O INFORMATION ", "SAMPLE.DAT", "  -unchanged"}), 0);
   const Screen& end = r.h.screen();
   EXPECT_FALSE(CursorHidden(end));
   EXPECT_EQ(r.h.c->tk.cur.attr, 7) << "light grey on black at exit";
@@ -161,13 +157,8 @@ TEST(StartUp, AbortAtTheFirstNameSkipsTheMainMenu) {
   ShellRun r;
   r.h.con.snapshotOnPause = true;
   StartAndAbort(r, {});
-  bool aborted = false, menu = false;
-  for (const Screen& s : r.h.con.pauseSnapshots) {
-    aborted = aborted || Shows(s, " Program Aborted");
-    menu = menu || Shows(s, " MAIN MENU ");
-  }
-  EXPECT_TRUE(aborted);
-  EXPECT_FALSE(menu);
+  EXPECT_GE(FirstPauseShowing(r.h.con, {" Program Aborted"}), 0);
+  EXPECT_LT(FirstPauseShowing(r.h.con, {" MAIN MENU "}), 0);
 }
 
 }  // namespace

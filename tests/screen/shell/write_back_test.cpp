@@ -31,13 +31,6 @@ struct WriteBackRun {
     FreeList(c.data.slot[1].list);
     FreeList(c.data.dataBase.list);
   }
-  // Index of the first pause snapshot showing text, or -1.
-  int FirstShowing(const std::string& text) const {
-    const auto& shots = r.h.con.pauseSnapshots;
-    for (size_t i = 0; i < shots.size(); ++i)
-      if (Shows(shots[i], text)) return static_cast<int>(i);
-    return -1;
-  }
 };
 
 TEST(WriteBack, ChangedDataFileThenChangedDataBaseAreSaved) {
@@ -51,7 +44,8 @@ TEST(WriteBack, ChangedDataFileThenChangedDataBaseAreSaved) {
     EXPECT_FALSE(f->isChanged) << f->name;
     EXPECT_TRUE(f->wasSaved) << f->name;
   }
-  const int dataFile = w.FirstShowing("C:\\OUT.DAT"), dataBase = w.FirstShowing("C:\\NEW.BSE");
+  const int dataFile = FirstPauseShowing(w.r.h.con, {"C:\\OUT.DAT"});
+  const int dataBase = FirstPauseShowing(w.r.h.con, {"C:\\NEW.BSE"});
   ASSERT_GE(dataFile, 0);
   EXPECT_LT(dataFile, dataBase) << "the DataFile is written first";
 }
