@@ -6,10 +6,10 @@
 // name instead of writing the empty list over it.
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
+#include "calc/data/file_notices.h"
 #include "calc/data/open_input.h"
 #include "calc/data/progress_bar.h"
 #include "calc/data/save_close.h"
-#include "toolkit/boxes.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -20,22 +20,14 @@ constexpr char kDataBaseFileName[] = "CHIP.BSE";
 
 // The box after a missing CHIP.BSE was created.
 void ShowDataBaseCreated(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, 11, 14, 60, 7, 15, "", 2);
-  WriteLn(tk);
-  WriteLn(tk, " CHIP.BSE (DataBase file) missing in current directory");
-  WriteLn(tk, "          - file is created and closed; ready for input");
-  HitAnyKey(tk, 20);
+  ShowFileNotice(tk, 11, 14, 60, " CHIP.BSE (DataBase file) missing in current directory",
+                 "          - file is created and closed; ready for input", 20);
 }
 
 // The box of a CHIP.BSE shorter than one record.
 void ShowDataBaseEmpty(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, 22, 14, 39, 7, 15, "", 2);
-  WriteLn(tk);
-  WriteLn(tk, " CHIP.BSE (DataBase file) is empty");
-  WriteLn(tk, "          - ready for input");
-  HitAnyKey(tk, 12);
+  ShowFileNotice(tk, 22, 14, 39, " CHIP.BSE (DataBase file) is empty",
+                 "          - ready for input", 12);
 }
 
 // CHIP.BSE here, else along APPEND, as a full path.

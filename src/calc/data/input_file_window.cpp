@@ -4,10 +4,10 @@
 // second may be left empty, which leaves slot 2 unused. Each name is checked,
 // then its file is loaded or created by OpenInputSlot.
 #include "calc/data/file_names.h"
+#include "calc/data/file_notices.h"
 #include "calc/data/open_input.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
-#include "toolkit/sound.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -45,13 +45,7 @@ void ShowNameHelp(Toolkit& tk, bool firstName) {
 
 // The box of an empty first name.
 void ShowNoInputFile(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, 21, 12, 41, 5, 23, "", 0);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, " Program cannot run without input file");
-  Pause(*tk.pf, 1300);
-  CloseWindow(tk);
+  ShowTimedFileError(tk, 21, 12, 41, " Program cannot run without input file");
 }
 
 // Empties the per-file state of both slots (and of the DataBase at start-up).

@@ -6,8 +6,8 @@
 #include "calc/data/must_save_prompt.h"
 
 #include "calc/data/file_names.h"
+#include "calc/data/file_notices.h"
 #include "toolkit/input.h"
-#include "toolkit/sound.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -19,13 +19,7 @@ constexpr int kNameMax = 50;
 
 // The box of an empty answer.
 void ShowCannotExit(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, 22, 14, 39, 5, 23, "", 0);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, " Cannot exit without saving new data");
-  Pause(*tk.pf, 1300);
-  CloseWindow(tk);
+  ShowTimedFileError(tk, 22, 14, 39, " Cannot exit without saving new data");
 }
 
 // Writes a line in white, then goes back to the window's colour.

@@ -6,6 +6,7 @@
 #include "calc/data/open_input.h"
 
 #include "calc/data/dos_errors.h"
+#include "calc/data/file_notices.h"
 #include "calc/data/progress_bar.h"
 #include "platform/real6.h"
 #include "toolkit/boxes.h"
@@ -19,12 +20,7 @@ constexpr int kErrorRow = 14;
 
 // The box of a DataFile that holds no records.
 void ShowInputEmpty(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, 28, 11, 27, 7, 15, "", 2);
-  WriteLn(tk);
-  WriteLn(tk, " Input file is empty;");
-  WriteLn(tk, " file is ready for input");
-  HitAnyKey(tk, 5);
+  ShowFileNotice(tk, 28, 11, 27, " Input file is empty;", " file is ready for input", 5);
 }
 
 // Opens the slot's file for reading, retrying while the user asks for it; the DOS code.
