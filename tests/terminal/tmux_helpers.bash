@@ -1,0 +1,87 @@
+# Helpers of the tmux tests (sourced, not a test itself): a tmux server of the
+# test's own, programs started in 80x25 sessions, polling the screen with a
+# time limit, and the key-echo program found beside the calculator.
+set -u
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+WORK=$(mktemp -d)
+SOCKET=vltterm$$
+cat >"$WORK/tmux.conf" <<'CONF'
+set -g escape-time 0
+set -g default-terminal tmux-256color
+set -g remain-on-exit on
+CONF
+
+T() { tmux -L "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
+trap 'T kill-server 2>/dev/null; rm -rf "$WORK"' EXIT
+
+# The key-echo program: $VLT_KEYECHO, else tests/vlt_keyecho beside the calculator.
+find_keyecho() {
+  local dir
+  dir=$(cd "$(dirname "$1")" 2>/dev/null && pwd) || dir=.
+  for c in "${VLT_KEYECHO:-}" "$dir/tests/vlt_keyecho" "$dir/vlt_keyecho" "$PWD/tests/vlt_keyecho"; do
+    if [ -n "$c" ] && [ -x "$c" ]; then echo "$c"; return 0; fi
+  done
+  echo "vlt_keyecho not found beside $1" >&2
+  return 1
+}
+
+SESSION=
+# Starts command in a new session (width, height default 80x25); it becomes the one checked.
+start() {
+  SESSION=s$((++STARTED))
+  T new-session -d -s "$SESSION" -x "${2:-80}" -y "${3:-25}" "$1"
+}
+STARTED=0
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen of $SESSION:"
+  T capture-pane -p -t "$SESSION" 2>/dev/null
+  exit 1
+}
+
+screen_text() { T capture-pane -p -t "$SESSION"; }
+# The screen with the lines scrolled off it (tmux scrolls a dead pane by one line for its notice).
+screen_history() { T capture-pane -p -S - -t "$SESSION"; }
+screen_escapes() { T capture-pane -p -e -t "$SESSION"; }
+pane_format() { T display -p -t "$SESSION" "$1"; }
+
+# Waits (at most 10 s) until the screen shows the fixed text.
+wait_for() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    screen_text | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "the screen never showed '$1'"
+}
+
+# Waits (at most 10 s) until a screen line is exactly the text (trailing blanks aside).
+wait_line() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    screen_text | sed 's/ *$//' | grep -qxF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "no screen line was '$1'"
+}
+
+# Waits until the pane's program has ended; prints "status N" or "signal N".
+# (tmux collects a dead pane's exit status lazily; a job of its own makes it look.)
+wait_end() {
+  local i out
+  for ((i = 0; i < 200; i++)); do
+    out=$(pane_format '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}')
+    case $out in
+      1:?*:*) echo "status ${out#1:}" | sed 's/:$//'; return 0 ;;
+      1::?*) echo "signal ${out#1::}"; return 0 ;;
+      1::) T run-shell true ;;
+    esac
+    sleep 0.05
+  done
+  fail "the program did not end (pane $out)"
+}
+
+# Checks that a value is what it must be.
+expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
