@@ -59,9 +59,7 @@ TEST_P(ActionCommand, LeadsToItsScreen) {
   const size_t next = r.Command(t.command);
   r.h.con.Type(t.then);
   ASSERT_EQ(r.h.Run(), 0);
-  const Screen& s = r.At(next);
-  for (const std::string& text : t.shown) EXPECT_TRUE(Shows(s, text)) << text << "\n" << DumpScreen(s);
-  for (const std::string& text : t.notShown) EXPECT_FALSE(Shows(s, text)) << text;
+  EXPECT_TRUE(ShowsTexts(r.At(next), t.shown, t.notShown));
 }
 
 const std::string kAfterBox = " 0\r";          // a key for the box, then exit

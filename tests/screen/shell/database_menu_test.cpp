@@ -37,9 +37,7 @@ TEST_P(DataBaseMenu, CommandLeadsToItsScreen) {
   const size_t next = r.Mark();
   r.h.con.Type(t.then);
   ASSERT_EQ(r.h.Run(), 0);
-  const Screen& s = r.At(next);
-  for (const std::string& text : t.shown) EXPECT_TRUE(Shows(s, text)) << text << "\n" << DumpScreen(s);
-  for (const std::string& text : t.notShown) EXPECT_FALSE(Shows(s, text)) << text;
+  EXPECT_TRUE(ShowsTexts(r.At(next), t.shown, t.notShown));
 }
 
 const std::string kBoxThenLeave = " 0\r0\r";  // a key for the box, back to the main menu, exit

@@ -69,8 +69,7 @@ TEST(FilePrompt, EveryKindOfAnswer) {
     EXPECT_EQ(p.answer, t.answer) << t.what;
     EXPECT_EQ(p.r.h.c->shell.selectedFile, t.answer) << t.what;
     if (t.then.empty()) continue;
-    for (const std::string& text : t.shown) EXPECT_TRUE(Shows(p.r.At(next), text)) << t.what;
-    for (const std::string& text : t.notShown) EXPECT_FALSE(Shows(p.r.At(next), text)) << t.what;
+    EXPECT_TRUE(ShowsTexts(p.r.At(next), t.shown, t.notShown)) << t.what;
   }
 }
 

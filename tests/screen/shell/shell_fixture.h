@@ -37,6 +37,16 @@ struct ShellRun {
 // True when text stands anywhere on the screen.
 inline bool Shows(const Screen& s, const std::string& text) { return Find(s, text).first != 0; }
 
+// Every text of `shown` stands on the screen and none of `notShown`.
+inline ::testing::AssertionResult ShowsTexts(const Screen& s, const std::vector<std::string>& shown,
+                                             const std::vector<std::string>& notShown = {}) {
+  for (const std::string& t : shown)
+    if (!Shows(s, t)) return ::testing::AssertionFailure() << "missing \"" << t << "\"\n" << DumpScreen(s);
+  for (const std::string& t : notShown)
+    if (Shows(s, t)) return ::testing::AssertionFailure() << "unexpected \"" << t << "\"\n" << DumpScreen(s);
+  return ::testing::AssertionSuccess();
+}
+
 // Index of the first pause at which every one of the texts was on the screen, or -1.
 inline int FirstPauseShowing(const HeadlessConsole& con, const std::vector<std::string>& texts) {
   for (size_t i = 0; i < con.pauseSnapshots.size(); ++i) {
