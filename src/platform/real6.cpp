@@ -26,15 +26,18 @@ void Pack(int exponent, uint64_t fraction, bool negative, uint8_t* bytes) {
 
 }  // namespace
 
-// The exact value of six Real6 bytes.
+// The exact value of six Real6 bytes, built straight as the bits of a double.
 double Real6ToDouble(const uint8_t* bytes) {
   if (bytes[0] == 0) return 0.0;
   uint64_t fraction = 0;
   for (int i = 4; i >= 0; --i) fraction = (fraction << 8) | bytes[1 + i];
   fraction &= kFractionMask;
-  double magnitude = std::ldexp(static_cast<double>(kHiddenBit | fraction),
-                                bytes[0] - kBias - kFractionBits);
-  return (bytes[5] & 0x80) ? -magnitude : magnitude;
+  const uint64_t sign = static_cast<uint64_t>(bytes[5] >> 7) << 63;
+  const uint64_t exponent = static_cast<uint64_t>(bytes[0] - kBias + 1023) << 52;
+  const uint64_t bits = sign | exponent | (fraction << (52 - kFractionBits));
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
 }
 
 // Stores value as the nearest Real6; not-a-number is stored as zero.

@@ -2,52 +2,30 @@
 // then the list from Head to Tail, each record RecordSize bytes, links written
 // as zero bytes. Records travel in batches of whole records, so a list of a
 // million records costs a few thousand system calls, not a million.
-#include <new>
-
+#include "calc/data/node_pool.h"
 #include "calc/data/records.h"
 
 namespace vlt {
 
 namespace {
 
-constexpr int kBatchRecords = 256;
+constexpr int kBatchRecords = 1024;  // 66,560 bytes: more than the DOS layer buffers
 
 // Offset of the two link fields, which on disk carry no meaning.
 int LinkOffset(FileKind kind) {
   return kind == FileKind::DataBase ? dbr::NextLink : dfr::NextLink;
 }
 
-// Releases a chain of nodes linked by next.
-void FreeChain(RecordNode* n) {
-  RecordList chain;
-  chain.head = n;
-  FreeList(chain);
+// Writes one record with its link bytes zero; a DOS code.
+int PutRecord(DosFile& f, const uint8_t* record, int size, int link) {
+  uint64_t links;
+  std::memcpy(&links, record + link, sizeof links);
+  if (links == 0) return DosWrite(f, record);  // the usual case: the DOS layer buffers it
+  uint8_t copy[kDataFileRecordSize];
+  std::memcpy(copy, record, size);
+  std::memset(copy + link, 0, sizeof links);
+  return DosWrite(f, copy);
 }
-
-// Collects records into whole batches and hands each full batch to DosWrite.
-struct BatchWriter {
-  BatchWriter(DosFile& file, FileKind kind)
-      : f(file), size(RecordSize(kind)), link(LinkOffset(kind)) {}
-  DosFile& f;
-  int size;
-  int link;
-  int count = 0;
-  int error = dos::kOk;
-  uint8_t buf[kBatchRecords * kDataFileRecordSize];
-
-  // Queues one record (copied, its links zeroed); writes the batch when it is full.
-  void Put(const uint8_t* record) {
-    uint8_t* slot = buf + count * size;
-    std::memcpy(slot, record, size);
-    std::memset(slot + link, 0, 8);
-    if (++count == kBatchRecords) Flush();
-  }
-  // Writes the queued records; keeps the first error and drops everything after it.
-  void Flush() {
-    if (count > 0 && error == dos::kOk) error = DosWrite(f, buf, count);
-    count = 0;
-  }
-};
 
 }  // namespace
 
@@ -59,7 +37,8 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
   const int link = LinkOffset(list.kind);
   int64_t remaining = DosFileSize(f) - 1;  // the header, record 0, was consumed
   if (remaining <= 0) return dos::kOk;     // no data: the BlankRecord list stays
-  RecordNode* head = nullptr;
+  RecordList read;  // built apart, so an error leaves the list as it was
+  read.kind = list.kind;
   RecordNode* tail = nullptr;
   int64_t index = 0;
   uint8_t buf[kBatchRecords * kDataFileRecordSize];
@@ -67,28 +46,28 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
     int n = remaining < kBatchRecords ? static_cast<int>(remaining) : kBatchRecords;
     int rc = DosRead(f, buf, n);
     if (rc != dos::kOk) {
-      FreeChain(head);
+      FreeList(read);
       return rc;
     }
     for (int i = 0; i < n; ++i, ++index) {
-      RecordNode* node = new (std::nothrow) RecordNode;
+      RecordNode* node = NewNode(read);
       if (node == nullptr) {
-        FreeChain(head);
+        FreeList(read);
         return dos::kNotEnoughMemory;
       }
       std::memcpy(node->bytes, buf + i * size, size);
       std::memset(node->bytes + link, 0, 8);  // the links live beside the bytes
       node->prev = tail;
       if (tail != nullptr) tail->next = node;
-      else head = node;
+      else read.head = node;
       tail = node;
       if (progress != nullptr) progress(user, index);
     }
     remaining -= n;
   }
+  read.tail = read.current = tail;
   FreeList(list);
-  list.head = head;
-  list.tail = list.current = tail;
+  list = read;
   return dos::kOk;
 }
 
@@ -96,21 +75,21 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
 // error of any write or of the close is returned.
 int WriteFile(DosFile& f, const RecordList& list, double assignedVcc, RecordProgress progress,
               void* user) {
-  BatchWriter w(f, list.kind);
+  const int size = RecordSize(list.kind);
+  const int link = LinkOffset(list.kind);
   uint8_t header[kDataFileRecordSize];
   MakeHeader(list.kind, assignedVcc, header);
-  w.Put(header);
+  int rc = DosWrite(f, header);
   int64_t index = 0;
   // Every node goes out, even after a Head with ItemNumber 0, so no loaded record is
   // lost; an empty list is its one BlankRecord and so gives header and BlankRecord.
-  for (const RecordNode* n = list.head; n != nullptr && w.error == dos::kOk; n = n->next) {
-    w.Put(n->bytes);
+  for (const RecordNode* n = list.head; n != nullptr && rc == dos::kOk; n = n->next) {
+    rc = PutRecord(f, n->bytes, size, link);
     if (progress != nullptr) progress(user, index++);
     if (n == list.tail) break;
   }
-  w.Flush();
   int closeRc = DosClose(f);
-  return w.error != dos::kOk ? w.error : closeRc;
+  return rc != dos::kOk ? rc : closeRc;
 }
 
 }  // namespace vlt

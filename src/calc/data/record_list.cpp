@@ -1,8 +1,8 @@
-// The doubly linked record list. Every node is one heap block holding one
-// record; Head, Current and Tail point into the chain. A list is never without
-// nodes: an empty list is a single BlankRecord (item 0, blank texts, numbers 0).
-#include <new>
-
+// The doubly linked record list. Every node holds one record and comes from
+// the list's node pool; Head, Current and Tail point into the chain. A list is
+// never without nodes: an empty list is a single BlankRecord (item 0, blank
+// texts, numbers 0).
+#include "calc/data/node_pool.h"
 #include "calc/data/records.h"
 
 namespace vlt {
@@ -23,7 +23,7 @@ void Blank(RecordNode& n) {
 RecordList CreateEmptyList(FileKind kind) {
   RecordList list;
   list.kind = kind;
-  RecordNode* n = new (std::nothrow) RecordNode;
+  RecordNode* n = NewNode(list);
   if (n == nullptr) return list;
   Blank(*n);
   list.head = list.current = list.tail = n;
@@ -35,13 +35,9 @@ bool IsBlank(const RecordList& list) {
   return list.tail == nullptr || ItemNumber(*list.tail) <= 0;
 }
 
-// Releases every node from Head to Tail; the list is left without nodes.
+// Releases every node from Head to Tail with the pool; the list is left without nodes.
 void FreeList(RecordList& list) {
-  for (RecordNode* n = list.head; n != nullptr;) {
-    RecordNode* next = n->next;
-    delete n;
-    n = next;
-  }
+  FreePool(list);
   list.head = list.current = list.tail = nullptr;
 }
 
@@ -59,7 +55,7 @@ RecordNode* AppendRecord(RecordList& list) {
     list.current = list.head;
     return list.head;
   }
-  RecordNode* n = new (std::nothrow) RecordNode;
+  RecordNode* n = NewNode(list);
   if (n == nullptr) return nullptr;
   Blank(*n);
   n->prev = list.tail;
@@ -81,7 +77,7 @@ void DeleteRecord(RecordList& list, RecordNode* node) {
   if (node->next != nullptr) node->next->prev = node->prev;
   else list.tail = node->prev;
   if (list.current == node) list.current = node->next != nullptr ? node->next : node->prev;
-  delete node;
+  ReleaseNode(list, node);
 }
 
 }  // namespace vlt

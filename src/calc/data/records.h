@@ -40,11 +40,17 @@ struct RecordNode {
   RecordNode* prev = nullptr;
 };
 
+// The nodes of a list are carved from blocks of a pool that the list owns (cheap to
+// allocate by the million, released whole by FreeList). A node therefore never moves
+// to another list: copy its bytes into a node from AppendRecord of that list instead.
+struct NodePool;
+
 struct RecordList {
   FileKind kind = FileKind::DataFile;
   RecordNode* head = nullptr;
   RecordNode* current = nullptr;
   RecordNode* tail = nullptr;
+  NodePool* pool = nullptr;
 };
 
 int RecordSize(FileKind kind);

@@ -162,6 +162,32 @@ TEST(RecordList, DeleteUnlinksAndTheLastOneBecomesBlank) {
   FreeList(l);
 }
 
+TEST(RecordList, LargeListsReuseDeletedNodesAndKeepEveryRecord) {
+  // Enough records to fill the pool's largest blocks.
+  constexpr int kRecords = 60000;
+  RecordList l = CreateEmptyList(FileKind::DataFile);
+  std::vector<RecordNode*> nodes;
+  for (int i = 0; i < kRecords; ++i) {
+    RecordNode* n = AppendRecord(l);
+    ASSERT_NE(n, nullptr);
+    SetItemNumber(*n, static_cast<int16_t>(i % 30000 + 1));
+    SetQuantity(*n, 1);
+    nodes.push_back(n);
+  }
+  for (int i = 0; i < kRecords; i += 2) DeleteRecord(l, nodes[i]);
+  for (int i = 0; i < kRecords / 2; ++i) SetQuantity(*AppendRecord(l), 2);
+  EXPECT_EQ(CountNodes(l), kRecords);
+  EXPECT_EQ(l.head, nodes[1]);
+  int64_t quantities = 0, changes = 0;
+  for (const RecordNode* n = l.head; n != nullptr; n = n->next) {
+    quantities += Quantity(*n);
+    changes += n->next != nullptr && Quantity(*n) != Quantity(*n->next);
+  }
+  EXPECT_EQ(quantities, kRecords / 2 * 3);  // the kept ones, then the new ones
+  EXPECT_EQ(changes, 1);
+  FreeList(l);
+}
+
 TEST(Progress, BarTurnsAfterEveryFifthRecord) {
   const uint8_t expected[] = {92, 92, 92, 92, 92, 179, 179, 179, 179, 179,
                               47, 47, 47, 47, 47, 196, 196, 196, 196, 196, 92};

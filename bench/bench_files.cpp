@@ -1,0 +1,130 @@
+// Scratch directory, generated DataFiles and the operations under test.
+#include "bench_files.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "calc/processing/calculations.h"
+
+extern char** environ;
+
+namespace vlt::bench {
+
+Scratch::Scratch() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = tmp != nullptr && *tmp ? tmp : "/tmp";
+  pattern.append("/vlt-bench-XXXXXX");
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (mkdtemp(buf.data()) == nullptr) {
+    std::perror("mkdtemp");
+    std::exit(1);
+  }
+  dir = buf.data();
+  dos.env["VLT_DRIVE_C"] = dir;
+  dos.hostCwd = dir;
+}
+
+Scratch::~Scratch() {
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+Scratch& TheScratch() {
+  static Scratch s;
+  return s;
+}
+
+std::string HostPath(const std::string& dosName) { return TheScratch().dir + "/" + dosName; }
+
+// Writes a DataFile of n varied records straight to the host file.
+static void Generate(const std::string& host, int64_t n) {
+  FILE* out = std::fopen(host.c_str(), "wb");
+  if (out == nullptr) {
+    std::perror(host.c_str());
+    std::exit(1);
+  }
+  uint8_t header[kDataFileRecordSize];
+  MakeHeader(FileKind::DataFile, 5, header);
+  std::fwrite(header, 1, sizeof header, out);
+  static const char* kParts[] = {"SN74LS00", "SN74HC00", "CD4011BC", "NE555", "LM358"};
+  for (int64_t i = 0; i < n; ++i) {
+    RecordNode r;
+    SetItemNumber(r, static_cast<int16_t>(i % 32767 + 1));
+    SetPartNumber(r, kParts[i % 5]);
+    SetManufacturer(r, "TI");
+    SetQuantity(r, static_cast<int16_t>(i % 7 + 1));
+    SetMaxVcc(r, FileKind::DataFile, 7);
+    SetAssignedVcc(r, 5);
+    SetTypIcc(r, FileKind::DataFile, 0.5 + (i % 13) * 0.25);
+    SetMaxIcc(r, FileKind::DataFile, 1.0 + (i % 11) * 0.5);
+    SetPins(r, FileKind::DataFile, 14);
+    std::fwrite(r.bytes, 1, kDataFileRecordSize, out);
+  }
+  std::fclose(out);
+}
+
+std::string DataFileOf(int64_t n) {
+  std::string name = std::to_string(n);
+  name.insert(0, 1, 'R').append(".DAT");
+  std::string host = HostPath(name);
+  if (!std::filesystem::exists(host)) Generate(host, n);
+  return name;
+}
+
+int ReadDataFile(const std::string& name, RecordList& list) {
+  DosFile f;
+  int rc = DosOpenRead(TheScratch().dos, name, kDataFileRecordSize, f);
+  if (rc != dos::kOk) return rc;
+  uint8_t header[kDataFileRecordSize];
+  rc = DosRead(f, header);
+  if (rc == dos::kOk) rc = ReadList(f, list);
+  DosClose(f);
+  return rc;
+}
+
+int WriteDataFile(const std::string& name, const RecordList& list) {
+  DosFile f;
+  int rc = DosCreate(TheScratch().dos, name, kDataFileRecordSize, f);
+  return rc != dos::kOk ? rc : WriteFile(f, list, 5);
+}
+
+double SumList(const RecordList& list) {
+  ProcessingState p;
+  ClearProcessingSums(p);
+  AddFileSums(p, 1, list, 5);
+  ComputeSingleResults(p, 1, 5);
+  return p.shownCalCurrent;
+}
+
+bool CopyWithCp(const std::string& from, const std::string& to) {
+  const char* argv[] = {"cp", from.c_str(), to.c_str(), nullptr};
+  pid_t pid;
+  if (posix_spawnp(&pid, "cp", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+    return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool SyncFile(const std::string& host) {
+  int fd = open(host.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  bool ok = fsync(fd) == 0;
+  close(fd);
+  return ok;
+}
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace vlt::bench

@@ -1,0 +1,75 @@
+// Blocks of record nodes. Each block is one allocation holding a count of
+// nodes; nodes are handed out from the newest block until it is full. Blocks
+// start at 1 KiB and double up to 4 MiB, so an empty list costs little and a
+// list of a million records a few dozen blocks, about the node's own size per
+// record.
+#include "calc/data/node_pool.h"
+
+#include <algorithm>
+#include <new>
+
+#include "platform/memory_blocks.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr size_t kFirstBlockBytes = 1024;
+constexpr size_t kLargestBlockBytes = 2 * kHugeBlockBytes;
+
+struct NodeBlock {
+  NodeBlock* older;
+  size_t bytes;
+  size_t capacity;
+  size_t used;
+  RecordNode* Node(size_t i) { return reinterpret_cast<RecordNode*>(this + 1) + i; }
+};
+static_assert(sizeof(NodeBlock) % alignof(RecordNode) == 0);
+
+}  // namespace
+
+struct NodePool {
+  NodeBlock* newest = nullptr;
+  RecordNode* freeChain = nullptr;  // released nodes, linked by next
+};
+
+RecordNode* NewNode(RecordList& list) {
+  if (list.pool == nullptr) {
+    list.pool = new (std::nothrow) NodePool;
+    if (list.pool == nullptr) return nullptr;
+  }
+  NodePool& p = *list.pool;
+  RecordNode* n = p.freeChain;
+  if (n != nullptr) {
+    p.freeChain = n->next;
+  } else {
+    NodeBlock* b = p.newest;
+    if (b == nullptr || b->used == b->capacity) {
+      size_t bytes = b == nullptr ? kFirstBlockBytes : std::min(b->bytes * 2, kLargestBlockBytes);
+      void* mem = AllocateBlock(bytes);
+      if (mem == nullptr) return nullptr;
+      b = new (mem) NodeBlock{p.newest, bytes, (bytes - sizeof(NodeBlock)) / sizeof(RecordNode), 0};
+      p.newest = b;
+    }
+    n = b->Node(b->used++);
+  }
+  return new (n) RecordNode;
+}
+
+void ReleaseNode(RecordList& list, RecordNode* node) {
+  node->next = list.pool->freeChain;
+  list.pool->freeChain = node;
+}
+
+void FreePool(RecordList& list) {
+  if (list.pool == nullptr) return;
+  for (NodeBlock* b = list.pool->newest; b != nullptr;) {
+    NodeBlock* older = b->older;
+    FreeBlock(b, b->bytes);
+    b = older;
+  }
+  delete list.pool;
+  list.pool = nullptr;
+}
+
+}  // namespace vlt
