@@ -185,6 +185,23 @@ bool PlainNumbers(std::string_view p) {
   return std::all_of(p.begin(), p.end(), [](char c) { return (c >= '0' && c <= '9') || c == ';'; });
 }
 
+// Scans the CSI or SS3 sequence at the start of in into s and its numbers p.
+// False, with r the outcome, when it is unfinished, malformed, or of a kind that
+// names no key (private parameters, intermediate bytes).
+bool ScanKeySequence(std::string_view in, bool rxvtDollar, Scanned& s, std::vector<int>& p, DecodeResult& r) {
+  switch (ScanSequence(in, 2, rxvtDollar, s)) {
+    case ScanOutcome::kNeedMore: r = NeedMore(); return false;
+    case ScanOutcome::kMalformed: r = Ignored(std::max<size_t>(s.length, 2)); return false;
+    case ScanOutcome::kDone: break;
+  }
+  if (!PlainNumbers(s.params) || s.length - 3 > s.params.size()) {
+    r = Ignored(s.length);
+    return false;
+  }
+  p = Params(s.params);
+  return true;
+}
+
 // ESC [ ...: CSI sequences, and the Linux console's ESC [ [ A..E.
 DecodeResult DecodeCsi(std::string_view in) {
   if (in.size() < 3) return NeedMore();
@@ -195,14 +212,9 @@ DecodeResult DecodeCsi(std::string_view in) {
     return Ignored(4);
   }
   Scanned s;
-  switch (ScanSequence(in, 2, true, s)) {
-    case ScanOutcome::kNeedMore: return NeedMore();
-    case ScanOutcome::kMalformed: return Ignored(std::max<size_t>(s.length, 2));
-    case ScanOutcome::kDone: break;
-  }
+  std::vector<int> p;
+  if (DecodeResult r; !ScanKeySequence(in, true, s, p, r)) return r;
   size_t n = s.length;
-  if (!PlainNumbers(s.params) || s.length - 3 > s.params.size()) return Ignored(n);  // private or with intermediates
-  std::vector<int> p = Params(s.params);
   if (s.final == 'Z') return Key(n, {0, key::kShiftTab});
   if (int k = CursorOrPfKey(s.final); k >= 0) {
     if (p.size() >= 2 && p[0] != 1) return Ignored(n);  // a cursor position report, ESC [ row ; col R
@@ -223,14 +235,9 @@ DecodeResult DecodeCsi(std::string_view in) {
 // ESC O ...: SS3 sequences.
 DecodeResult DecodeSs3(std::string_view in) {
   Scanned s;
-  switch (ScanSequence(in, 2, false, s)) {
-    case ScanOutcome::kNeedMore: return NeedMore();
-    case ScanOutcome::kMalformed: return Ignored(std::max<size_t>(s.length, 2));
-    case ScanOutcome::kDone: break;
-  }
+  std::vector<int> p;
+  if (DecodeResult r; !ScanKeySequence(in, false, s, p, r)) return r;
   size_t n = s.length;
-  if (!PlainNumbers(s.params) || s.length - 3 > s.params.size()) return Ignored(n);
-  std::vector<int> p = Params(s.params);
   if (int k = CursorOrPfKey(s.final); k >= 0) return NamedKey(n, k, XtermMods(CursorModifier(p)));
   if (int k = RxvtArrow(s.final); k >= 0) return NamedKey(n, k, {.ctrl = true});
   if (s.final == 'M') return Key(n, {key::kEnter, 0});
