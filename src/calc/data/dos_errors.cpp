@@ -37,6 +37,7 @@ const DosErrorBox kDosErrorBoxes[] = {
      "   (A)bort, (R)etry? >"},
 };
 
+// The box row of a DOS code, or nullptr.
 const DosErrorBox* FindBox(int code) {
   for (const DosErrorBox& b : kDosErrorBoxes)
     if (b.code == code) return &b;

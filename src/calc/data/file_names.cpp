@@ -18,12 +18,14 @@ constexpr size_t kTypedNameMax = 50;
 constexpr int64_t kBytesPerNode = 76;  // room estimated per record and per extra line
 constexpr int kExtraLines = 8;
 
+// The name with a..z upper-cased.
 std::string UpperCopy(std::string s) {
   for (char& ch : s)
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   return s;
 }
 
+// True when part stands anywhere in s.
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 // True when the name is an existing file (not a directory).
