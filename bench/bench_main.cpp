@@ -11,11 +11,7 @@
 #include <fstream>
 
 #include "bench_files.h"
-
-#if __has_include("render_bench.h")
 #include "render_bench.h"
-#define VLT_HAVE_RENDER_BENCH 1
-#endif
 
 namespace vlt::bench {
 namespace {
@@ -120,8 +116,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   vlt::bench::PrintHeadlineFigures();
-#ifdef VLT_HAVE_RENDER_BENCH
   PrintRenderBenchFigures();
-#endif
   return 0;
 }
