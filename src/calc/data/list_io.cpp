@@ -1,7 +1,7 @@
 // Reading and writing whole files of records. A file is the header record and
 // then the list from Head to Tail, each record RecordSize bytes, links written
-// as zero bytes. Records travel in batches of whole records, so a list of a
-// million records costs a few thousand system calls, not a million.
+// as zero bytes. Reading takes batches of whole records straight from the file;
+// writing hands one record at a time to the DOS layer, which buffers them.
 #include "calc/data/node_pool.h"
 #include "calc/data/records.h"
 

@@ -91,6 +91,8 @@ TEST(ListIo, WholeRecordsSurviveReadingAndWritingBack) {
     EXPECT_EQ(list.head->prev, nullptr);
     EXPECT_EQ(list.tail->next, nullptr);
     EXPECT_EQ(list.tail->prev->next, list.tail);
+    const int link = kind == FileKind::DataBase ? dbr::NextLink : dfr::NextLink;
+    std::memset(list.tail->bytes + link, 0xAB, 8);  // links in the bytes never reach the disk
     ASSERT_EQ(disk.Write("OUT.DAT", list, 5), dos::kOk);
     EXPECT_EQ(disk.Load("OUT.DAT"), AsWritten(kind, image));
     FreeList(list);
