@@ -56,6 +56,10 @@ key "120 0" -H 1b 5b 32 34 7e 78  # F12 is swallowed whole; only the x arrives
 key "130 0" -l "é"                # typed UTF-8 becomes code page 437
 key "176 0" -l "░"
 
+# Keys typed ahead of "f" in the same burst are dropped by FlushTypeAhead.
+key "102 0" -l "fxx"
+key "121 0" y
+
 key "104 0" h
 expect_eq "$(pane_format '#{cursor_flag}')" "0" "cursor hidden"
 

@@ -6,6 +6,11 @@ source "$(dirname "$0")/tmux_helpers.bash"
 KEYECHO=$(find_keyecho "$1") || exit 1
 ESC=$'\e'
 
+# Without a terminal the console does not attach and says why.
+err=$(setsid -w "$KEYECHO" </dev/null 2>&1 >/dev/null)
+rc=$?
+expect_eq "$rc:$err" "2:vlt_keyecho: no terminal to draw on" "run without a terminal"
+
 # Glyphs and colours.
 start "exec '$KEYECHO'"
 wait_for "KEYECHO ready"

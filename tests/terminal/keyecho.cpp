@@ -1,6 +1,7 @@
 // The key-echo program of the terminal tests: the terminal console on its own.
 // It draws a row of code page 437 glyphs in colours, then shows every key it
-// reads as "KEY <count> <ch> <scan>" until Esc; "h" hides and shows the cursor.
+// reads as "KEY <count> <ch> <scan>" until Esc; "h" hides and shows the cursor,
+// "f" drops the keys typed after it.
 #include <cstdio>
 #include <string>
 
@@ -46,6 +47,7 @@ int main() {
     Put(s, 1, 5, line, 0x07);
     if (k.ch == vlt::key::kEsc) break;
     if (k.ch == 'h') s.cursorStart = vlt::CursorHidden(s) ? 6 : 0x20;
+    if (k.ch == 'f') p.console->FlushTypeAhead();
   }
   vlt::DetachTerminalConsole(p);
   return 0;
