@@ -54,7 +54,7 @@ void ShowOwnFileError(CalcContext& c) {
   ErrorBell(c.tk);
   WriteLn(c.tk);
   WriteLn(c.tk, " specified input file cannot");
-  Write(c.tk, "    be written to itself");
+  WriteLn(c.tk, "    be written to itself");
   HitAnyKey(c.tk, 8);
 }
 

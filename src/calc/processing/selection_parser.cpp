@@ -60,10 +60,7 @@ void ShowParserBox(CalcContext& c, const std::vector<std::string>& lines) {
   OpenWindow(c.tk, win::kParsingError);
   ErrorBell(c.tk);
   WriteLn(c.tk);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i + 1 < lines.size()) WriteLn(c.tk, lines[i]);
-    else Write(c.tk, lines[i]);
-  }
+  for (const std::string& line : lines) WriteLn(c.tk, line);
   HitAnyKey(c.tk, 18);
 }
 
