@@ -41,7 +41,7 @@ class TerminalConsole : public Console {
   TerminalConsole(int fd, const termios& cooked, TerminalInfo info, bool noColour);
   ~TerminalConsole() override;
 
-  // Raw mode and the alternate screen (or a cleared screen); the next frame repaints.
+  // Raw mode and the alternate screen; the next frame repaints.
   void EnterTerminal();
   // The bytes that hand the terminal back.
   std::string RestoreBytes() const;
@@ -93,15 +93,14 @@ ColourDepth DepthOf(const TerminalInfo& info, bool noColour) {
 
 TerminalConsole::TerminalConsole(int fd, const termios& cooked, TerminalInfo info, bool noColour)
     : fd_(fd), cooked_(cooked), info_(std::move(info)), depth_(DepthOf(info_, noColour)),
-      pace_(PaceFromEnv(std::getenv("VLT_PACE"))), startMs_(MonotonicMs()) {
-  ReadTtySize(fd_, cols_, rows_);
-}
+      pace_(PaceFromEnv(std::getenv("VLT_PACE"))), startMs_(MonotonicMs()) {}
 
 TerminalConsole::~TerminalConsole() { close(fd_); }
 
 void TerminalConsole::EnterTerminal() {
   SetTtyModes(fd_, RawModeOf(cooked_));
   if (info_.alternateScreen) WriteAll(fd_, kEnterAltScreen);
+  ReadTtySize(fd_, cols_, rows_);  // the window may have changed while the program was stopped
   InvalidateRender(render_);
   RearmTerminalRestore();
 }
