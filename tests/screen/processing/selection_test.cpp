@@ -8,8 +8,14 @@
 namespace vlt::test {
 namespace {
 
-// Where the first message line of a " COMMAND PARSING ERROR " box stands.
+// Where the first message line of a " COMMAND PARSING ERROR " box stands: row 11 after
+// the empty first line, or row 10 when a three-line message scrolled the box up by one.
 constexpr int kBoxTextCol = 17, kBoxTextRow = 11;
+
+::testing::AssertionResult ShowsBoxMessage(const Screen& s, const std::string& text) {
+  if (ShowsAt(s, kBoxTextCol, kBoxTextRow - 1, text)) return ::testing::AssertionSuccess();
+  return ShowsAt(s, kBoxTextCol, kBoxTextRow, text);
+}
 
 // The help window shows the topic: its heading, or its number while the texts are not built.
 ::testing::AssertionResult ShowsHelpTopic(const Screen& s, int topic, const std::string& heading) {
@@ -74,7 +80,7 @@ TEST(SelectionParser, EachCommandShowsItsBoxesAndLeadsToItsOutcome) {
     size_t at = std::string(pc.command).size();
     for (const std::string& box : pc.boxes) {
       ASSERT_LT(at, run.reads().size());
-      EXPECT_TRUE(ShowsAt(run.reads()[at], kBoxTextCol, kBoxTextRow, box));
+      EXPECT_TRUE(ShowsBoxMessage(run.reads()[at], box));
       ++at;
     }
     if (pc.outcome == Outcome::Exit) {
