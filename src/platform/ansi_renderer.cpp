@@ -160,7 +160,7 @@ void AppendSgr(std::string& out, const TextStyle* from, const TextStyle& to) {
                (from->reverse && !to.reverse) || (from->fg != -1 && to.fg == -1) ||
                (from->bg != -1 && to.bg == -1);
   TextStyle base = reset ? TextStyle{} : *from;
-  if (reset) parts = "0";
+  if (reset) add(0);
   if (to.bold && !base.bold) add(1);
   if (to.blink && !base.blink) add(5);
   if (to.reverse && !base.reverse) add(7);
