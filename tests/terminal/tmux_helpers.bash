@@ -42,6 +42,8 @@ fail() {
 }
 
 screen_text() { T capture-pane -p -t "$SESSION"; }
+# Types into the session: tmux key names, or literal text with -l.
+send() { T send-keys -t "$SESSION" "$@"; }
 # The screen with the lines scrolled off it (tmux scrolls a dead pane by one line for its notice).
 screen_history() { T capture-pane -p -S - -t "$SESSION"; }
 screen_escapes() { T capture-pane -p -e -t "$SESSION"; }
