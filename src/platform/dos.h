@@ -88,6 +88,7 @@ struct DosFile {
   size_t bufLen = 0;
   size_t bufPos = 0;
   bool dirty = false;     // buf holds bytes not yet written to the file
+  int64_t writebackFrom = 0;  // created files: bytes before this were handed to the disk
 };
 
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);
