@@ -124,4 +124,17 @@ void ShowFileReadError(Toolkit& tk, ReadErrorForm form) {
   HitAnyKey(tk, 10);
 }
 
+// The Disk Error box of a drive without room for the file.
+void ShowNoRoomBox(Toolkit& tk) {
+  OpenWindow(tk, 28, 14, 26, 7, 23, " Disk Error ", 0);
+  ErrorBell(tk);
+  HideCursor(tk);
+  WriteLn(tk);
+  WriteLn(tk, " Can't write to disk,");
+  WriteLn(tk, " not enough disk space.");
+  WriteLn(tk, "  Disk write aborted");
+  Pause(*tk.pf, 2000);
+  CloseWindow(tk);
+}
+
 }  // namespace vlt

@@ -8,6 +8,8 @@ namespace vlt {
 // answered Retry (only codes 150 and 152 ask).
 bool ReportDosError(Toolkit& tk, int code, int row);
 void ShowSyntaxError(Toolkit& tk);
+// The Disk Error box of a drive without room for a file ("Disk write aborted", 2 s).
+void ShowNoRoomBox(Toolkit& tk);
 
 enum class ReadErrorForm { DataBaseInput, UnrecognizedInput, DataBaseMerge, NotDataBaseMerge,
                            UnrecognizedMerge };

@@ -74,19 +74,6 @@ bool CheckTypedName(CalcContext& c, std::string& name, const NameRules& rules) {
   return true;
 }
 
-// The Disk Error box of a drive without room for the file.
-void ShowNoRoomBox(Toolkit& tk) {
-  OpenWindow(tk, 28, 14, 26, 7, 23, " Disk Error ", 0);
-  ErrorBell(tk);
-  HideCursor(tk);
-  WriteLn(tk);
-  WriteLn(tk, " Can't write to disk,");
-  WriteLn(tk, " not enough disk space.");
-  WriteLn(tk, "  Disk write aborted");
-  Pause(*tk.pf, 2000);
-  CloseWindow(tk);
-}
-
 // Probes diskette 0 or 1, once more after a disk change.
 int ProbeTwiceOnChange(Dos& d, int drive) {
   int status = DosProbeDiskette(d, drive);

@@ -20,8 +20,6 @@ constexpr WindowSpec kResults{1, 4, 80, 10, 8, " Calculation Results ", 2};
 constexpr WindowSpec kOutputTextFile{15, 13, 52, 5, 13, " Output Text File ", 3};
 // The report name names a file the program holds open.
 constexpr WindowSpec kOwnFileError{25, 8, 31, 7, 23, " ERROR ", 0};
-// A write to the report failed for want of room (or for a reason without a box of its own).
-constexpr WindowSpec kDiskError{28, 14, 26, 7, 23, " Disk Error ", 0};
 }  // namespace win
 
 // Open the window of a row of the table.

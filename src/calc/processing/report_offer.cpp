@@ -105,15 +105,7 @@ void ReportWriteError(CalcContext& c, int code) {
     ReportDosError(c.tk, code, kDosErrorRow);
     return;
   }
-  OpenWindow(c.tk, win::kDiskError);
-  ErrorBell(c.tk);
-  HideCursor(c.tk);
-  WriteLn(c.tk);
-  WriteLn(c.tk, " Can't write to disk,");
-  WriteLn(c.tk, " not enough disk space.");
-  WriteLn(c.tk, "  Disk write aborted");
-  Pause(c.pf, 2000);
-  CloseWindow(c.tk);
+  ShowNoRoomBox(c.tk);
 }
 
 }  // namespace
