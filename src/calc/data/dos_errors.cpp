@@ -126,7 +126,7 @@ void ShowFileReadError(Toolkit& tk, ReadErrorForm form) {
 
 // The Disk Error box of a drive without room for the file.
 void ShowNoRoomBox(Toolkit& tk) {
-  OpenWindow(tk, 28, 14, 26, 7, 23, " Disk Error ", 0);
+  OpenWindow(tk, 28, 14, 26, 7, kErrorScheme, " Disk Error ", 0);
   ErrorBell(tk);
   HideCursor(tk);
   WriteLn(tk);
