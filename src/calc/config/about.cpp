@@ -1,7 +1,7 @@
 // Stand-in for the About box until it is built.
 #include "calc/config/about.h"
 
-#include "calc/shell/not_built.h"
+#include "calc/common/not_built.h"
 
 namespace vlt {
 

@@ -1,7 +1,7 @@
 // Stand-in for the configuration menu until it is built.
 #include "calc/config/config_menu.h"
 
-#include "calc/shell/not_built.h"
+#include "calc/common/not_built.h"
 
 namespace vlt {
 

@@ -2,7 +2,7 @@
 // typed; zero and blanks are refused with a short beep, anything that is not
 // a number with the PROMPT ERROR box, and neither Esc nor a function key
 // leaves the prompt (F1 shows its help first).
-#include "calc/config/help.h"
+#include "calc/common/help.h"
 #include "calc/data/open_input.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"

@@ -1,7 +1,7 @@
 // Stand-in for the data-entry session until it is built.
 #include "calc/entry/annex.h"
 
-#include "calc/shell/not_built.h"
+#include "calc/common/not_built.h"
 
 namespace vlt {
 

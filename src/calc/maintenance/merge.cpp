@@ -1,7 +1,7 @@
 // Stand-ins for the two merges until they are built.
 #include "calc/maintenance/merge.h"
 
-#include "calc/shell/not_built.h"
+#include "calc/common/not_built.h"
 
 namespace vlt {
 

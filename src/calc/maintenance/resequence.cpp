@@ -1,7 +1,7 @@
 // Stand-in for resequencing until it is built.
 #include "calc/maintenance/resequence.h"
 
-#include "calc/shell/not_built.h"
+#include "calc/common/not_built.h"
 
 namespace vlt {
 

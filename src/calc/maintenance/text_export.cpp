@@ -1,7 +1,7 @@
 // Stand-in for the text export until it is built.
 #include "calc/maintenance/text_export.h"
 
-#include "calc/shell/not_built.h"
+#include "calc/common/not_built.h"
 
 namespace vlt {
 

@@ -4,7 +4,7 @@
 // give 0). Zero is accepted. F1 shows the ASSIGNED Vcc help; Esc and the other
 // function keys drop what was typed, as the console's line editing does, and
 // the question is asked again.
-#include "calc/config/help.h"
+#include "calc/common/help.h"
 #include "calc/processing/processing_windows.h"
 #include "calc/processing/selection.h"
 #include "toolkit/input.h"

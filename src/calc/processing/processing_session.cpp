@@ -9,7 +9,7 @@
 #include "calc/processing/calculations.h"
 #include "calc/processing/processing.h"
 #include "calc/processing/processing_windows.h"
-#include "calc/processing/report_writer.h"
+#include "calc/common/record_table.h"
 #include "calc/processing/results.h"
 #include "calc/processing/selection.h"
 

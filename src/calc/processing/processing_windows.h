@@ -2,15 +2,10 @@
 // top-left corner on the 80x25 screen, outer size, colour scheme, title and
 // opening sound.
 #pragma once
-#include "toolkit/windows.h"
+#include "calc/common/schemes.h"
+#include "toolkit/window_spec.h"
 
 namespace vlt {
-
-struct WindowSpec {
-  int x, y, width, height, scheme;
-  const char* title;
-  int effect;
-};
 
 namespace win {
 constexpr WindowSpec kInputSelection{12, 3, 58, 17, 2, " Input Selection ", 2};
@@ -21,10 +16,5 @@ constexpr WindowSpec kOutputTextFile{15, 13, 52, 5, 13, " Output Text File ", 3}
 // The report name names a file the program holds open.
 constexpr WindowSpec kOwnFileError{25, 8, 31, 7, 23, " ERROR ", 0};
 }  // namespace win
-
-// Open the window of a row of the table.
-inline void OpenWindow(Toolkit& tk, const WindowSpec& w) {
-  OpenWindow(tk, w.x, w.y, w.width, w.height, w.scheme, w.title, w.effect);
-}
 
 }  // namespace vlt

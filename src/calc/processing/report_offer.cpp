@@ -11,7 +11,7 @@
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
 #include "calc/processing/processing_windows.h"
-#include "calc/processing/report_writer.h"
+#include "calc/common/record_table.h"
 #include "calc/processing/results.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"

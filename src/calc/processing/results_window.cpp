@@ -6,8 +6,8 @@
 // over the next one.
 #include <vector>
 
-#include "calc/processing/box_lines.h"
-#include "calc/processing/display_units.h"
+#include "calc/common/box_lines.h"
+#include "calc/common/display_units.h"
 #include "calc/processing/results.h"
 #include "platform/number_format.h"
 #include "toolkit/windows.h"

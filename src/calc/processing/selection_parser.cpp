@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/config/help.h"
+#include "calc/common/help.h"
 #include "calc/processing/processing_windows.h"
 #include "calc/processing/selection.h"
 #include "toolkit/boxes.h"

@@ -6,7 +6,7 @@
 // asks again.
 #include "calc/shell/action_command.h"
 
-#include "calc/config/help.h"
+#include "calc/common/help.h"
 #include "calc/shell/action_errors.h"
 #include "calc/shell/action_panels.h"
 #include "calc/shell/split_command.h"

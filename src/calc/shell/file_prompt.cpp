@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/config/help.h"
+#include "calc/common/help.h"
 #include "calc/shell/action_errors.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"

@@ -8,7 +8,7 @@
 
 #include "calc/config/about.h"
 #include "calc/config/config_menu.h"
-#include "calc/config/help.h"
+#include "calc/common/help.h"
 #include "calc/data/save_close.h"
 #include "calc/entry/annex.h"
 #include "calc/maintenance/merge.h"

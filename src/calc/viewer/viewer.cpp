@@ -1,7 +1,7 @@
 // Stand-in for the viewer until it is built.
 #include "calc/viewer/viewer.h"
 
-#include "calc/shell/not_built.h"
+#include "calc/common/not_built.h"
 
 namespace vlt {
 

@@ -1,6 +1,6 @@
 // Stand-in for the help screens until their texts are built: the HELP!
 // window with the topic number.
-#include "calc/config/help.h"
+#include "calc/common/help.h"
 
 #include "toolkit/boxes.h"
 #include "toolkit/windows.h"

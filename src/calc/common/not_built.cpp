@@ -1,6 +1,6 @@
 // The not-built-yet notice: one text line in a box of scheme 22, centred on
 // the screen, closed by HitAnyKey.
-#include "calc/shell/not_built.h"
+#include "calc/common/not_built.h"
 
 #include <algorithm>
 

@@ -4,12 +4,12 @@
 // end of the records. Totals: eight cells (seven of 9 and one of 7) without
 // margin, four heading rows and the row of the grand sums and calculated
 // values. Lines end with CR LF.
-#include "calc/processing/report_writer.h"
+#include "calc/common/record_table.h"
 
 #include <vector>
 
-#include "calc/processing/box_lines.h"
-#include "calc/processing/display_units.h"
+#include "calc/common/box_lines.h"
+#include "calc/common/display_units.h"
 #include "platform/number_format.h"
 
 namespace vlt {

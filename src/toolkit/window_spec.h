@@ -1,0 +1,33 @@
+// One row of a window table: the outer top-left corner on the 80x25 screen,
+// the outer size, the colour scheme, the title and the opening sound. Each
+// subsystem describes its windows and boxes as named rows of such a table
+// and opens them by name, so changing a screen is changing one row.
+#pragma once
+#include <string>
+
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+struct WindowSpec {
+  int x, y, width, height, scheme;
+  const char* title;  // "" for a frame without title
+  int effect;
+};
+
+// Opens the window of a row of a table.
+inline void OpenWindow(Toolkit& tk, const WindowSpec& w) {
+  OpenWindow(tk, w.x, w.y, w.width, w.height, w.scheme, w.title, w.effect);
+}
+
+// Opens the window of a row whose title is made at run time (a file name, say).
+inline void OpenWindow(Toolkit& tk, const WindowSpec& w, const std::string& title) {
+  OpenWindow(tk, w.x, w.y, w.width, w.height, w.scheme, title, w.effect);
+}
+
+// Opens the window of a row at another row (boxes opened at the caller's row).
+inline void OpenWindowAtRow(Toolkit& tk, const WindowSpec& w, int y) {
+  OpenWindow(tk, w.x, y, w.width, w.height, w.scheme, w.title, w.effect);
+}
+
+}  // namespace vlt
