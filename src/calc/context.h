@@ -75,6 +75,18 @@ struct ProcessingState {
   std::string reportName;
 };
 
+// Data entry: the variable constants, kept for the whole run.
+struct EntryState {};
+
+// The viewer and its in-place editor.
+struct ViewerState {};
+
+// Merge, resequence and text export.
+struct MaintenanceState {};
+
+// The configuration menu and the settings block inside the executable.
+struct ConfigState {};
+
 struct CalcContext {
   Platform pf;
   Toolkit tk;
@@ -82,6 +94,10 @@ struct CalcContext {
   ShellState shell;
   Switches sw;
   ProcessingState proc;
+  EntryState entry;
+  ViewerState viewer;
+  MaintenanceState maint;
+  ConfigState config;
 };
 
 }  // namespace vlt
