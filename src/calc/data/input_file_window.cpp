@@ -5,6 +5,7 @@
 // then its file is loaded or created by OpenInputSlot.
 #include "calc/data/file_names.h"
 #include "calc/data/file_notices.h"
+#include "calc/data/name_refusal.h"
 #include "calc/data/open_input.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
@@ -114,6 +115,11 @@ int AskSecondFile(CalcContext& c) {
     if (s.name.empty()) {
       c.data.secondSlotUnused = true;
       return 1;
+    }
+    if (SameDosFile(c.pf.dos, s.name, c.data.slot[1].name)) {
+      // Both slots on one file would let each save overwrite the other's changes.
+      ShowNameRefused(tk, " File is already open", "    as input file 1");
+      continue;
     }
     SetDisplayName(s);
     if (OpenInputSlot(c, 2)) {
