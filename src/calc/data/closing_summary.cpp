@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "calc/data/data_windows.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -122,8 +123,11 @@ void ShowExitSummary(CalcContext& c) {
   AddDataBaseLines(c, lines);
   Toolkit& tk = c.tk;
   HideCursor(tk);
-  int width = static_cast<int>(w);
-  OpenWindow(tk, (76 - width) / 2 + 2, 8, width + 4, height, 5, " I/O INFORMATION ", 0);
+  WindowSpec box = win::kClosingSummary;
+  box.x = (76 - static_cast<int>(w)) / 2 + 2;
+  box.width = static_cast<int>(w) + 4;
+  box.height = height;
+  OpenWindow(tk, box);
   // Each line starts on a line of its own; the last one ends without a line end, so a
   // box filled to its bottom row does not scroll.
   for (const SummaryLine& line : lines) {

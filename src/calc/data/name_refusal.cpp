@@ -4,16 +4,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "calc/common/schemes.h"
+#include "calc/data/data_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/sound.h"
-#include "toolkit/window_spec.h"
 
 namespace vlt {
 
 namespace {
-
-constexpr WindowSpec kNameRefusedBox{25, 8, 31, 7, scheme::Error, " ERROR ", 0};
 
 std::string Upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::toupper(ch); });
@@ -41,7 +38,7 @@ bool NamesOpenFile(const CalcContext& c, const std::string& name) {
 
 void ShowNameRefused(Toolkit& tk, const std::string& line1, const std::string& line2) {
   HideCursor(tk);
-  OpenWindow(tk, kNameRefusedBox);
+  OpenWindow(tk, win::kNameRefused);
   ErrorBell(tk);
   WriteLn(tk);
   WriteLn(tk, line1);

@@ -6,6 +6,7 @@
 
 #include "calc/data/open_input.h"
 #include "calc/data/save_close.h"
+#include "calc/shell/shell_windows.h"
 #include "data_io_fixture.h"
 #include "platform/console.h"
 #include "platform/real6.h"
@@ -303,7 +304,7 @@ TEST_F(SaveClose, ReinitializationSummaryReleasesTheDataFileLists) {
   c().data.slot[1].wasSaved = true;
   SetSlot(2, "C:\\B.DAT", {2});
   ASSERT_TRUE(Call([](CalcContext& c) {
-    OpenWindow(c.tk, 20, 7, 41, 15, 15, " FILE CLOSINGS ", 2);
+    OpenWindow(c.tk, win::kFileClosings);
     WriteLn(c.tk);
     ShowClosingSummary(c);
   }));
