@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/dos_internal.h"
 
@@ -103,7 +104,28 @@ int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFi
   return dos::kOk;
 }
 
+// Closes an open file without committing it; a temporary file of a create goes.
+void Abandon(DosFileState& f) {
+  if (f.fd < 0) return;
+  close(f.fd);
+  if (f.creating) unlink(f.tempPath.c_str());
+  f.fd = -1;
+}
+
 }  // namespace
+
+DosFile::DosFile(DosFile&& other) noexcept : DosFileState(std::move(other)) { other.fd = -1; }
+
+DosFile& DosFile::operator=(DosFile&& other) noexcept {
+  if (this != &other) {
+    Abandon(*this);
+    DosFileState::operator=(std::move(other));
+    other.fd = -1;
+  }
+  return *this;
+}
+
+DosFile::~DosFile() { Abandon(*this); }
 
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f) {
   return OpenExisting(d, name, recSize, false, f);
@@ -228,7 +250,7 @@ int DosClose(DosFile& f) {
   if (r != dos::kOk) NoteError(f, r);
   if (f.stampSet && f.error == dos::kOk) NoteError(f, dosi::ApplyStamp(f.fd, f.stamp));
   if (f.creating && f.error == dos::kOk && fsync(f.fd) != 0) NoteError(f, dosi::WriteErrnoToDos(errno));
-  if (close(f.fd) != 0 && f.creating) NoteError(f, dosi::WriteErrnoToDos(errno));
+  if (close(std::exchange(f.fd, -1)) != 0 && f.creating) NoteError(f, dosi::WriteErrnoToDos(errno));
   if (f.creating && f.error == dos::kOk && rename(f.tempPath.c_str(), f.hostPath.c_str()) != 0)
     NoteError(f, dosi::ErrnoToDos(errno));
   if (f.creating && f.error != dos::kOk) unlink(f.tempPath.c_str());

@@ -29,12 +29,6 @@ void RunExitSequence(CalcContext& c) {
   c.pf.console->Present(c.pf.screen);
 }
 
-// Frees the three record lists.
-void ReleaseLists(CalcContext& c) {
-  for (RecordList* list : {&c.data.dataBase.list, &c.data.slot[1].list, &c.data.slot[2].list})
-    if (list->head != nullptr) FreeList(*list);
-}
-
 }  // namespace
 
 int RunCalculator(CalcContext& c, int argc, char** argv) {
@@ -46,7 +40,6 @@ int RunCalculator(CalcContext& c, int argc, char** argv) {
     RunMainLoop(c);
   }
   RunExitSequence(c);
-  ReleaseLists(c);
   return 0;
 }
 

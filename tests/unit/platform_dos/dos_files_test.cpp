@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dos_fixture.h"
@@ -126,6 +129,49 @@ TEST(DosFiles, CreateReplacesOnlyAtCloseAndKeepsPermissions) {
   ASSERT_EQ(stat(s.Host("FRESH.TXT").c_str(), &st), 0);  // spelt in upper case
   EXPECT_EQ(st.st_mode & 0777, 0644u);
   EXPECT_EQ(st.st_size, 0);
+}
+
+// The number of descriptors the process holds open.
+int OpenDescriptors() {
+  using std::filesystem::directory_iterator;
+  return static_cast<int>(std::distance(directory_iterator("/proc/self/fd"), directory_iterator()));
+}
+
+TEST(DosFiles, AFileLeftOpenIsAbandonedAndOnlyCloseCommits) {
+  ScratchDrive s;
+  s.Put("OLD.DAT", "previous");
+  const int before = OpenDescriptors();
+  {
+    DosFile f;
+    ASSERT_EQ(DosCreate(s.dos, "OLD.DAT", 1, f), dos::kOk);
+    ASSERT_EQ(DosWrite(f, "half", 4), dos::kOk);
+    EXPECT_EQ(s.HiddenEntries(), 1);
+  }  // unwound without DosClose, as a test that runs out of keys is
+  EXPECT_EQ(s.Get("OLD.DAT"), "previous");
+  EXPECT_EQ(s.HiddenEntries(), 0);
+  EXPECT_EQ(OpenDescriptors(), before);
+
+  // A moved file stays open in its new owner and commits from there.
+  DosFile moved;
+  {
+    DosFile f;
+    ASSERT_EQ(DosCreate(s.dos, "OLD.DAT", 1, f), dos::kOk);
+    ASSERT_EQ(DosWrite(f, "new", 3), dos::kOk);
+    moved = std::move(f);
+  }
+  EXPECT_EQ(s.HiddenEntries(), 1);
+  ASSERT_EQ(DosClose(moved), dos::kOk);
+  EXPECT_EQ(s.Get("OLD.DAT"), "new");
+
+  // Opening into a DosFile that is still open abandons the earlier file.
+  ASSERT_EQ(DosCreate(s.dos, "OLD.DAT", 1, moved), dos::kOk);
+  ASSERT_EQ(DosWrite(moved, "lost", 4), dos::kOk);
+  ASSERT_EQ(DosOpenRead(s.dos, "OLD.DAT", 1, moved), dos::kOk);
+  EXPECT_EQ(DosFileSize(moved), 3);
+  DosClose(moved);
+  EXPECT_EQ(s.Get("OLD.DAT"), "new");
+  EXPECT_EQ(s.HiddenEntries(), 0);
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 TEST(DosFiles, DiskFullKeepsTheOldFileAndIsReportedByWriteAndClose) {
