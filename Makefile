@@ -16,7 +16,9 @@ deps:
 configure:
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
-run: all
+# Only the two programs, not the tests, are built before the demo starts.
+run: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target vlt instal
 	@bash scripts/demo-run $(BUILD)/vlt
 
 test: all sanitize
@@ -25,11 +27,12 @@ test: all sanitize
 unit: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
-# The unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit and screen tests again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (leaks included) and with warnings as errors.
 sanitize: deps
 	@cmake -S . -B $(ASAN) -DVLT_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L unit
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L 'unit|screen'
 
 bench: deps
 	@cmake -S . -B $(BUILD) -DVLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null

@@ -1,6 +1,7 @@
-// Files of fixed-size records over host files. Every open file has a 64 KiB
-// buffer: reads fill it from the file, writes collect in it and go out when it
-// is full, when the position leaves it, and at close. The size is tracked in
+// Files of fixed-size records over host files. Every open file has a 256 KiB
+// buffer: reads fill it from the file (a read of a buffer's size or more goes
+// straight to the caller), writes collect in it and go out when it is full,
+// when the position leaves it, and at close. The size is tracked in
 // the DosFile, so the end-of-file test and the size are free.
 //
 // A created file is written to a hidden temporary file in the target's
@@ -24,8 +25,9 @@ namespace vlt {
 namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;
-// A created file is handed to the disk every few megabytes while it is written, so the
-// sync before the rename at close has little left to wait for.
+// A created file is handed to the disk (writeback started, not waited for) each time a
+// further megabyte has gone out of the buffer, so the sync before the rename at close
+// has little left to wait for.
 constexpr int64_t kWritebackStep = 1024 * 1024;
 
 // The file position in bytes.

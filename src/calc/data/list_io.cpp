@@ -1,7 +1,8 @@
 // Reading and writing whole files of records. A file is the header record and
 // then the list from Head to Tail, each record RecordSize bytes, links written
-// as zero bytes. Reading takes batches of whole records straight from the file;
-// writing hands one record at a time to the DOS layer, which buffers them.
+// as zero bytes. Reading takes batches of whole records through the DOS
+// layer's buffer; writing hands one record at a time to the DOS layer, which
+// buffers them.
 #include <utility>
 
 #include "calc/data/node_pool.h"
@@ -11,7 +12,7 @@ namespace vlt {
 
 namespace {
 
-constexpr int kBatchRecords = 1024;  // 66,560 bytes: more than the DOS layer buffers
+constexpr int kBatchRecords = 1024;  // 66,560 bytes of DataFile records, copied out of the DOS buffer
 
 // Offset of the two link fields, which on disk carry no meaning.
 int LinkOffset(FileKind kind) {

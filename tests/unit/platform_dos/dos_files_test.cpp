@@ -34,7 +34,7 @@ int WriteNumbered(Dos& d, const std::string& name, int count) {
 
 TEST(DosFiles, RecordsWrittenOneByOneReadBackAcrossBufferBoundaries) {
   ScratchDrive s;
-  const int kCount = 3000;  // about three buffers of 64 KiB
+  const int kCount = 12000;  // about three buffers of 256 KiB
   ASSERT_EQ(WriteNumbered(s.dos, "parts.dat", kCount), dos::kOk);
   EXPECT_EQ(s.Get("PARTS.DAT").size(), 65u * kCount);
 
@@ -66,12 +66,17 @@ TEST(DosFiles, ShortLastRecordAndBigReadsGiveReadPastEnd) {
   EXPECT_EQ(DosRead(f, rec), dos::kReadPastEnd);
   DosClose(f);
 
-  std::vector<char> big(200000, 'z');
-  s.Put("BIG", std::string(big.begin(), big.end()));
+  // A read larger than the buffer goes straight to the caller; the next one is buffered.
+  std::string big(700000, 'z');
+  big[599999] = 'a', big[600000] = 'b', big[699999] = 'c';
+  s.Put("BIG", big);
   ASSERT_EQ(DosOpenRead(s.dos, "BIG", 1, f), dos::kOk);
-  std::vector<char> got(150000);
-  ASSERT_EQ(DosRead(f, got.data(), 150000), dos::kOk);
-  ASSERT_EQ(DosRead(f, got.data(), 50000), dos::kOk);
+  std::vector<char> got(600000);
+  ASSERT_EQ(DosRead(f, got.data(), 600000), dos::kOk);
+  EXPECT_EQ(got[599999], 'a');
+  ASSERT_EQ(DosRead(f, got.data(), 100000), dos::kOk);
+  EXPECT_EQ(got[0], 'b');
+  EXPECT_EQ(got[99999], 'c');
   EXPECT_TRUE(DosEof(f));
   DosClose(f);
 }
