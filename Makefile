@@ -17,7 +17,9 @@ deps:
 configure:
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
-run: all
+# Only the two programs, not the tests, are built before the demo starts.
+run: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target vlt instal
 	@bash scripts/demo-run $(BUILD)/vlt
 
 test: all sanitize fuzz
@@ -26,11 +28,12 @@ test: all sanitize fuzz
 unit: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
-# The unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit and screen tests again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (leaks included) and with warnings as errors.
 sanitize: deps
 	@cmake -S . -B $(ASAN) -DVLT_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L unit
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L 'unit|screen'
 
 # The fuzz targets (clang, libFuzzer, ASan and UBSan), a few thousand inputs each from
 # the seed corpus in tests/fuzz/corpus; `make fuzz-long` runs each for ten minutes.

@@ -18,10 +18,6 @@ namespace {
 constexpr int kReinitPauseMs = 300;
 }  // namespace
 
-void RenewList(RecordList& list, FileKind kind) {
-  if (list.head != nullptr) FreeList(list);
-  list = CreateEmptyList(kind);
-}
 
 void ReinitializeProgram(CalcContext& c) {
   Toolkit& tk = c.tk;
@@ -35,8 +31,8 @@ void ReinitializeProgram(CalcContext& c) {
   HitAnyKey(tk, 13);
   Pause(c.pf, kReinitPauseMs);
   OpenTitleWindows(c);
-  RenewList(c.data.slot[1].list, FileKind::DataFile);
-  RenewList(c.data.slot[2].list, FileKind::DataFile);
+  c.data.slot[1].list = CreateEmptyList(FileKind::DataFile);
+  c.data.slot[2].list = CreateEmptyList(FileKind::DataFile);
   InitializeInputFiles(c);
   if (c.shell.programAborted) {
     c.shell.actionNumber = 0;

@@ -30,12 +30,6 @@ void RunExitSequence(CalcContext& c) {
   c.pf.console->Present(c.pf.screen);
 }
 
-// Frees the three record lists.
-void ReleaseLists(CalcContext& c) {
-  for (RecordList* list : {&c.data.dataBase.list, &c.data.slot[1].list, &c.data.slot[2].list})
-    if (list->head != nullptr) FreeList(*list);
-}
-
 }  // namespace
 
 int RunCalculator(CalcContext& c, int argc, char** argv) {
@@ -49,7 +43,6 @@ int RunCalculator(CalcContext& c, int argc, char** argv) {
   }
   DisarmEndingSave(c);
   RunExitSequence(c);
-  ReleaseLists(c);
   return 0;
 }
 

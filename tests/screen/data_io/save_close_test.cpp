@@ -240,8 +240,6 @@ TEST_F(SaveClose, ExitSummaryTellsEachDataFilesFate) {
   EXPECT_EQ(0, WindowDepth(c().tk));
 
   // Records before a blank last record keep the file; so does one that holds data.
-  FreeList(c().data.slot[1].list);
-  FreeList(c().data.slot[2].list);
   c().data.slot[1].list = CreateEmptyList(FileKind::DataFile);
   c().data.slot[2].list = CreateEmptyList(FileKind::DataFile);
   SetSlot(1, "C:\\KEPT.DAT", {4});
