@@ -89,7 +89,7 @@ struct EntryRun {
     Type("\r" + qty + "\r");
   }
   // The index of the next key queued: At(Mark()) is the screen at its read.
-  size_t Mark() const { return h.con.keys.size() + consumed; }
+  size_t Mark() const { return h.con.snapshots.size() + h.con.keys.size(); }
   const Screen& At(size_t mark) const { return h.con.snapshots.at(mark); }
 
   // Runs one session on slot 1 inside the Annexing window; true when every key was read.
@@ -100,7 +100,6 @@ struct EntryRun {
       AnnexRecords(c, 1);
       CloseWindow(c.tk);
     });
-    consumed = h.con.snapshots.size();
     return done && h.con.keys.empty();
   }
 
@@ -116,9 +115,6 @@ struct EntryRun {
     }
     return out;
   }
-
- private:
-  size_t consumed = 0;
 };
 
 // The text of a record field as stored: a part number of 15, a manufacturer of 12.
