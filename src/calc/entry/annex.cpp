@@ -87,6 +87,7 @@ void AssignFromEntry(Session& s) {
   OpenWindow(tk, win::kConstantsAssignment);
   const bool enabled = AssignConstants(s.c);
   CloseWindow(tk);
+  SetBackground(tk, 5);  // the key bar's background; each field sets the window's colours again
   Pause(*tk.pf, kConstantsPauseMs);
   if (enabled) FlashF4Label(tk, s.barRow);
   else DrawF4Label(tk, s.barRow, false);
