@@ -5,7 +5,9 @@
 // record being filled is always linked after the DataFile's Tail (or is the
 // BlankRecord of an empty list), and one DataBase record waits in the same way
 // for the next new part; whichever of them is unfinished at the end is
-// unlinked again. When no node is left for the next record the session ends
+// unlinked again; both lists name their waiting record as unfinished, so that
+// a save on a hangup leaves it out. A completed record marks the DataFile
+// changed at once. When no node is left for the next record the session ends
 // with every completed record kept.
 #include "calc/entry/annex.h"
 
@@ -42,7 +44,6 @@ struct Session {
   uint8_t windowAttr;
   RecordNode* record = nullptr;    // the DataFile record being filled
   RecordNode* prepared = nullptr;  // the DataBase record waiting for a new part
-  int completed = 0;
   bool slotWasEmpty, baseWasEmpty;
 };
 
@@ -56,6 +57,19 @@ int16_t NextItemNumber(const RecordNode& n) {
 // The list is its BlankRecord alone.
 bool HoldsOnlyBlank(const RecordList& list) {
   return list.head == list.tail && ItemNumber(*list.head) == 0;
+}
+
+// The next DataFile record, linked after the Tail (or the BlankRecord); nullptr when
+// memory ran out.
+void PrepareRecord(Session& s) {
+  s.record = s.c.entry.appendRecord(s.slot.list);
+  s.slot.unfinished = s.record;
+}
+
+// The DataBase record that waits for the next new part.
+void PrepareDataBaseRecord(Session& s) {
+  s.prepared = s.c.entry.appendRecord(s.base.list);
+  s.base.unfinished = s.prepared;
 }
 
 void WriteCell(Session& s, ColumnField field) {
@@ -162,7 +176,7 @@ void TakeNewPart(Session& s) {
   SetItemNumber(*s.prepared, NextItemNumber(*s.prepared));
   CopyPartToDataBase(r, *s.prepared);
   s.base.isChanged = true;
-  s.prepared = s.c.entry.appendRecord(s.base.list);
+  PrepareDataBaseRecord(s);
 }
 
 // Reads one record into s.record; false when the session ends instead.
@@ -193,7 +207,7 @@ void UpdateIsEmpty(FileState& f, bool wasEmpty) {
 }
 
 void EndSession(Session& s) {
-  if (s.completed > 0) s.slot.isChanged = true;
+  s.slot.unfinished = s.base.unfinished = nullptr;
   if (s.record != nullptr) DeleteRecord(s.slot.list, s.record);
   if (s.prepared != nullptr) DeleteRecord(s.base.list, s.prepared);
   UpdateIsEmpty(s.slot, s.slotWasEmpty);
@@ -207,15 +221,15 @@ void EndSession(Session& s) {
 void AnnexRecords(CalcContext& c, int slot) {
   Toolkit& tk = c.tk;
   FileState& file = c.data.slot[slot];
-  Session s{c, file, c.data.dataBase, c.shell.promptRow, TextAttr(tk), nullptr, nullptr, 0,
+  Session s{c, file, c.data.dataBase, c.shell.promptRow, TextAttr(tk), nullptr, nullptr,
             HoldsOnlyBlank(file.list), HoldsOnlyBlank(c.data.dataBase.list)};
   DrawColumnTable(tk, Cols(), kTableTop, 1);
   DrawEntryKeyBar(tk, s.barRow, AnyConstantEnabled(c.entry.constants));
-  s.record = c.entry.appendRecord(file.list);
-  s.prepared = c.entry.appendRecord(s.base.list);
+  PrepareRecord(s);
+  PrepareDataBaseRecord(s);
   while (s.record != nullptr && s.prepared != nullptr && EnterRecord(s)) {
-    ++s.completed;
-    s.record = c.entry.appendRecord(file.list);
+    file.isChanged = true;
+    PrepareRecord(s);
     SetTextAttr(tk, s.windowAttr);
     WriteRecordRow(tk, Cols(), kDataRow, nullptr);
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "entry_run.h"
+#include "calc/data/ending_save.h"
 #include "platform/number_format.h"
 
 namespace vlt::test {
@@ -368,6 +369,28 @@ TEST(AnnexLists, WhenMemoryRunsOutTheCompletedRecordsAreKept) {
   EXPECT_TRUE(r.slot.isChanged);
   EXPECT_TRUE(r.base.isChanged);
   EXPECT_EQ(EntryRun::Lines(r.base).size(), 3u);
+}
+
+}  // namespace
+}  // namespace vlt::test
+
+namespace vlt::test {
+namespace {
+
+TEST(AnnexLists, AHangupDuringTheSessionSavesTheCompletedRecordsOnly) {
+  EntryRun r;
+  r.h.con.onKeysExhausted = [&r] {  // the hangup comes while the third part number is typed
+    SaveChangedListsQuietly(*r.h.c);
+    throw KeyScriptExhausted{};
+  };
+  r.Type("NE555\rY2\r");
+  r.TypeNewPart("NEW", "ACME", "5", "1", "2");
+  r.Type("LM3");
+  EXPECT_FALSE(r.Annex());
+  r.h.WriteDataFile("WANT.DAT", 5, {{1, "NE555", "TI", 2, 18, 5, 3, 6, 8}, {2, "NEW", "ACME", 1, 5, 5, 1, 2, 14}});
+  r.h.WriteDataBase("WANT.BSE", {kChips[0], kChips[1], {3, "NEW", "ACME", 0, 5, 0, 1, 2, 14}});
+  EXPECT_EQ(r.h.ReadBytes("PARTS.DAT"), r.h.ReadBytes("WANT.DAT"));
+  EXPECT_EQ(r.h.ReadBytes("CHIP.BSE"), r.h.ReadBytes("WANT.BSE"));
 }
 
 }  // namespace

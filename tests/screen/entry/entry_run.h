@@ -47,10 +47,6 @@ struct EntryRun {
     Fill(base, FileKind::DataBase, dataBase);
     h.c->data.loadedFileCount = 1;
   }
-  ~EntryRun() {
-    for (FileState* f : {&slot, &base})
-      if (f->list.head != nullptr) FreeList(f->list);
-  }
 
   static void Fill(FileState& f, FileKind kind, const std::vector<ChipLine>& lines) {
     f.list = CreateEmptyList(kind);
