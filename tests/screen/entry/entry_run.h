@@ -8,6 +8,7 @@
 
 #include "calc/data/records.h"
 #include "calc/entry/annex.h"
+#include "calc/shell/shell_windows.h"
 #include "platform/real6.h"
 #include "screen/shell/shell_fixture.h"
 #include "support/calc_harness.h"
@@ -92,7 +93,7 @@ struct EntryRun {
   bool Annex() {
     const bool done = h.Call([](CalcContext& c) {
       c.shell.promptRow = 11;
-      OpenWindow(c.tk, 5, 7, 72, 13, 3, " Annexing " + c.data.slot[1].name + " ", 4);
+      OpenWindow(c.tk, win::kAnnexing, " Annexing " + c.data.slot[1].name + " ");
       AnnexRecords(c, 1);
       CloseWindow(c.tk);
     });
