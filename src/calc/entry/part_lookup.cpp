@@ -2,6 +2,8 @@
 // and the field-by-field copies between the two record kinds.
 #include "calc/entry/part_lookup.h"
 
+#include <cstring>
+
 #include "platform/number_format.h"
 #include "toolkit/box_endings.h"
 #include "toolkit/boxes.h"
@@ -17,8 +19,10 @@ constexpr FileKind kDf = FileKind::DataFile, kDb = FileKind::DataBase;
 
 const RecordNode* FindPartNumber(const RecordList& dataBase, const std::string& partNumber,
                                  const RecordNode* prepared) {
+  if (partNumber.size() != kPartNumberWidth) return nullptr;
   for (const RecordNode* n = dataBase.head; n != nullptr; n = n->next) {
-    if (n != prepared && PartNumber(*n) == partNumber) return n;
+    if (n != prepared && std::memcmp(n->bytes + dbr::PartNumber, partNumber.data(), kPartNumberWidth) == 0)
+      return n;
   }
   return nullptr;
 }
