@@ -55,30 +55,23 @@ std::string ReadCommand(CalcContext& c) {
   }
 }
 
-// Edits a field after a label on the current row until it ends with Enter; the
-// changed flag of that last edit is in tk.field.
-std::string EditUntilEnter(Toolkit& tk, const char* label, int width) {
+// Writes a label on the current row; the row.
+int WriteLabel(Toolkit& tk, const char* label) {
   const int row = WhereY(tk);
   WriteAt(tk, 1, row, label);
-  for (;;) {
-    const std::string text = EditField(tk, kValueColumn, row, width, "", false);
-    if (tk.field.exitKey == key::kEnter) return text;
-  }
+  return row;
 }
 
 void AskMaxVcc(Toolkit& tk, VariableConstants& v) {
-  double value = 0;
-  for (;;) {
-    SetNumericEntry(tk, EditUntilEnter(tk, "  MAX Vcc      CONSTANT: ", 5));
-    if (ParseReal(tk, value)) break;
-  }
-  v.maxVccConstant = value;
+  const int row = WriteLabel(tk, "  MAX Vcc      CONSTANT: ");
+  v.maxVccConstant = ReadRealField(tk, kValueColumn, row, 5);
   v.maxVccEnabled = true;
 }
 
 // A text constant: an untouched field keeps the stored text; it is enabled either way.
 void AskText(Toolkit& tk, const char* label, std::string& constant, bool& enabled) {
-  const std::string text = EditUntilEnter(tk, label, static_cast<int>(constant.size()));
+  const int row = WriteLabel(tk, label);
+  const std::string text = EditUntilEnter(tk, kValueColumn, row, static_cast<int>(constant.size()));
   if (tk.field.changed) constant = Capitals(text, constant.size());
   enabled = true;
 }

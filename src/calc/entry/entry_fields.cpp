@@ -17,15 +17,14 @@ namespace {
 constexpr int kHelpTopic = 14;
 constexpr int kFirstPreset = 2;  // 1-based: 14 pins
 
-// Edits an empty field until it ends with Enter.
+}  // namespace
+
 std::string EditUntilEnter(Toolkit& tk, int column, int row, int width) {
   for (;;) {
     std::string text = EditField(tk, column, row, width, "", false);
     if (tk.field.exitKey == key::kEnter) return text;
   }
 }
-
-}  // namespace
 
 const int16_t kPinPresets[9] = {8, 14, 16, 18, 20, 22, 24, 28, 40};
 

@@ -14,6 +14,8 @@ extern const int16_t kPinPresets[9];
 // Letters a..z raised to capitals, blank padded or cut to width.
 std::string Capitals(std::string text, size_t width);
 
+// Edits an empty field until it ends with Enter; its changed flag is in tk.field.
+std::string EditUntilEnter(Toolkit& tk, int column, int row, int width);
 // A number read with ParseReal from a field of `width` at `column`.
 double ReadRealField(Toolkit& tk, int column, int row, int width);
 // The quantity: 0 and an empty field give 1.
