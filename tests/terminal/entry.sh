@@ -38,9 +38,8 @@ send -l "1"
 send Enter
 
 wait_for " Annexing C:"
-screen_text | grep -qF "F2-Exit F3-Assign F4-Clear F5-Show  Ctrl-Y  Ins  Del  Home  End ←↕→" ||
-  fail "no key bar"
-screen_text | grep -qF "│   1│" || fail "the first record is not item 1"
+wait_for "F2-Exit F3-Assign F4-Clear F5-Show  Ctrl-Y  Ins  Del  Home  End ←↕→"
+wait_for "│   1│"
 
 # A known part: the match box, Y, the quantity.
 send -l "ne555"
@@ -74,9 +73,13 @@ send Enter
 send Enter
 wait_for "│   3│"
 send F2
-wait_for " ACTION? "
-
+# The files are written back after the session, while the main menu beneath the
+# closed window already shows again: wait (at most 10 s) for them.
 cd "$work/dir"
+for ((i = 0; i < 200; i++)); do
+  cmp -s PARTS.DAT WANT.DAT && cmp -s CHIP.BSE WANT.BSE && break
+  sleep 0.05
+done
 cmp -s PARTS.DAT WANT.DAT || fail "PARTS.DAT does not hold the two records typed"
 cmp -s CHIP.BSE WANT.BSE || fail "CHIP.BSE does not hold the new part after NE555"
 
