@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "entry_run.h"
 #include "calc/data/ending_save.h"
+#include "entry_run.h"
 #include "platform/number_format.h"
 
 namespace vlt::test {
@@ -370,12 +370,6 @@ TEST(AnnexLists, WhenMemoryRunsOutTheCompletedRecordsAreKept) {
   EXPECT_TRUE(r.base.isChanged);
   EXPECT_EQ(EntryRun::Lines(r.base).size(), 3u);
 }
-
-}  // namespace
-}  // namespace vlt::test
-
-namespace vlt::test {
-namespace {
 
 TEST(AnnexLists, AHangupDuringTheSessionSavesTheCompletedRecordsOnly) {
   EntryRun r;
