@@ -13,8 +13,6 @@ constexpr WindowSpec kParsingError{16, 9, 50, 7, 23, " COMMAND PARSING ERROR ", 
 constexpr WindowSpec kAssignVcc{6, 16, 70, 5, 13, " Assign Vcc Prompt Box ", 3};
 constexpr WindowSpec kResults{1, 4, 80, 10, 8, " Calculation Results ", 2};
 constexpr WindowSpec kOutputTextFile{15, 13, 52, 5, 13, " Output Text File ", 3};
-// The report name names a file the program holds open.
-constexpr WindowSpec kOwnFileError{25, 8, 31, 7, 23, " ERROR ", 0};
 }  // namespace win
 
 }  // namespace vlt
