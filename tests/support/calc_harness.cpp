@@ -20,6 +20,18 @@ static bool KeepHeadlessConsole(Platform&) { return true; }
 
 CalcHarness::CalcHarness(const std::vector<std::pair<std::string, std::string>>& extraEnv)
     : c(std::make_unique<CalcContext>()) {
+  Setup(extraEnv);
+  FailOnExhaustedKeys(con);
+}
+
+void CalcHarness::Restart() {
+  Dos keep = c->pf.dos;
+  c = std::make_unique<CalcContext>();
+  Setup({});
+  c->pf.dos = keep;
+}
+
+void CalcHarness::Setup(const std::vector<std::pair<std::string, std::string>>& extraEnv) {
   c->pf.console = &con;
   c->pf.attachConsole = KeepHeadlessConsole;
   c->pf.dos.env["VLT_DRIVE_C"] = dir.path;
@@ -29,7 +41,6 @@ CalcHarness::CalcHarness(const std::vector<std::pair<std::string, std::string>>&
   c->pf.machine = MachineInfo{};
   InitToolkit(c->tk, c->pf, CalculatorProfile());
   SetCalculatorTexts(c->tk);
-  FailOnExhaustedKeys(con);
 }
 
 int CalcHarness::Run(const std::vector<std::string>& args) {
@@ -150,7 +161,6 @@ void CalcHarness::LoadSlot(int k, const std::string& file, double vcc,
   FileState& s = c->data.slot[k];
   s.name = s.displayName = "C:\\" + file;
   s.assignedVcc = vcc;
-  if (s.list.head != nullptr) FreeList(s.list);
   s.list = ListOf(FileKind::DataFile, lines);
   s.isEmpty = IsBlank(s.list);
   if (k > c->data.loadedFileCount) c->data.loadedFileCount = k;
@@ -161,7 +171,6 @@ void CalcHarness::LoadDataBase(const std::string& file, const std::vector<ChipLi
   WriteDataBase(file, lines);
   FileState& db = c->data.dataBase;
   db.name = "C:\\" + file;
-  if (db.list.head != nullptr) FreeList(db.list);
   db.list = ListOf(FileKind::DataBase, lines);
   db.isEmpty = IsBlank(db.list);
 }

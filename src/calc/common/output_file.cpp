@@ -7,28 +7,13 @@
 
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
-#include "toolkit/boxes.h"
-#include "toolkit/sound.h"
-#include "toolkit/window_spec.h"
-#include "calc/common/schemes.h"
+#include "calc/data/name_refusal.h"
 
 namespace vlt {
 
 namespace {
 
-constexpr WindowSpec kNameRefusedBox{25, 8, 31, 7, scheme::Error, " ERROR ", 0};
 constexpr int kSignatureEnd = dfr::PartNumber + kPartNumberWidth;
-
-// The refusal box with its two lines, then Hit any key.
-void ShowNameRefused(Toolkit& tk, const char* line1, const char* line2) {
-  HideCursor(tk);
-  OpenWindow(tk, kNameRefusedBox);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, line1);
-  WriteLn(tk, line2);
-  HitAnyKey(tk, 8);
-}
 
 // True when the name is an existing file that begins with a DataFile or DataBase header.
 bool HoldsRecords(CalcContext& c, const std::string& name) {
@@ -55,16 +40,6 @@ bool CheckOutputFileName(CalcContext& c, std::string& name) {
     return false;
   }
   return true;
-}
-
-// True when the name is that of an open DataFile or of the DataBase.
-bool NamesOpenFile(const CalcContext& c, const std::string& name) {
-  const std::string* open[] = {&c.data.slot[1].name, &c.data.slot[2].name, &c.data.dataBase.name};
-  for (const std::string* other : open) {
-    if (other->find_first_not_of(' ') != std::string::npos && SameDosName(c.pf.dos, name, *other))
-      return true;
-  }
-  return false;
 }
 
 // The box of a name that is the input file itself.

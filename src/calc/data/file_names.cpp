@@ -184,11 +184,6 @@ int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
   }
 }
 
-// True when both DOS names expand to the same full name (case does not count).
-bool SameDosName(const Dos& d, const std::string& a, const std::string& b) {
-  return UpperCopy(DosExpand(d, a)) == UpperCopy(DosExpand(d, b));
-}
-
 // True when DOS reports the name (a directory counts).
 bool FileExists(CalcContext& c, const std::string& name) {
   DosFindInfo info;

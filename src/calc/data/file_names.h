@@ -43,8 +43,6 @@ std::string SearchDirectories(CalcContext& c, const std::string& dirList,
 // The path completion of CheckOutputTarget: a name to read without drive or directory
 // that is no file here is looked for along PATH; then the name is expanded to a full path.
 void CompletePath(CalcContext& c, std::string& name, NameUse use = NameUse::Read);
-// True when both DOS names expand to the same full name (case does not count).
-bool SameDosName(const Dos& d, const std::string& a, const std::string& b);
 
 // The program-drive check on a toolkit alone (the installer shares it), reporting
 // through `report` (the calculator's ReportDosError or the installer's own).

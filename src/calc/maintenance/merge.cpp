@@ -2,8 +2,9 @@
 // for a DataFile the mode menu (mode 1 without asking when the Mergee is
 // empty), the record loop in its results window, the completion, and the
 // Merger's temporary list freed, until the user leaves the prompt or the menu
-// with an empty answer. Merges already completed stay; the Mergee reaches the
-// disk when the main loop saves the changed file.
+// with an empty answer. The Merger list read from disk lives for one cycle.
+// Merges already completed stay; the Mergee reaches the disk when the main
+// loop saves the changed file.
 #include "calc/maintenance/merge.h"
 
 #include "calc/maintenance/merge_internal.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr int kDataFileHelpTopic = 5;
 constexpr int kDataBaseHelpTopic = 12;
 constexpr int kDataBasePauseMs = 10;
-
-// Frees the Merger list read from disk (a list taken from the other slot stays).
-void FreeMerger(RecordList& fromDisk) {
-  if (fromDisk.head != nullptr) FreeList(fromDisk);
-}
 
 // One DataFile Merger merged into the slot, in its window, with its completion.
 void MergeOneDataFile(CalcContext& c, const MergeTarget& t, const RecordList& merger,
@@ -46,12 +42,8 @@ void MergeDataFiles(CalcContext& c, int slot) {
     if (merger == nullptr) return;
     const bool wasEmpty = file.isEmpty;
     MergeMode mode = MergeMode::Automatic;
-    if (!wasEmpty && !AskMergeMode(c, mode)) {
-      FreeMerger(fromDisk);
-      return;
-    }
+    if (!wasEmpty && !AskMergeMode(c, mode)) return;
     MergeOneDataFile(c, t, *merger, mode, wasEmpty);
-    FreeMerger(fromDisk);
   }
 }
 
@@ -68,7 +60,6 @@ void MergeDataBase(CalcContext& c) {
     const MergeCounts n =
         MergeRecords(c.tk, db.list, *merger, MergeMode::Automatic, rows, kDataBasePauseMs);
     CompleteDataBaseMerge(c, n, wasEmpty);
-    FreeMerger(fromDisk);
     HitAnyKey(c.tk, 18);
   }
 }

@@ -9,6 +9,7 @@
 #include "calc/common/output_file.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
+#include "calc/data/name_refusal.h"
 #include "calc/maintenance/maintenance_windows.h"
 #include "calc/maintenance/merge_internal.h"
 #include "toolkit/boxes.h"
@@ -113,7 +114,7 @@ bool ReadMergerFile(CalcContext& c, const std::string& name, FileKind kind, Reco
   DosClose(f);
   CloseWindow(tk);
   if (rc != dos::kOk || IsBlank(list)) {
-    FreeList(list);
+    list = RecordList();
     if (rc != dos::kOk) ReportDosError(tk, rc, kDosErrorRow);
     else ShowMergerEmpty(tk);
     return false;
@@ -124,14 +125,14 @@ bool ReadMergerFile(CalcContext& c, const std::string& name, FileKind kind, Reco
 // The Merger list a checked name gives, or nullptr after telling why there is none.
 const RecordList* FindMerger(CalcContext& c, const MergeTarget& t, const std::string& name,
                              RecordList& fromDisk) {
-  if (SameDosName(c.pf.dos, name, t.file->name)) {
+  if (SameDosFile(c.pf.dos, name, t.file->name)) {
     ShowOwnFileError(c.tk);
     return nullptr;
   }
   if (t.otherSlot != 0) {
     const FileState& other = c.data.slot[t.otherSlot];
     if (other.name.find_first_not_of(' ') != std::string::npos &&
-        SameDosName(c.pf.dos, name, other.name)) {
+        SameDosFile(c.pf.dos, name, other.name)) {
       if (!other.isEmpty) return &other.list;
       ShowMergerEmpty(c.tk);
       return nullptr;

@@ -55,9 +55,7 @@ bool OfferReport(CalcContext& c, DosFile& report) {
   OpenWindow(tk, win::kOutputTextFile);
   WriteLn(tk);
   Write(tk, " Save this data in text file?  [DEFAULT = N]: ");
-  uint8_t answer = ReadKeyCode(tk);
-  if (answer == 0) ReadKeyCode(tk);
-  if (UpCaseKey(answer) != 'Y') return false;
+  if (ReadAnswerKey(tk) != 'Y') return false;
 
   for (;;) {
     const std::string name = ReadReportName(c);

@@ -42,10 +42,6 @@ struct MaintenanceRun {
     h.LoadDataBase("CHIP.BSE", {});
     for (int k = 1; k <= 2; ++k) h.c->data.slot[k].list = CreateEmptyList(FileKind::DataFile);
   }
-  ~MaintenanceRun() {
-    FreeList(h.c->data.dataBase.list);
-    for (int k = 1; k <= 2; ++k) FreeList(h.c->data.slot[k].list);
-  }
   CalcContext& c() { return *h.c; }
   FileState& Slot(int k) { return h.c->data.slot[k]; }
 
