@@ -2,6 +2,7 @@
 # fresh machine needs: scripts/setup-deps installs what is missing first.
 BUILD   ?= build
 ASAN    ?= build-asan
+BENCHDIR ?= build-bench
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -34,10 +35,11 @@ sanitize: deps
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L 'unit|screen'
 
+# Benchmarks in a Release build of their own, so the test build keeps its settings.
 bench: deps
-	@cmake -S . -B $(BUILD) -DVLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target vlt_bench
-	@bash scripts/run-bench $(BUILD)
+	@cmake -S . -B $(BENCHDIR) -DVLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BENCHDIR) -j $(JOBS) --target vlt_bench
+	@bash scripts/run-bench $(BENCHDIR)
 
 clean:
-	rm -rf $(BUILD) $(ASAN) demo-run
+	rm -rf $(BUILD) $(ASAN) $(BENCHDIR) demo-run
