@@ -46,8 +46,9 @@ struct MergeRun {
   MergeCounts n;
   std::unordered_map<std::string, RecordNode*> firstWithPart;
 
-  // The index of the Mergee as it stands: the first record of each part number.
-  void BuildIndex() {
+  // The index of the Mergee as it stands, with room for every Merger record appended.
+  void BuildIndex(const RecordList& merger) {
+    firstWithPart.reserve(static_cast<size_t>(CountNodes(mergee) + CountNodes(merger)));
     if (IsLoneBlank(mergee)) return;
     for (RecordNode* m = mergee.head; m != nullptr; m = m->next) {
       firstWithPart.emplace(PartNumber(*m), m);
@@ -142,7 +143,7 @@ MergeCounts MergeRecords(Toolkit& tk, RecordList& mergee, const RecordList& merg
                          CounterRows rows, int pauseMs) {
   MergeRun run{tk, mergee, rows, mode != MergeMode::SemiAutomatic, mode == MergeMode::Combine,
                false, MergeCounts{}, {}};
-  run.BuildIndex();
+  run.BuildIndex(merger);
   for (const RecordNode* r = merger.head; r != nullptr; r = r->next) {
     run.ShowCounter(rows.attempted, ++run.n.attempted);
     if (!run.MergeOne(*r)) break;
