@@ -14,31 +14,8 @@ work=$WORK
 mkdir -p "$work/dir"
 cp "$here/../../demo/CHIP.BSE" "$here/../../demo/SAMPLE.DAT" "$work/dir/"
 # OTHER.DAT: two part numbers the sample holds and one it does not.
-python3 - "$work/dir/OTHER.DAT" <<'PY'
-import math, struct, sys
-
-def real6(v):
-    if v == 0:
-        return bytes(6)
-    m, e = math.frexp(abs(v))
-    frac = round((m * 2 - 1) * (1 << 39))
-    b = bytes([e - 1 + 129]) + frac.to_bytes(5, "little")
-    return b[:5] + bytes([b[5] | (0x80 if v < 0 else 0)])
-
-def record(item, part, maker, qty, maxvcc, vcc, typ, mx, pins):
-    r = struct.pack("<h", item) + part.ljust(15).encode() + maker.ljust(12).encode()
-    r += struct.pack("<h", qty) + real6(maxvcc) + real6(vcc) + real6(typ) + real6(mx)
-    return r + struct.pack("<h", pins) + bytes(8)
-
-header = bytearray(65)
-header[2:17] = bytes([0xE4, 0xE1, 0xE3, 0xE8, 0xEA]) + b" " * 10
-header[37:43] = real6(5.0)
-with open(sys.argv[1], "wb") as f:
-    f.write(bytes(header))
-    f.write(record(1, "SN74LS00", "TI", 3, 7.0, 5.0, 1.6, 3.0, 14))
-    f.write(record(2, "NE555", "TI", 1, 18.0, 5.0, 3.0, 6.0, 8))
-    f.write(record(3, "74HC4051", "NXP", 2, 7.0, 5.0, 0.008, 0.16, 16))
-PY
+python3 "$here/write_datafile.py" "$work/dir/OTHER.DAT" 5 \
+  "1 SN74LS00 TI 3 7 5 1.6 3 14" "2 NE555 TI 1 18 5 3 6 8" "3 74HC4051 NXP 2 7 5 0.008 0.16 16"
 other_before=$(md5sum <"$work/dir/OTHER.DAT")
 
 start "cd '$work/dir' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30" ||

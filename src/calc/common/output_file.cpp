@@ -42,11 +42,6 @@ bool CheckOutputFileName(CalcContext& c, std::string& name) {
   return true;
 }
 
-// The box of a name that is the input file itself.
-void ShowOwnFileError(Toolkit& tk) {
-  ShowNameRefused(tk, " specified input file cannot", "    be written to itself");
-}
-
 // Creates the file, retrying on request.
 int CreateOutputFile(CalcContext& c, const std::string& name, DosFile& f, int errorRow) {
   int code;

@@ -14,8 +14,6 @@ namespace vlt {
 // PATH search), then the two refusals, each with its " ERROR " box. False when the
 // name was refused; an empty name comes back empty and accepted.
 bool CheckOutputFileName(CalcContext& c, std::string& name);
-// The " ERROR " box of a name that is the input file itself.
-void ShowOwnFileError(Toolkit& tk);
 // Creates the file, retrying while the DOS error box (at screen row `errorRow`) is
 // answered with Retry; the DOS code of the last try.
 int CreateOutputFile(CalcContext& c, const std::string& name, DosFile& f, int errorRow);

@@ -1,14 +1,12 @@
 // The two merge actions. Each is a loop of Merger cycles: the Merger prompt,
 // for a DataFile the mode menu (mode 1 without asking when the Mergee is
-// empty), the record loop in its results window, the completion, and the
-// Merger's temporary list freed, until the user leaves the prompt or the menu
-// with an empty answer. The Merger list read from disk lives for one cycle.
-// Merges already completed stay; the Mergee reaches the disk when the main
-// loop saves the changed file.
+// empty), the record loop in its results window and the completion, until the
+// user leaves the prompt or the menu with an empty answer. A Merger list read
+// from disk lives for one cycle. Merges already completed stay; the Mergee
+// reaches the disk when the main loop saves the changed file.
 #include "calc/maintenance/merge.h"
 
 #include "calc/maintenance/merge_internal.h"
-#include "toolkit/boxes.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -60,7 +58,6 @@ void MergeDataBase(CalcContext& c) {
     const MergeCounts n =
         MergeRecords(c.tk, db.list, *merger, MergeMode::Automatic, rows, kDataBasePauseMs);
     CompleteDataBaseMerge(c, n, wasEmpty);
-    HitAnyKey(c.tk, 18);
   }
 }
 

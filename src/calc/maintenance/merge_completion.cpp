@@ -79,7 +79,6 @@ void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCoun
                            bool wasEmpty) {
   Toolkit& tk = c.tk;
   FileState& file = *t.file;
-  if (n.attempted == 0) return;
   HideCursor(tk);
   if (n.unmatched > 0 || n.matchedMerged > 0) {
     file.isChanged = true;
@@ -111,18 +110,18 @@ void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCoun
 void CompleteDataBaseMerge(CalcContext& c, const MergeCounts& n, bool wasEmpty) {
   Toolkit& tk = c.tk;
   FileState& db = c.data.dataBase;
-  if (n.attempted == 0) return;
   GotoXY(tk, 1, 6);
   if (n.unmatched == 0) {
     WriteOutOf(tk, n.attempted, "no unmatched");
     WriteLn(tk, " records found, no MERGE executed.");
-    return;
+  } else {
+    db.isChanged = true;
+    WriteRecordsMerged(tk, n, "CHIP.BSE");
+    const bool repeated = n.unmatched < n.attempted;
+    if (!wasEmpty || repeated) ResequenceAfterMerge(c, db, wasEmpty, repeated);
+    db.isEmpty = false;
   }
-  db.isChanged = true;
-  WriteRecordsMerged(tk, n, "CHIP.BSE");
-  const bool repeated = n.unmatched < n.attempted;
-  if (!wasEmpty || repeated) ResequenceAfterMerge(c, db, wasEmpty, repeated);
-  db.isEmpty = false;
+  HitAnyKey(tk, kIndent);
 }
 
 }  // namespace vlt

@@ -29,6 +29,12 @@ struct MergeCounts {
   int64_t matchedQuantities = 0;  // quantities combined in mode 2
 };
 
+// Rows of the interactive window: the Mergee's and the Merger's record, the hint
+// line, and the column of the markers after the records.
+namespace interactive {
+constexpr int kMergeeRow = 6, kMergerRow = 8, kHintRow = 10, kMarkerColumn = 70;
+}
+
 // Window rows of the counters shown at column 33; 0 for a counter not shown.
 struct CounterRows {
   int attempted, unmatched, third;  // third: matched quantities (mode 2) or matched merged (mode 3)
@@ -55,8 +61,8 @@ MergeCounts MergeRecords(Toolkit& tk, RecordList& mergee, const RecordList& merg
 // The completion of a DataFile merge (boxes over the results window, resequencing).
 void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCounts& n,
                            bool wasEmpty);
-// The completion of a DataBase merge, written into its results window; it does not
-// wait for the key that closes the window.
+// The completion of a DataBase merge, written into its results window, which the
+// key that ends it closes.
 void CompleteDataBaseMerge(CalcContext& c, const MergeCounts& n, bool wasEmpty);
 
 }  // namespace vlt

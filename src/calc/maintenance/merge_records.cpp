@@ -9,7 +9,8 @@
 //
 // Mode 2 adds a matched record's quantity to the matching Mergee record; when
 // the sum would not fit in the 16-bit quantity, the Merger record is appended
-// as its own line instead (counted as merged), so the totals stay right.
+// as its own line instead (counted with the unmatched records, which are the
+// ones merged as lines in automatic mode), so the totals stay right.
 // Mode 3 asks at every match, and 'A' switches to automatic for the rest.
 #include <string>
 #include <unordered_map>
@@ -26,8 +27,9 @@ namespace vlt {
 namespace {
 
 constexpr int kCounterColumn = 33;
-constexpr int kMergeeRow = 6, kMergerRow = 8, kHintRow = 10;
-constexpr int kMarkerColumn = 70, kMarkerEnd = 78;
+using interactive::kHintRow, interactive::kMarkerColumn, interactive::kMergeeRow,
+    interactive::kMergerRow;
+constexpr int kMarkerEnd = 78;
 constexpr int kSwitchColour = 12;  // light red
 constexpr int kQuantityMin = -32768, kQuantityMax = 32767;
 

@@ -17,7 +17,7 @@ constexpr int kGridColour = 11;     // light cyan
 constexpr int kUnitColour = 6;      // brown
 constexpr int kCounterColour = 15;  // white
 constexpr int kHintColour = 14;     // yellow
-constexpr int kMergeeRow = 6, kMergerRow = 8, kSecondSeparatorRow = 7;
+constexpr int kSecondSeparatorRow = 7;
 
 const char kAttempted[] = " Attempted        merge count = 0";
 const char kUnmatched[] = " Unmatched record merge count = 0";
@@ -52,14 +52,14 @@ CounterRows OpenInteractiveResults(Toolkit& tk) {
   SetTextColour(tk, kGridColour);
   WriteAt(tk, 1, kSecondSeparatorRow, " " + RuleLine(GridCells(), RuleKind::Middle));
   SetTextColour(tk, kUnitColour);
-  WriteAt(tk, 70, kMergeeRow, "< MERGEE");
-  WriteAt(tk, 70, kMergerRow, "< MERGER");
+  WriteAt(tk, interactive::kMarkerColumn, interactive::kMergeeRow, "< MERGEE");
+  WriteAt(tk, interactive::kMarkerColumn, interactive::kMergerRow, "< MERGER");
   SetTextColour(tk, kCounterColour);
   WriteAt(tk, 1, 11, kAttempted);
   WriteAt(tk, 1, 12, kUnmatched);
   WriteAt(tk, 1, 13, " Matched   record merge count = 0");
   SetTextColour(tk, kHintColour);
-  WriteAt(tk, 1, 10, " To shift to Automatic mode, enter 'A' at the prompt. ");
+  WriteAt(tk, 1, interactive::kHintRow, " To shift to Automatic mode, enter 'A' at the prompt. ");
   SetTextAttr(tk, keep);
   return CounterRows{11, 12, 13};
 }

@@ -6,7 +6,6 @@
 // record without item number), a file of the wrong kind and a file that cannot
 // be opened are told and the name is asked again.
 #include "calc/common/help.h"
-#include "calc/common/output_file.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
 #include "calc/data/name_refusal.h"
