@@ -181,6 +181,15 @@ TEST(MergeCombine, ANewPartNumberTwiceIsAppendedOnceWithBothQuantities) {
   EXPECT_TRUE(ShowsAt(*box, at::kResultsCol, at::kResultsTop + 4, " Matched records' quantities  = 1"));
 }
 
+TEST(MergeCombine, TheFirstOfRepeatedMergeeRecordsTakesTheQuantity) {
+  MaintenanceRun run;
+  run.h.LoadSlot(1, "SAMPLE.DAT", 5, {Line(1, "NE555", 1), Line(2, "LM358", 1), Line(3, "NE555", 1)});
+  run.h.WriteDataFile("MORE.DAT", 5, {Line(1, "NE555", 5)});
+  run.h.con.Type("more\r2\r \r");
+  ASSERT_TRUE(run.MergeInto(1));
+  EXPECT_EQ(run.Records(run.Slot(1).list), (Records{"1 NE555 6", "2 LM358 1", "3 NE555 1"}));
+}
+
 TEST(MergeCombine, AQuantityThatWouldPass32767IsAppendedAsItsOwnLine) {
   MaintenanceRun run;
   run.h.LoadSlot(1, "SAMPLE.DAT", 5, {Line(1, "NE555", 30000)});
