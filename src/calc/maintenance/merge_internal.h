@@ -24,7 +24,7 @@ enum class MergeMode { Automatic, Combine, SemiAutomatic };
 // still counts right.
 struct MergeCounts {
   int64_t attempted = 0;          // Merger records taken in turn
-  int64_t unmatched = 0;          // merged as new lines because automatic mode merged them
+  int64_t unmatched = 0;          // merged as lines: not found, or a mode-2 sum that would wrap
   int64_t matchedMerged = 0;      // merged in mode 3 although the part number was found
   int64_t matchedQuantities = 0;  // quantities combined in mode 2
 };
