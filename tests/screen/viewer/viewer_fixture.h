@@ -49,7 +49,7 @@ struct ViewerRun {
   int left() const { return dataBase ? kDataBaseLeft : kDataFileLeft; }
 
   // Queues keys by name, separated by blanks: PgDn PgUp Up Down Left Right Home End Enter
-  // Esc Tab STab CLeft CRight Ins Del Bksp CtrlY F1..F10; 'text types text literally.
+  // Esc Tab STab CLeft CRight Ins Del Bksp CtrlY Space F1..F10; 'text types text literally.
   void Keys(const std::string& names) {
     std::istringstream in(names);
     std::string k;
@@ -61,7 +61,7 @@ struct ViewerRun {
           {"Ins", key::kIns},   {"Del", key::kDel}};
       static const std::vector<std::pair<std::string, uint8_t>> kCharacters = {
           {"Enter", key::kEnter}, {"Esc", key::kEsc}, {"Tab", key::kTab},
-          {"Bksp", key::kBackspace}, {"CtrlY", key::kCtrlY}};
+          {"Bksp", key::kBackspace}, {"CtrlY", key::kCtrlY}, {"Space", ' '}};
       bool found = false;
       for (const auto& [name, scan] : kExtended)
         if (k == name) h.con.Ext(scan), found = true;
@@ -111,12 +111,13 @@ struct ViewerRun {
   uint8_t Attr(const Screen& s, int col, int row) const {
     return AttrAt(s, left() + col - 1, kTop + row - 1);
   }
-  // How many pauses showed "  END OF LIST  ".
-  int EndOfListShown() const {
+  // How many pauses showed the text somewhere on the screen.
+  int PausesShowing(const std::string& text) const {
     int n = 0;
-    for (const Screen& s : h.con.pauseSnapshots) n += Find(s, "  END OF LIST  ").first != 0;
+    for (const Screen& s : h.con.pauseSnapshots) n += Find(s, text).first != 0;
     return n;
   }
+  int EndOfListShown() const { return PausesShowing("  END OF LIST  "); }
   // The records of the list by item number, in list order.
   std::vector<int> ListItems() {
     std::vector<int> items;
