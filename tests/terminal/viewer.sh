@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The viewer and its editor in a real terminal: a DataFile of 30 chips is
+# paged with PgDn, End, Home and Down, one record's part number and quantity
+# are edited in place, another record is deleted, and after the action the
+# file on disk holds exactly the edited records.
+# Usage: bash viewer.sh <vlt> <instal>
+set -u
+. "$(dirname "$0")/tmux_helpers.bash"
+vlt=$(readlink -f "$1")
+work=$WORK
+mkdir -p "$work/dir"
+
+# DESIGN.DAT: the header (signature, ASSIGNED Vcc 5) and records 1..30, part
+# 74HCnn, maker TI, quantity n; and the reader that prints a file's records.
+cat >"$work/records.py" <<'PY'
+import math, struct, sys
+
+def real6(v):
+    if v == 0:
+        return bytes(6)
+    m, e = math.frexp(abs(v))
+    frac = round((m * 2 - 1) * (1 << 39))
+    b = bytes([e - 1 + 129]) + frac.to_bytes(5, "little")
+    return b[:5] + bytes([b[5] | (0x80 if v < 0 else 0)])
+
+def record(item, part, maker, qty, maxvcc, vcc, typ, mx, pins):
+    r = struct.pack("<h", item) + part.ljust(15).encode() + maker.ljust(12).encode()
+    r += struct.pack("<h", qty) + real6(maxvcc) + real6(vcc) + real6(typ) + real6(mx)
+    return r + struct.pack("<h", pins) + bytes(8)
+
+if sys.argv[1] == "write":
+    header = bytearray(65)
+    header[2:17] = bytes([0xE4, 0xE1, 0xE3, 0xE8, 0xEA]) + b" " * 10
+    header[37:43] = real6(5.0)
+    with open(sys.argv[2], "wb") as f:
+        f.write(bytes(header))
+        for i in range(1, 31):
+            f.write(record(i, "74HC%02d" % i, "TI", i, 6.0, 5.0, 1.5 * i, 2.0 * i, 14))
+else:  # print item, part, quantity of every record
+    data = open(sys.argv[2], "rb").read()
+    for at in range(65, len(data), 65):
+        r = data[at:at + 65]
+        print(struct.unpack("<h", r[0:2])[0], r[2:17].decode().rstrip(), struct.unpack("<h", r[29:31])[0])
+PY
+python3 "$work/records.py" write "$work/dir/DESIGN.DAT"
+
+# The item numbers on the viewer's 14 data rows (screen rows 8..21), blank rows left out.
+items() { screen_text | sed -n '8,21p' | sed -E 's/^.{7}(.{4}).*/\1/' | tr -d ' ' | grep . | tr '\n' ' '; }
+expect_items() {
+  local i got
+  for ((i = 0; i < 100; i++)); do
+    got=$(items)
+    [ "$got" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "$2: items '$got', expected '$1'"
+}
+
+start "cd '$work/dir' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30" || fail "tmux did not start"
+wait_for "CHIP.BSE (DataBase file) missing"
+send " "
+wait_for "Input Filename 1  >"
+send -l "design"
+send Enter
+wait_for "Input Filename 2  >"
+send Enter
+wait_for " ACTION? "
+send -l "2"
+send Enter
+
+wait_for "Viewing C:"
+wait_for "F2-Editor   PgUp   PgDn   Home   End   <Enter>   ↕   Esc-Exit"
+expect_items "1 2 3 4 5 6 7 8 9 10 11 12 13 14 " "first page"
+send NPage
+expect_items "15 16 17 18 19 20 21 22 23 24 25 26 27 28 " "PgDn"
+send NPage
+expect_items "29 30 " "PgDn at the end"
+send -l "q"
+send Down
+send NPage
+send Home
+expect_items "1 2 3 4 5 6 7 8 9 10 11 12 13 14 " "Home"
+send End
+expect_items "18 19 20 21 22 23 24 25 26 27 28 29 30 " "End"
+send Home
+send Down
+expect_items "2 3 4 5 6 7 8 9 10 11 12 13 14 15 " "Down"
+
+# The editor: the bar on the 7th data row (record 8) in reverse video.
+send F2
+wait_for "F2-Exit F3-Delete PgUp PgDn Home End Ins Del Ctrl-Y Tab Ctrl-←→ ←↕→"
+ESC=$'\e'
+screen_escapes | sed -n 14p | grep -qF "${ESC}[30m${ESC}[47m74HC08" ||
+  fail "the field bar is not on record 8: $(screen_escapes | sed -n 14p | cat -v)"
+send C-y
+send -l "lm317t"
+send BTab
+send C-y
+send -l "0"
+send Enter
+screen_text | sed -n 14p | grep -qF "│   8│lm317t         │TI" || fail "edited cell: $(screen_text | sed -n 14p)"
+# Enter in the last column went on to record 9; F3 deletes it.
+send F3
+expect_items "2 3 4 5 6 7 8 10 11 12 13 14 15 16 " "after F3"
+send Escape
+wait_for "F2-Editor"
+screen_text | sed -n 14p | grep -qF "│   8│LM317T         │TI" || fail "stored capitals: $(screen_text | sed -n 14p)"
+send Escape
+wait_for " ACTION? "
+send -l "0"
+send Enter
+wait_for "EXIT=0"
+
+got=$(python3 "$work/records.py" read "$work/dir/DESIGN.DAT" | tr '\n' ';')
+want=$(for i in $(seq 1 30); do
+  case $i in 8) echo "8 LM317T 0" ;; 9) ;; *) printf '%d 74HC%02d %d\n' "$i" "$i" "$i" ;; esac
+done | tr '\n' ';')
+expect_eq "$got" "$want" "DESIGN.DAT after the action"
+echo "PASS"
