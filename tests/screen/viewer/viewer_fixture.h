@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/shell/main_loop.h"
+#include "calc/shell/shell_windows.h"
 #include "support/calc_harness.h"
 
 namespace vlt::test {
@@ -43,7 +44,6 @@ struct ViewerRun {
     }
     f.isEmpty = records == 0;
   }
-  ~ViewerRun() { FreeList(file().list); }
 
   FileState& file() { return dataBase ? h.c->data.dataBase : h.c->data.slot[1]; }
   int left() const { return dataBase ? kDataBaseLeft : kDataFileLeft; }
@@ -84,7 +84,7 @@ struct ViewerRun {
   // Runs the viewer as the main loop does; false when the key script ran out.
   bool View() {
     return h.Call([this](CalcContext& c) {
-      ViewInWindow(c, file(), dataBase ? 10 : 5, dataBase ? 62 : 72, dataBase);
+      ViewInWindow(c, file(), dataBase ? win::kViewingDataBase : win::kViewingDataFile, dataBase);
     });
   }
 
