@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "bench_files.h"
+#include "page_bench.h"
 #include "render_bench.h"
 
 namespace vlt::bench {
@@ -116,5 +117,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   vlt::bench::PrintHeadlineFigures();
   PrintRenderBenchFigures();
+  vlt::bench::PrintPageFigures();
   return 0;
 }
