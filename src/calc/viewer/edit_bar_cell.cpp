@@ -81,17 +81,47 @@ void ShowHeldValue(Viewing& v, const RecordColumn& col, const RecordNode& n) {
   Toolkit& tk = v.c.tk;
   const uint8_t keep = TextAttr(tk);
   SetTextAttr(tk, v.windowAttr);
-  PutRun(tk, col.start, v.bar.row, ' ', v.windowAttr, col.width);
   WriteRecordCell(tk, v.layout.columns, col, v.bar.row, n);
   SetTextAttr(tk, keep);
 }
 
-bool LeavesCell(uint8_t k) {
+// Stores a cell whose text was changed and gives back the key that ended it, or 0 when a
+// refused number was left with Enter (the same cell is edited again). A number left with
+// another key keeps its value, and the cell shows it.
+uint8_t StoreChangedCell(Viewing& v, const RecordColumn& col, RecordNode& n, std::string text,
+                         uint8_t k) {
+  if (!IsText(col.field)) text = WithoutBlanks(text);
+  if (StoreCell(v, col, n, text)) {
+    v.file.isChanged = true;
+    return k;
+  }
+  if (k == key::kEnter) return 0;
+  ShowHeldValue(v, col, n);
+  return k;
+}
+
+// Acts on the key that ended a cell: the bar column moves, or help is shown; true when
+// the key leaves the record (Enter only from the last column, which goes back to column 1).
+bool LeavesRecord(Viewing& v, uint8_t k) {
+  const int last = BarColumnCount(v);
+  int& column = v.bar.column;
   switch (k) {
+    case key::kTab: case key::kCtrlRight:
+      column = column % last + 1;
+      return false;
+    case key::kShiftTab: case key::kCtrlLeft:
+      column = column == 1 ? last : column - 1;
+      return false;
+    case key::kEnter:
+      column = column % last + 1;
+      return column == 1;
+    case key::kF1:
+      ShowHelp(v.c, kEditorHelpTopic);
+      return false;
     case key::kEsc: case key::kF2: case key::kF3: case key::kHome: case key::kUp:
     case key::kPgUp: case key::kEnd: case key::kDown: case key::kPgDn:
       return true;
-    default:
+    default:  // F4..F10: the same cell again
       return false;
   }
 }
@@ -100,41 +130,19 @@ bool LeavesCell(uint8_t k) {
 
 uint8_t EditBarCell(Viewing& v, RecordNode& record) {
   Toolkit& tk = v.c.tk;
-  const int last = BarColumnCount(v);
   uint8_t k = 0;
   ShowCursor(tk);
-  for (;;) {
+  do {
     const RecordColumn& col = BarColumn(v);
     tk.field.cellMode = true;  // an Esc clears it
     tk.field.clearMessageRow = false;
     tk.savedAttr = v.windowAttr;
-    std::string text = EditField(tk, col.start, v.bar.row, col.width, CellEditText(v, col, record), true);
+    const std::string text =
+        EditField(tk, col.start, v.bar.row, col.width, CellEditText(v, col, record), true);
     k = tk.field.exitKey;
-    if (tk.field.changed) {
-      if (!IsText(col.field)) text = WithoutBlanks(text);
-      if (StoreCell(v, col, record, text)) {
-        v.file.isChanged = true;
-      } else if (k == key::kEnter) {
-        continue;
-      } else {
-        ShowHeldValue(v, col, record);
-      }
-    }
-    if (k == key::kTab || k == key::kCtrlRight) {
-      v.bar.column = v.bar.column % last + 1;
-    } else if (k == key::kShiftTab || k == key::kCtrlLeft) {
-      v.bar.column = v.bar.column == 1 ? last : v.bar.column - 1;
-    } else if (k == key::kEnter && v.bar.column < last) {
-      ++v.bar.column;
-    } else if (k == key::kEnter) {
-      v.bar.column = 1;
-      break;
-    } else if (k == key::kF1) {
-      ShowHelp(v.c, kEditorHelpTopic);
-    } else if (LeavesCell(k)) {
-      break;
-    }
-  }
+    if (tk.field.changed) k = StoreChangedCell(v, col, record, text, k);
+  } while (k == 0 || !LeavesRecord(v, k));
+  tk.field.cellMode = false;  // other fields are edited without it
   HideCursor(tk);
   return k;
 }
