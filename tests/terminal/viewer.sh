@@ -10,39 +10,10 @@ vlt=$(readlink -f "$1")
 work=$WORK
 mkdir -p "$work/dir"
 
-# DESIGN.DAT: the header (signature, ASSIGNED Vcc 5) and records 1..30, part
-# 74HCnn, maker TI, quantity n; and the reader that prints a file's records.
-cat >"$work/records.py" <<'PY'
-import math, struct, sys
-
-def real6(v):
-    if v == 0:
-        return bytes(6)
-    m, e = math.frexp(abs(v))
-    frac = round((m * 2 - 1) * (1 << 39))
-    b = bytes([e - 1 + 129]) + frac.to_bytes(5, "little")
-    return b[:5] + bytes([b[5] | (0x80 if v < 0 else 0)])
-
-def record(item, part, maker, qty, maxvcc, vcc, typ, mx, pins):
-    r = struct.pack("<h", item) + part.ljust(15).encode() + maker.ljust(12).encode()
-    r += struct.pack("<h", qty) + real6(maxvcc) + real6(vcc) + real6(typ) + real6(mx)
-    return r + struct.pack("<h", pins) + bytes(8)
-
-if sys.argv[1] == "write":
-    header = bytearray(65)
-    header[2:17] = bytes([0xE4, 0xE1, 0xE3, 0xE8, 0xEA]) + b" " * 10
-    header[37:43] = real6(5.0)
-    with open(sys.argv[2], "wb") as f:
-        f.write(bytes(header))
-        for i in range(1, 31):
-            f.write(record(i, "74HC%02d" % i, "TI", i, 6.0, 5.0, 1.5 * i, 2.0 * i, 14))
-else:  # print item, part, quantity of every record
-    data = open(sys.argv[2], "rb").read()
-    for at in range(65, len(data), 65):
-        r = data[at:at + 65]
-        print(struct.unpack("<h", r[0:2])[0], r[2:17].decode().rstrip(), struct.unpack("<h", r[29:31])[0])
-PY
-python3 "$work/records.py" write "$work/dir/DESIGN.DAT"
+# DESIGN.DAT: ASSIGNED Vcc 5 and records 1..30, part 74HCnn, maker TI, quantity n.
+write_datafile "$work/dir/DESIGN.DAT" 5 $(for i in $(seq 1 30); do
+  printf '%d,74HC%02d,TI,%d,6,5,%d,%d,14 ' "$i" "$i" "$i" "$i" $((2 * i))
+done)
 
 # The item numbers on the viewer's 14 data rows (screen rows 8..21), blank rows left out.
 items() { screen_text | sed -n '8,21p' | sed -E 's/^.{7}(.{4}).*/\1/' | tr -d ' ' | grep . | tr '\n' ' '; }
@@ -56,15 +27,7 @@ expect_items() {
   fail "$2: items '$got', expected '$1'"
 }
 
-start "cd '$work/dir' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30" || fail "tmux did not start"
-wait_for "CHIP.BSE (DataBase file) missing"
-send " "
-wait_for "Input Filename 1  >"
-send -l "design"
-send Enter
-wait_for "Input Filename 2  >"
-send Enter
-wait_for " ACTION? "
+start_with_datafile "$vlt" "$work/dir" design
 send -l "2"
 send Enter
 
@@ -111,7 +74,7 @@ send -l "0"
 send Enter
 wait_for "EXIT=0"
 
-got=$(python3 "$work/records.py" read "$work/dir/DESIGN.DAT" | tr '\n' ';')
+got=$(read_datafile "$work/dir/DESIGN.DAT" | tr '\n' ';')
 want=$(for i in $(seq 1 30); do
   case $i in 8) echo "8 LM317T 0" ;; 9) ;; *) printf '%d 74HC%02d %d\n' "$i" "$i" "$i" ;; esac
 done | tr '\n' ';')
