@@ -81,7 +81,8 @@ struct ProcessingState {
 // Data entry: the variable constants, kept for the whole run.
 struct EntryState {};
 
-// The viewer and its in-place editor.
+// The viewer and its in-place editor: nothing outlives one viewing (its page
+// and field bar are kept by the viewing itself).
 struct ViewerState {};
 
 // Merge, resequence and text export.
