@@ -1,18 +1,12 @@
 // Paging in the viewer over a list of 30 records and one of a million: the
 // same cycle of moves (NextPage, LineDown, PageUp, LineUp, LastPage, Redraw,
 // FirstPage and the like), each drawn into the Viewing window on a headless
-// screen. No move walks the list, so both figures must be about equal. The
-// two lists are timed in interleaved runs and each figure is the median.
-#include "page_bench.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
-
-#include "bench_files.h"
+// screen: seconds per thousand moves. No move walks the list, so both figures
+// must be about equal.
 #include "calc/common/record_columns.h"
 #include "calc/shell/screen_profile.h"
 #include "calc/viewer/page.h"
+#include "figures.h"
 #include "platform/headless_console.h"
 #include "toolkit/windows.h"
 
@@ -20,7 +14,6 @@ namespace vlt::bench {
 namespace {
 
 constexpr int kMoves = 1000;
-constexpr int kRuns = 11;
 
 constexpr PageMove kCycle[] = {PageMove::NextPage, PageMove::NextPage, PageMove::LineDown,
                                PageMove::PageUp,   PageMove::LineUp,   PageMove::LastPage,
@@ -52,38 +45,34 @@ struct PagingScreen {
   }
 };
 
-// Seconds for kMoves moves of the cycle, from the list's first page.
-double TimeMoves(PagingScreen& s, const RecordList& list) {
+// One paging run over a list: kMoves moves of the cycle, each drawn.
+struct Paging {
+  PagingScreen& screen;
+  const RecordList& list;
   Page page;
-  DrawPage(s.tk, DataFileColumns(), page, list.head);
-  const double t0 = Now();
-  for (int i = 0; i < kMoves; ++i) {
-    RecordNode* start = MoveStart(list, page, kCycle[i % std::size(kCycle)]);
-    if (start != nullptr) DrawPage(s.tk, DataFileColumns(), page, start);
+  void Rewind() { DrawPage(screen.tk, DataFileColumns(), page, list.head); }
+  void Moves() {
+    for (int i = 0; i < kMoves; ++i) {
+      RecordNode* start = MoveStart(list, page, kCycle[i % std::size(kCycle)]);
+      if (start != nullptr) DrawPage(screen.tk, DataFileColumns(), page, start);
+    }
   }
-  return Now() - t0;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+};
 
 }  // namespace
 
-void PrintPageFigures() {
+BENCH_FIGURES(PageFigures) {
   PagingScreen screen;
   const RecordList small = ListOf(30);
   const RecordList large = ListOf(1000000);
-  std::vector<double> t30, t1m;
-  TimeMoves(screen, small);  // warm-up
-  TimeMoves(screen, large);
-  for (int run = 0; run < kRuns; ++run) {
-    t30.push_back(TimeMoves(screen, small));
-    t1m.push_back(TimeMoves(screen, large));
-  }
-  std::printf("BENCH page_30 %.3g s\n", Median(t30));
-  std::printf("BENCH page_1m %.3g s\n", Median(t1m));
+  Paging a{screen, small, {}}, b{screen, large, {}};
+  a.Rewind();
+  b.Rewind();
+  const PairResult r = RunPairs({[&] { a.Moves(); }, [&] { a.Rewind(); }},
+                                {[&] { b.Moves(); }, [&] { b.Rewind(); }});
+  PrintFigure("page_30", r.a, "s");
+  PrintFigure("page_1m", r.b, "s");
+  PrintFigure("page_1m_vs_30", r.ratio, "ratio");
 }
 
 }  // namespace vlt::bench
