@@ -128,6 +128,8 @@ TEST(Viewer, DataBaseTableShowsItsColumns) {
                                      "\xBF");
   EXPECT_EQ(r.Text(s, 1, 2, 59), TableLine({"    ", std::string(15, ' '), std::string(12, ' '),
                                             " MAX ", " TYP  ", " MAX  ", "  "}));
+  EXPECT_EQ(r.Text(s, 1, 3, 59), TableLine({"    ", std::string(15, ' '), std::string(12, ' '),
+                                            " Vcc ", " Icc  ", " Icc  ", "PN"}));
   EXPECT_EQ(r.Text(s, 1, 4, 59), TableLine({"ITEM", "  PART NUMBER  ", "MANUFACTURER", " (V) ",
                                             " (mA) ", " (mA) ", "# "}));
   EXPECT_EQ(r.Text(s, 1, 7, 59), TableLine({"   2", "P2             ", "MAKER       ", " 5.25",
@@ -135,6 +137,10 @@ TEST(Viewer, DataBaseTableShowsItsColumns) {
   EXPECT_EQ(r.Text(s, 1, 8, 59), TableLine({"    ", std::string(15, ' '), std::string(12, ' '),
                                             "     ", "      ", "      ", "  "}));
   EXPECT_EQ(r.Text(s, 1, 20, 2), " \xC0");
+  EXPECT_EQ(r.Attr(s, 2, 1), 0x6B) << "lines in light cyan";
+  EXPECT_EQ(r.Attr(s, 3, 4), 0x6A) << "headings in light green";
+  EXPECT_EQ(r.Attr(s, 37, 4), 0x68) << "units in dark grey";
+  EXPECT_EQ(r.Attr(s, 3, 7), 0x6F) << "records in the window's colours";
 }
 
 }  // namespace
