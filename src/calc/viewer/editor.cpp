@@ -36,7 +36,7 @@ int CountAfter(const RecordNode* n, int limit) {
 int LastFilledRow(const Page& page) { return kFirstDataRow + page.filled - 1; }
 
 void PlaceBar(Viewing& v) {
-  v.bar.row = v.page.filled >= kPlacedRow - kFirstDataRow + 1 ? kPlacedRow : LastFilledRow(v.page);
+  v.bar.row = std::min(kPlacedRow, LastFilledRow(v.page));
   v.bar.record = RecordOnRow(v.page, v.bar.row);
   v.bar.placeAnew = false;
 }

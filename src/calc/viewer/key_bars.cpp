@@ -45,6 +45,10 @@ const ViewerLayout kDataBaseLayout{DataBaseColumns(), 59,
                                    kDataBaseEditorBar, Count(kDataBaseEditorBar),
                                    24, 21};
 
+void ClearBarRow(Viewing& v) {
+  PutRun(v.c.tk, 1, kBarRow, ' ', v.windowAttr, WindowWidth(v.c.tk));
+}
+
 void DrawBar(Viewing& v, const BarItem* items, int count) {
   ClearBarRow(v);
   DrawCommandBar(v.c.tk, kBarRow, 2, v.layout.barLastColumn, items, count);
@@ -55,10 +59,6 @@ void DrawBar(Viewing& v, const BarItem* items, int count) {
 
 const ViewerLayout& DataFileViewerLayout() { return kDataFileLayout; }
 const ViewerLayout& DataBaseViewerLayout() { return kDataBaseLayout; }
-
-void ClearBarRow(Viewing& v) {
-  PutRun(v.c.tk, 1, kBarRow, ' ', v.windowAttr, WindowWidth(v.c.tk));
-}
 
 void DrawViewerBar(Viewing& v) { DrawBar(v, v.layout.viewerBar, v.layout.viewerBarCount); }
 

@@ -49,15 +49,15 @@ struct Viewing {
 
 enum class ViewStep { Go, End };  // after a page or a mode change: go on, or end viewing
 
-// Key bars and messages on the bar row (viewer_bars.cpp).
+// Key bars and messages on the bar row (key_bars.cpp).
 void DrawViewerBar(Viewing& v);
 void DrawEditorBar(Viewing& v);
-void ClearBarRow(Viewing& v);
 // Clears the bar row and writes text in yellow on red at column, then pauses.
 void ShowBarMessage(Viewing& v, const char* text, int column, int ms);
 
-// Draws the page again from `start` (or moves it) in the window's colours.
+// Draws the page from `start` in the window's colours (viewer.cpp).
 void DrawViewingPage(Viewing& v, RecordNode* start);
+// Moves the page and draws it; false (nothing drawn) when the move is not allowed.
 bool MoveViewingPage(Viewing& v, PageMove move);
 
 // The editor (editor.cpp): F2 in the viewer, then the edit loop until a page move or
