@@ -99,6 +99,18 @@ TEST(FieldBar, EscAndF2GoBackToViewerModeWithTheColumnKept) {
   }
 }
 
+TEST(FieldBar, EndOfListInEditModeGivesTheEditorBarBack) {
+  ViewerRun r(30);
+  r.Keys("F2 End");
+  const size_t after = r.Mark();
+  r.Keys("Esc Esc");
+  ASSERT_TRUE(r.View());
+  EXPECT_EQ(r.EndOfListShown(), 1);
+  EXPECT_EQ(r.h.con.flushes, 1);
+  EXPECT_EQ(r.Text(r.At(after), 3, 21, 7), "F2-Exit") << DumpScreen(r.At(after));
+  EXPECT_EQ(r.Bar(r.At(after)), std::make_pair(8, 12));
+}
+
 TEST(FieldBar, SweepsSoundOnEnteringAndLeaving) {
   ViewerRun r(30);
   r.h.c->tk.windowSound = true;
