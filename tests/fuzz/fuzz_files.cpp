@@ -59,10 +59,7 @@ std::string ListBytes(const RecordList& list) {
 // Read, format, sum, write back and read again.
 void CheckPureReading(Dos& d, FileKind kind) {
   RecordList list = CreateEmptyList(kind);
-  if (ReadAs(d, "C:\\IN.DAT", kind, list) != kind) {
-    FreeList(list);
-    return;
-  }
+  if (ReadAs(d, "C:\\IN.DAT", kind, list) != kind) return;
   const RecordColumns& cols = kind == FileKind::DataFile ? DataFileColumns() : DataBaseColumns();
   size_t textLength = 0;
   for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
@@ -90,8 +87,6 @@ void CheckPureReading(Dos& d, FileKind kind) {
   RecordList again = CreateEmptyList(kind);
   if (ReadAs(d, "C:\\COPY.DAT", kind, again) != kind) Finding("written file does not read back");
   if (ListBytes(again) != ListBytes(list)) Finding("records changed on the way back");
-  FreeList(again);
-  FreeList(list);
 }
 
 // True for a DataFile of a header alone, or a header and a BlankRecord.

@@ -72,7 +72,6 @@ TEST(EndingSave, NothingCompletedAndAnUnreadableDataBaseAreNotWritten) {
   h.con.onKeysExhausted = [&h] {
     CalcContext& c = *h.c;
     // Slot 2 was empty and its BlankRecord is being filled: nothing completed yet.
-    FreeList(c.data.slot[2].list);
     c.data.slot[2].list = CreateEmptyList(FileKind::DataFile);
     c.data.slot[2].unfinished = c.data.slot[2].list.head;
     SetItemNumber(*c.data.slot[2].list.head, 1);

@@ -31,7 +31,6 @@ TEST(TextFields, ControlCodesBecomeBlanksInTheRecordTable) {
   EXPECT_NE(std::string::npos, line.find(" [2J  AB  C    \xB3"));
   EXPECT_NE(std::string::npos, line.find("\xB3T I         \xB3"));
   EXPECT_EQ(partBefore, PartNumber(*n));  // the record is not changed
-  FreeList(list);
 }
 
 }  // namespace
