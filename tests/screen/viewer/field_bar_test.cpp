@@ -91,7 +91,7 @@ TEST(FieldBar, EscAndF2GoBackToViewerModeWithTheColumnKept) {
     const size_t viewing = r.Mark();
     r.Keys("F2");
     const size_t again = r.Mark();
-    r.Keys("Esc Esc");
+    r.Keys("F2 Esc");
     ASSERT_TRUE(r.View());
     EXPECT_EQ(r.Bar(r.At(viewing)), std::make_pair(0, 0)) << leave;
     EXPECT_EQ(r.Text(r.At(viewing), 5, 21, 9), "F2-Editor") << leave;
