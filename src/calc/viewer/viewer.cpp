@@ -29,32 +29,31 @@ void ShowEndOfList(Viewing& v) {
   v.page.endShown = true;
 }
 
-// The next key the viewer acts on (its scan code for an extended key); others are ignored.
+// The page moves of viewer mode (Enter moves as PgDn).
+struct KeyMove {
+  uint8_t scan;
+  PageMove move;
+};
+constexpr KeyMove kKeyMoves[] = {
+    {key::kPgDn, PageMove::NextPage},  {key::kDown, PageMove::LineDown},
+    {key::kPgUp, PageMove::PageUp},    {key::kUp, PageMove::LineUp},
+    {key::kHome, PageMove::FirstPage}, {key::kEnd, PageMove::LastPage},
+    {key::kLeft, PageMove::Redraw},    {key::kRight, PageMove::Redraw},
+};
+
+const KeyMove* MoveOfKey(const KeyCode& k) {
+  const uint8_t scan = k.ch == key::kEnter ? key::kPgDn : k.ch == 0 ? k.scan : 0;
+  for (const KeyMove& m : kKeyMoves)
+    if (m.scan == scan) return &m;
+  return nullptr;
+}
+
+// The next key the viewer acts on; every other key is ignored.
 KeyCode ReadViewerKey(Toolkit& tk) {
   for (;;) {
     const KeyCode k = ReadWholeKey(tk);
-    if (k.ch == key::kEnter || k.ch == key::kEsc) return k;
-    if (k.ch != 0) continue;
-    switch (k.scan) {
-      case key::kF1: case key::kF2: case key::kHome: case key::kUp: case key::kPgUp:
-      case key::kLeft: case key::kRight: case key::kEnd: case key::kDown: case key::kPgDn:
-        return k;
-      default:
-        break;
-    }
-  }
-}
-
-PageMove MoveOfKey(const KeyCode& k) {
-  if (k.ch == key::kEnter) return PageMove::NextPage;
-  switch (k.scan) {
-    case key::kPgDn: return PageMove::NextPage;
-    case key::kDown: return PageMove::LineDown;
-    case key::kPgUp: return PageMove::PageUp;
-    case key::kUp: return PageMove::LineUp;
-    case key::kHome: return PageMove::FirstPage;
-    case key::kEnd: return PageMove::LastPage;
-    default: return PageMove::Redraw;  // Left, Right
+    if (k.ch == key::kEsc || MoveOfKey(k) != nullptr) return k;
+    if (k.ch == 0 && (k.scan == key::kF1 || k.scan == key::kF2)) return k;
   }
 }
 
@@ -73,7 +72,7 @@ ViewStep ViewerKey(Viewing& v) {
   } else if (k.scan == key::kF2) {
     EnterEditMode(v);
   } else {
-    MoveViewingPage(v, MoveOfKey(k));
+    MoveViewingPage(v, MoveOfKey(k)->move);
   }
   return ViewStep::Go;
 }
