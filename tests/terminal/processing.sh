@@ -11,9 +11,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 expected="$here/../screen/processing/fixtures/example.txt"
 work=$WORK
 
-# DESIGN.DAT: ASSIGNED Vcc 5 and two records.
+# DESIGN.DAT: ASSIGNED Vcc 5 V and two records.
 mkdir -p "$work/dir"
-write_datafile "$work/dir/DESIGN.DAT" 5 "1,74HC00,TI,2,6,5,10,20,14" "2,74HC04,NXP,1,6,5,5,5,14"
+python3 - "$here" "$work/dir/DESIGN.DAT" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from records import data_file
+open(sys.argv[2], "wb").write(data_file(5.0, [(1, "74HC00", "TI", 2, 6.0, 5.0, 10, 20, 14),
+                                              (2, "74HC04", "NXP", 1, 6.0, 5.0, 5, 5, 14)]))
+PY
 
 start_with_datafile "$vlt" "$work/dir" design
 send -l "6"

@@ -1,13 +1,8 @@
-# DataFiles for the tmux tests, written in the record layout (int16
-# little-endian, blank-padded texts, Real6 numbers, zero link bytes) apart
-# from the program's own writer, and read back as one line per record.
-#   python3 records.py write FILE VCC "item,part,maker,qty,maxvcc,vcc,typ,max,pins" ...
-#   python3 records.py read FILE    (prints "item part qty" per record)
+# DataFiles and DataBases for the tmux tests, written in the record layout
+# (int16 little-endian, blank-padded texts, Real6 numbers, links zero) by a
+# writer of their own, so the program's files can be compared byte for byte.
 import math
 import struct
-import sys
-
-SIZE = 65
 
 
 def real6(v):
@@ -19,34 +14,28 @@ def real6(v):
     return b[:5] + bytes([b[5] | (0x80 if v < 0 else 0)])
 
 
-def record(item, part, maker, qty, maxvcc, vcc, typ, mx, pins):
-    r = struct.pack("<h", item) + part.ljust(15).encode() + maker.ljust(12).encode()
-    r += struct.pack("<h", qty) + real6(maxvcc) + real6(vcc) + real6(typ) + real6(mx)
-    return r + struct.pack("<h", pins) + bytes(8)
+def text(s, width):
+    return s.ljust(width).encode()
 
 
-def header(vcc):
-    h = bytearray(SIZE)
-    h[2:17] = bytes([0xE4, 0xE1, 0xE3, 0xE8, 0xEA]) + b" " * 10
-    h[37:43] = real6(vcc)
-    return bytes(h)
+def data_file(vcc, records):
+    """records: (item, part, maker, qty, max Vcc, assigned Vcc, typ Icc, max Icc, pins)"""
+    header = bytearray(65)
+    header[2:17] = bytes([0xE4, 0xE1, 0xE3, 0xE8, 0xEA]) + b" " * 10
+    header[37:43] = real6(vcc)
+    out = bytes(header)
+    for item, part, maker, qty, maxvcc, assigned, typ, mx, pins in records:
+        out += struct.pack("<h", item) + text(part, 15) + text(maker, 12) + struct.pack("<h", qty)
+        out += real6(maxvcc) + real6(assigned) + real6(typ) + real6(mx) + struct.pack("<h", pins) + bytes(8)
+    return out
 
 
-def parse(line):
-    f = line.split(",")
-    return (int(f[0]), f[1], f[2], int(f[3]), float(f[4]), float(f[5]), float(f[6]), float(f[7]),
-            int(f[8]))
-
-
-if __name__ == "__main__":
-    if sys.argv[1] == "write":
-        with open(sys.argv[2], "wb") as out:
-            out.write(header(float(sys.argv[3])))
-            for line in sys.argv[4:]:
-                out.write(record(*parse(line)))
-    else:
-        data = open(sys.argv[2], "rb").read()
-        for at in range(SIZE, len(data) - SIZE + 1, SIZE):
-            r = data[at:at + SIZE]
-            print(struct.unpack("<h", r[0:2])[0], r[2:17].decode("cp437").rstrip(),
-                  struct.unpack("<h", r[29:31])[0])
+def data_base(records):
+    """records: (item, part, maker, max Vcc, typ Icc, max Icc, pins)"""
+    header = bytearray(57)
+    header[2:17] = bytes([0xEC, 0xE9, 0xED, 0xEF, 0xF0]) + b" " * 10
+    out = bytes(header)
+    for item, part, maker, maxvcc, typ, mx, pins in records:
+        out += struct.pack("<h", item) + text(part, 15) + text(maker, 12)
+        out += real6(maxvcc) + real6(typ) + real6(mx) + struct.pack("<h", pins) + bytes(8)
+    return out

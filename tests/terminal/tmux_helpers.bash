@@ -88,11 +88,6 @@ wait_end() {
 # Checks that a value is what it must be.
 expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
 
-# Writes a DataFile: write_datafile FILE VCC "item,part,maker,qty,maxvcc,vcc,typ,max,pins"...
-write_datafile() { python3 "$(dirname "${BASH_SOURCE[0]}")/records.py" write "$@"; }
-# Prints "item part qty" for every record of a DataFile.
-read_datafile() { python3 "$(dirname "${BASH_SOURCE[0]}")/records.py" read "$1"; }
-
 # Starts the calculator in dir without a CHIP.BSE, opens the DataFile name as the only
 # input file and waits for the ACTION prompt; the program prints EXIT=<code> when it ends.
 start_with_datafile() {

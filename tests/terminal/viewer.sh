@@ -7,13 +7,23 @@
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"
 vlt=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
 work=$WORK
 mkdir -p "$work/dir"
 
-# DESIGN.DAT: ASSIGNED Vcc 5 and records 1..30, part 74HCnn, maker TI, quantity n.
-write_datafile "$work/dir/DESIGN.DAT" 5 $(for i in $(seq 1 30); do
-  printf '%d,74HC%02d,TI,%d,6,5,%d,%d,14 ' "$i" "$i" "$i" "$i" $((2 * i))
-done)
+# DESIGN.DAT: ASSIGNED Vcc 5 and records 1..30, part 74HCnn, maker TI, quantity n;
+# WANT.DAT: the same after the edits below (record 8 is LM317T with quantity 0,
+# record 9 is deleted).
+python3 - "$here" "$work/dir/" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from records import data_file
+chips = [(i, "74HC%02d" % i, "TI", i, 6, 5, 1.5 * i, 2 * i, 14) for i in range(1, 31)]
+open(sys.argv[2] + "DESIGN.DAT", "wb").write(data_file(5, chips))
+want = [c for c in chips if c[0] != 9]
+want[7] = (8, "LM317T", "TI", 0, 6, 5, 12, 16, 14)
+open(sys.argv[2] + "WANT.DAT", "wb").write(data_file(5, want))
+PY
 
 # The item numbers on the viewer's 14 data rows (screen rows 8..21), blank rows left out.
 items() { screen_text | sed -n '8,21p' | sed -E 's/^.{7}(.{4}).*/\1/' | tr -d ' ' | grep . | tr '\n' ' '; }
@@ -74,9 +84,5 @@ send -l "0"
 send Enter
 wait_for "EXIT=0"
 
-got=$(read_datafile "$work/dir/DESIGN.DAT" | tr '\n' ';')
-want=$(for i in $(seq 1 30); do
-  case $i in 8) echo "8 LM317T 0" ;; 9) ;; *) printf '%d 74HC%02d %d\n' "$i" "$i" "$i" ;; esac
-done | tr '\n' ';')
-expect_eq "$got" "$want" "DESIGN.DAT after the action"
+cmp -s "$work/dir/DESIGN.DAT" "$work/dir/WANT.DAT" || fail "DESIGN.DAT differs from the edited records"
 echo "PASS"
