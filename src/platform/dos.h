@@ -107,6 +107,11 @@ int DosSetFTime(DosFile& f, uint32_t stamp);
 // error remove the temporary file and return that error.
 int DosClose(DosFile& f);
 int DosDelete(Dos& d, const std::string& name);
+// The same files by host path, for programs that take host paths on their command line:
+// no drive mapping, no case folding, the name kept as given. Errors as above (2 missing,
+// 3 directory missing, 5 a directory or not writable).
+int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f);
+int HostCreate(const std::string& hostPath, int recSize, DosFile& f);
 
 // --- Directories, find-first ---
 struct DosFindInfo {

@@ -1,0 +1,17 @@
+// Looking a part number up in the DataBase list, the way data entry does: the
+// typed text with a..z raised to capitals, blank padded or cut to the 15
+// characters of a PartNumber, compared with every record's PartNumber from
+// Head on, blanks included; the first equal record wins.
+#pragma once
+#include <string>
+
+#include "calc/data/records.h"
+
+namespace vlt {
+
+// The 15-character PartNumber a typed part number stands for.
+std::string PartNumberKey(const std::string& typed);
+// The first DataBase record whose PartNumber is the key of partNumber, or nullptr.
+const RecordNode* FindPartNumber(const RecordList& dataBase, const std::string& partNumber);
+
+}  // namespace vlt
