@@ -170,8 +170,9 @@ int RunImport(BudgetContext& c) {
   FreeList(dataBase);
   if (!ok) return refuse(reason);
   for (const std::string& u : tally.unmatched) c.err += "vlt-budget: no DataBase match: " + u + "\n";
-  c.out += o.output + ": " + std::to_string(tally.written) + " lines written; " + std::to_string(tally.dnp) +
-           " DNP rows left out; " + std::to_string(tally.unmatched.size()) + " rows without a DataBase match\n";
+  c.out += o.output + ": lines written: " + std::to_string(tally.written) + ", DNP rows left out: " +
+           std::to_string(tally.dnp) + ", rows without a DataBase match: " + std::to_string(tally.unmatched.size()) +
+           "\n";
   return tally.unmatched.empty() ? budget_exit::kOk : budget_exit::kUnmatched;
 }
 

@@ -49,7 +49,7 @@ int RunFigures(BudgetContext& c) {
   }
   if (c.opt.strict && !c.fig.checks.empty()) {
     over = true;
-    c.err += "vlt-budget: --strict: " + std::to_string(c.fig.checks.size()) + " checks found something\n";
+    c.err += "vlt-budget: --strict: checks listed: " + std::to_string(c.fig.checks.size()) + "\n";
   }
   return over ? budget_exit::kOverBudget : budget_exit::kOk;
 }
