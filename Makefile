@@ -4,8 +4,9 @@ BUILD   ?= build
 ASAN    ?= build-asan
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX  ?= /usr/local
 
-.PHONY: all deps configure run test unit sanitize bench clean
+.PHONY: all deps configure run test unit sanitize bench install clean
 
 all: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -35,6 +36,10 @@ bench: deps
 	@cmake -S . -B $(BUILD) -DVLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target vlt_bench
 	@bash scripts/run-bench $(BUILD)
+
+# The programs and their manual pages under PREFIX (bin/, share/man/man1/).
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN) demo-run
