@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "bench_files.h"
+#include "budget_bench.h"
 #include "render_bench.h"
 
 namespace vlt::bench {
@@ -117,5 +118,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   vlt::bench::PrintHeadlineFigures();
   PrintRenderBenchFigures();
+  vlt::bench::PrintBudgetFigures();
   return 0;
 }
