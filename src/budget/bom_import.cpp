@@ -91,13 +91,9 @@ void AppendMatched(RecordList& out, const RecordNode& part, int16_t item, int16_
   RecordNode& r = *AppendRecord(out);
   SetItemNumber(r, item);
   SetPartNumber(r, PartNumber(part));
-  SetManufacturer(r, Manufacturer(part));
+  CopyPartFromDataBase(part, r);
   SetQuantity(r, q);
-  SetMaxVcc(r, FileKind::DataFile, MaxVcc(part, FileKind::DataBase));
   SetAssignedVcc(r, vcc);
-  SetTypIcc(r, FileKind::DataFile, TypIcc(part, FileKind::DataBase));
-  SetMaxIcc(r, FileKind::DataFile, MaxIcc(part, FileKind::DataBase));
-  SetPins(r, FileKind::DataFile, Pins(part, FileKind::DataBase));
 }
 
 struct ImportTally {

@@ -14,13 +14,23 @@ std::string PartNumberKey(const std::string& typed) {
 }
 
 // Walks the list from Head to Tail and returns the first record with that PartNumber.
-const RecordNode* FindPartNumber(const RecordList& dataBase, const std::string& partNumber) {
+const RecordNode* FindPartNumber(const RecordList& dataBase, const std::string& partNumber,
+                                 const RecordNode* prepared) {
   const std::string key = PartNumberKey(partNumber);
   for (const RecordNode* n = dataBase.head; n != nullptr; n = n->next) {
-    if (std::memcmp(n->bytes + dbr::PartNumber, key.data(), kPartNumberWidth) == 0) return n;
+    if (n != prepared && std::memcmp(n->bytes + dbr::PartNumber, key.data(), kPartNumberWidth) == 0) return n;
     if (n == dataBase.tail) break;
   }
   return nullptr;
+}
+
+void CopyPartFromDataBase(const RecordNode& db, RecordNode& df) {
+  constexpr FileKind kDf = FileKind::DataFile, kDb = FileKind::DataBase;
+  SetManufacturer(df, Manufacturer(db));
+  SetMaxVcc(df, kDf, MaxVcc(db, kDb));
+  SetTypIcc(df, kDf, TypIcc(db, kDb));
+  SetMaxIcc(df, kDf, MaxIcc(db, kDb));
+  SetPins(df, kDf, Pins(db, kDb));
 }
 
 }  // namespace vlt
