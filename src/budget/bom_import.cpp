@@ -162,8 +162,6 @@ int RunImport(BudgetContext& c) {
     if (rc == dos::kOk) rc = WriteFile(f, out, *o.vcc);
     if (rc != dos::kOk) reason = FileErrorReason(o.output, rc, true), ok = false;
   }
-  FreeList(out);
-  FreeList(dataBase);
   if (!ok) return refuse(reason);
   for (const std::string& u : tally.unmatched) c.err += "vlt-budget: no DataBase match: " + u + "\n";
   c.out += o.output + ": lines written: " + std::to_string(tally.written) + ", DNP rows left out: " +

@@ -94,10 +94,6 @@ struct BudgetContext {
   std::vector<BudgetFile> files;
   BudgetFigures fig;
   std::string out, err;
-  BudgetContext() = default;
-  BudgetContext(const BudgetContext&) = delete;
-  BudgetContext& operator=(const BudgetContext&) = delete;
-  ~BudgetContext();
 };
 
 // The whole program: parses args (without the program name), does what they ask and

@@ -15,7 +15,7 @@ const char* KindName(FileKind k) {
 }
 
 // Opens path, recognises its header and, when it is of the wanted kind, reads the list
-// after it. headerVcc gets the header's ASSIGNED Vcc of a DataFile.
+// after it. headerVcc gets the header's ASSIGNED Vcc of a DataFile. The file closes with f.
 bool ReadRecords(const std::string& path, FileKind want, RecordList& list, double& headerVcc,
                  std::string& reason) {
   const int size = RecordSize(want);
@@ -25,39 +25,25 @@ bool ReadRecords(const std::string& path, FileKind want, RecordList& list, doubl
     reason = FileErrorReason(path, rc, false);
     return false;
   }
-  const int64_t bytes = f.size;
-  if (bytes == 0 && want == FileKind::DataBase) {
-    DosClose(f);
-    list = CreateEmptyList(want);
-    return true;
-  }
-  if (bytes < size) {
-    DosClose(f);
-    reason = path + ": too short to hold a header (" + std::to_string(bytes) + " bytes)";
+  list = CreateEmptyList(want);
+  if (f.size == 0 && want == FileKind::DataBase) return true;
+  if (f.size < size) {
+    reason = path + ": too short to hold a header (" + std::to_string(f.size) + " bytes)";
     return false;
   }
   uint8_t header[kDataFileRecordSize] = {};
   rc = DosRead(f, header);
-  if (rc != dos::kOk) {
-    DosClose(f);
-    reason = FileErrorReason(path, rc, false);
-    return false;
-  }
-  const FileKind kind = RecogniseHeader(header);
-  if (kind != want) {
-    DosClose(f);
+  const FileKind kind = rc == dos::kOk ? RecogniseHeader(header) : FileKind::Unrecognized;
+  if (rc == dos::kOk && kind != want) {
     reason = path + ": " + KindName(kind) + " file, not " + KindName(want);
     return false;
   }
-  if (want == FileKind::DataFile) headerVcc = Real6ToDouble(header + dfr::AssignedVcc);
-  list = CreateEmptyList(want);
-  rc = ReadList(f, list);
-  DosClose(f);
+  if (rc == dos::kOk) rc = ReadList(f, list);
   if (rc != dos::kOk) {
-    FreeList(list);
     reason = FileErrorReason(path, rc, false);
     return false;
   }
+  if (want == FileKind::DataFile) headerVcc = Real6ToDouble(header + dfr::AssignedVcc);
   return true;
 }
 
@@ -85,7 +71,6 @@ bool ReadTextFile(const std::string& path, std::string& out, std::string& reason
       const int64_t n = f.size - at < kChunk ? f.size - at : kChunk;
       rc = DosRead(f, out.data() + at, static_cast<int>(n));
     }
-    DosClose(f);
   }
   if (rc != dos::kOk) reason = FileErrorReason(path, rc, false);
   return rc == dos::kOk;
@@ -94,7 +79,6 @@ bool ReadTextFile(const std::string& path, std::string& out, std::string& reason
 bool HostPathExists(const std::string& path) {
   DosFile f;
   const int rc = HostOpenRead(path, 1, f);
-  DosClose(f);
   return rc != dos::kFileNotFound && rc != dos::kPathNotFound;
 }
 

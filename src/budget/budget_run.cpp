@@ -56,10 +56,6 @@ int RunFigures(BudgetContext& c) {
 
 }  // namespace
 
-BudgetContext::~BudgetContext() {
-  for (BudgetFile& f : files) FreeList(f.list);
-}
-
 int RunBudget(BudgetContext& c, const std::vector<std::string>& args) {
   const int parsed = ParseCommandLine(c, args);
   if (parsed >= 0) return parsed;

@@ -25,7 +25,6 @@ FileKind PeekKind(const std::string& path) {
   uint8_t header[kDataFileRecordSize] = {};
   const int n = f.size < kDataFileRecordSize ? static_cast<int>(f.size) : kDataFileRecordSize;
   const bool read = n >= dfr::PartNumber + kPartNumberWidth && DosRead(f, header, n) == dos::kOk;
-  DosClose(f);
   return read ? RecogniseHeader(header) : FileKind::Unrecognized;
 }
 
@@ -82,7 +81,6 @@ int RunExport(BudgetContext& c) {
     if (ok) {
       const bool holdsData = ListHoldsData(list);
       text = c.opt.format == OutputFormat::Json ? ExportJson(path, list, holdsData, 0) : ExportCsv(list, holdsData);
-      FreeList(list);
     }
   } else {
     BudgetFile f;
@@ -90,7 +88,6 @@ int RunExport(BudgetContext& c) {
     if (ok) {
       text = c.opt.format == OutputFormat::Json ? ExportJson(path, f.list, f.holdsData, f.assignedVcc)
                                                 : ExportCsv(f.list, f.holdsData);
-      FreeList(f.list);
     }
   }
   if (ok) ok = DeliverOutput(c, text, reason);

@@ -46,7 +46,6 @@ TEST_F(Import, KicadBomBecomesADataFileOfTheMatchedRows) {
   std::string reason;
   ASSERT_TRUE(ReadDataFile(File("DESIGN.DAT"), f, reason)) << reason;
   EXPECT_EQ(f.assignedVcc, 5.0);
-  FreeList(f.list);
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 4u) << lines.dump();
   const struct { int item; const char* part; const char* maker; int qty; double typA; } want[] = {
