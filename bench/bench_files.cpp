@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -97,6 +96,13 @@ int WriteDataFile(const std::string& name, const RecordList& list) {
   return rc != dos::kOk ? rc : WriteFile(f, list, 5);
 }
 
+void SyncScratch() {
+  int fd = open(TheScratch().dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  syncfs(fd);
+  close(fd);
+}
+
 double SumList(const RecordList& list) {
   ProcessingState p;
   ClearProcessingSums(p);
@@ -121,10 +127,6 @@ bool SyncFile(const std::string& host) {
   bool ok = fsync(fd) == 0;
   close(fd);
   return ok;
-}
-
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace vlt::bench

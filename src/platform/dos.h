@@ -110,6 +110,16 @@ int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f);        
 // Read or write n whole records; a short read gives 100 (read past end).
 int DosRead(DosFile& f, void* buf, int n = 1);
 int DosWrite(DosFile& f, const void* buf, int n = 1);
+// Reads up to n whole records without copying them: `records` points at `got` (at
+// least one) of them inside the file's buffer, valid until the next call on the file.
+// 100 (read past end) when no whole record is left.
+int DosReadBuffered(DosFile& f, int n, const unsigned char*& records, int& got);
+// Writing without a copy: `space` gets room for `room` (at least one) whole records in
+// the file's buffer at the file position; the caller fills some of them and writes the
+// first n with DosCommitRecords before any other call on the file. Errors as DosWrite
+// (101 when the drive's free space leaves no room for a record).
+int DosRecordRoom(DosFile& f, unsigned char*& space, int& room);
+int DosCommitRecords(DosFile& f, int n);
 int DosSeek(DosFile& f, int64_t record);
 bool DosEof(DosFile& f);
 int64_t DosFileSize(DosFile& f);  // in whole records

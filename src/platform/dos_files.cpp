@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -229,6 +230,57 @@ int DosRead(DosFile& f, void* buf, int n) {
     out += take;
     left -= take;
   }
+  return dos::kOk;
+}
+
+int DosReadBuffered(DosFile& f, int n, const unsigned char*& records, int& got) {
+  got = 0;
+  if (f.fd < 0 || n <= 0) return n < 0 || f.fd < 0 ? dos::kAccessDenied : dos::kOk;
+  const size_t size = static_cast<size_t>(f.recSize);
+  const int64_t pos = Position(f);
+  if (f.size - pos < f.recSize) return dos::kReadPastEnd;
+  if (f.bufLen - f.bufPos < size) {  // refill from this record on, so none is cut
+    int r = MoveBuffer(f, pos);
+    if (r != dos::kOk) return NoteError(f, r);
+    if (f.buf.size() < size) f.buf.resize(size);
+    const size_t want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(f.buf.size()), f.size - pos));
+    r = ReadAt(f.fd, f.buf.data(), want, pos);
+    if (r != dos::kOk) return r;
+    f.bufLen = want;
+  }
+  got = static_cast<int>(std::min<size_t>(static_cast<size_t>(n), (f.bufLen - f.bufPos) / size));
+  records = f.buf.data() + f.bufPos;
+  f.bufPos += static_cast<size_t>(got) * size;
+  return dos::kOk;
+}
+
+int DosRecordRoom(DosFile& f, unsigned char*& space, int& room) {
+  room = 0;
+  if (f.fd < 0 || !f.writable) return dos::kAccessDenied;
+  if (f.creating && f.error != dos::kOk) return f.error;
+  const size_t size = static_cast<size_t>(f.recSize);
+  const int64_t pos = Position(f);
+  if (f.quota >= 0 && pos + f.recSize > f.quota) return NoteError(f, dos::kDiskFull);
+  if (f.buf.size() - f.bufPos < size) {
+    int r = MoveBuffer(f, pos);
+    if (r != dos::kOk) return NoteError(f, r);
+    if (f.buf.size() < size) f.buf.resize(size);
+  }
+  int64_t fit = static_cast<int64_t>((f.buf.size() - f.bufPos) / size);
+  if (f.quota >= 0) fit = std::min(fit, (f.quota - pos) / f.recSize);
+  room = static_cast<int>(std::min<int64_t>(fit, INT32_MAX));
+  space = f.buf.data() + f.bufPos;
+  return dos::kOk;
+}
+
+int DosCommitRecords(DosFile& f, int n) {
+  if (f.fd < 0 || !f.writable || n < 0) return dos::kAccessDenied;
+  const size_t bytes = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
+  if (bytes > f.buf.size() - f.bufPos) return dos::kAccessDenied;  // more than the room
+  f.bufPos += bytes;
+  f.bufLen = std::max(f.bufLen, f.bufPos);
+  f.dirty = f.dirty || n > 0;
+  f.size = std::max(f.size, Position(f));
   return dos::kOk;
 }
 
