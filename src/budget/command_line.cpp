@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -19,22 +21,36 @@ const std::map<std::string, OutputFormat> kFormats = {
 const std::map<std::string, OutputFormat> kExportFormats = {{"csv", OutputFormat::Csv},
                                                             {"json", OutputFormat::Json}};
 
+// A number of volts, amperes or watts: finite, not negative (or above 0), and within what
+// a Real6 holds, since a Vcc may be stored in a DataFile.
+CLI::Validator Quantity(bool positive) {
+  return CLI::Validator(
+      [positive](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || (positive && v == 0) || v > 1e38)
+          return "\"" + text + "\" is not a number " + (positive ? "above 0" : "of 0 or more") + " (up to 1e38)";
+        return "";
+      },
+      positive ? "NUMBER>0" : "NUMBER>=0");
+}
+
 void BudgetOptionsOf(CLI::App& app, BudgetOptions& o) {
   app.add_option("files", o.files, "one DataFile, or two processed together")->expected(0, 2);
   auto* vcc = app.add_option("--vcc", o.vcc, "supply voltage (V): the common Vcc of two files")
-                  ->check(CLI::NonNegativeNumber);
+                  ->check(Quantity(false));
   app.add_option("--format", o.format, "text (default), csv or json")
       ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
   app.add_option("-o,--output", o.output, "write to this file instead of standard output");
   app.add_flag("--rails", o.rails, "each file is a supply rail at its own ASSIGNED Vcc")->excludes(vcc);
   app.add_option("--supply-current", o.supplyCurrent, "a supply's current rating (A): headroom in percent")
-      ->check(CLI::PositiveNumber);
+      ->check(Quantity(true));
   app.add_option("--vin", o.vin, "input voltage of a linear regulator (V): its dissipation per rail")
-      ->check(CLI::NonNegativeNumber);
+      ->check(Quantity(false));
   app.add_option("--limit-current", o.limitCurrent, "exit 1 when the calculated required current (A) exceeds it")
-      ->check(CLI::NonNegativeNumber);
+      ->check(Quantity(false));
   app.add_option("--limit-power", o.limitPower, "exit 1 when the calculated required power (W) exceeds it")
-      ->check(CLI::NonNegativeNumber);
+      ->check(Quantity(false));
   app.add_flag("--strict", o.strict, "exit 1 also when any check finds something");
 }
 
@@ -42,7 +58,7 @@ void ImportOptionsOf(CLI::App& sub, BudgetOptions& o) {
   sub.add_option("bom", o.files, "the BOM as KiCad exports it (CSV)")->required()->expected(1);
   sub.add_option("--db", o.dataBase, "the DataBase (CHIP.BSE) the parts are looked up in")->required();
   sub.add_option("-o,--output", o.output, "the DataFile to write")->required();
-  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V)")->required()->check(CLI::NonNegativeNumber);
+  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V)")->required()->check(Quantity(false));
   sub.add_option("--field", o.field, "the BOM column holding part numbers (default MPN, else Value)");
   sub.add_flag("--force", o.force, "replace an existing output file");
 }
@@ -71,6 +87,9 @@ int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args) {
                "calculated required current (typical plus root-sum-square of the spreads).",
                "vlt-budget"};
   app.set_version_flag("--version", kVersion);
+  app.failure_message([](const CLI::App*, const CLI::Error& e) {
+    return std::string("vlt-budget: ") + e.what() + " (vlt-budget --help tells the usage)\n";
+  });
   BudgetOptionsOf(app, o);
   CLI::App* import = app.add_subcommand("import", "build a DataFile from a KiCad BOM (CSV)");
   ImportOptionsOf(*import, o);

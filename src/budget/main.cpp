@@ -6,8 +6,11 @@
 int main(int argc, char** argv) {
   vlt::BudgetContext c;
   const int code = vlt::RunBudget(c, std::vector<std::string>(argv + 1, argv + argc));
-  std::fwrite(c.out.data(), 1, c.out.size(), stdout);
-  std::fflush(stdout);
+  const bool written = std::fwrite(c.out.data(), 1, c.out.size(), stdout) == c.out.size() && std::fflush(stdout) == 0;
   std::fwrite(c.err.data(), 1, c.err.size(), stderr);
+  if (!written) {
+    std::fputs("vlt-budget: standard output: write error\n", stderr);
+    return vlt::budget_exit::kRefused;
+  }
   return code;
 }

@@ -64,6 +64,11 @@ refused missing.dat "$bin" missing.dat -o refused.txt
 printf '"Refs","Value","Qty"\n"U1,"LM358","1"\n' >broken.csv
 refused broken.csv "$bin" import broken.csv --db "$src/demo/CHIP.BSE" -o broken.dat --vcc 5
 [ ! -e broken.dat ] || fail "broken.dat written for a malformed CSV"
+expect 2 "$bin" design.dat --format json -o /dev/full
+if [ -w /dev/full ]; then
+  "$bin" design.dat >/dev/full 2>err.txt
+  [ $? -eq 2 ] && grep -q 'standard output: write error' err.txt || fail "a failed write to stdout is not exit code 2"
+fi
 ls -A | grep -q '^\.' && fail "a temporary file was left: $(ls -A)"
 
 if [ "$failures" -eq 0 ]; then

@@ -1,5 +1,6 @@
 // What vlt-budget refuses with exit code 2 and one line on stderr, leaving no
 // output file: bad usage, a missing, short, unrecognized or wrong-kind file.
+#include <algorithm>
 #include <fstream>
 
 #include "budget_run.h"
@@ -41,7 +42,9 @@ TEST_F(Refusals, BadUsage) {
       {{a, a}, "two DataFiles need their common Vcc"},
       {{a, a, a}, ""},
       {{a, "--rails", "--vcc", "5"}, "excludes"},
-      {{a, "--vcc", "-1"}, ""},
+      {{a, "--vcc", "-1"}, "--vcc: \"-1\" is not a number of 0 or more"},
+      {{a, "--vcc", "nan"}, "not a number"},
+      {{a, "--limit-power", "1e39"}, "up to 1e38"},
       {{a, "--vcc", "five"}, ""},
       {{a, "--format", "xml"}, ""},
       {{a, "--supply-current", "0"}, ""},
@@ -53,6 +56,8 @@ TEST_F(Refusals, BadUsage) {
     const BudgetResult r = RunVltBudget(k.args);
     EXPECT_EQ(r.code, 2) << r.err;
     EXPECT_NE(r.err.find(k.reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("vlt-budget: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.out, "");
   }
 }
