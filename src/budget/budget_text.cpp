@@ -42,8 +42,8 @@ void Figures(std::string& out, const BudgetContext& c) {
     out += "\n";
   }
   out += "Over the rails: typical power " + FormatFixed(ToUnits(fig.totals.typWattage), 0, 3) +
-         " W, maximum power " + FormatFixed(ToUnits(fig.totals.maxWattage), 0, 3) +
-         " W, calculated required power " + FormatFixed(ToUnits(fig.requiredPower), 0, 3) + " W, " +
+         " W, maximum power " + FormatFixed(ToUnits(fig.totals.maxWattage), 0, 3) + " W,\n" +
+         "  calculated required power " + FormatFixed(ToUnits(fig.requiredPower), 0, 3) + " W, " +
          FormatInt(fig.totals.chips, 0) + " chips\n";
 }
 
@@ -78,14 +78,12 @@ void Rails(std::string& out, const BudgetContext& c) {
   out += "\nRAILS\n";
   for (const BudgetRail& r : c.fig.rails) {
     out += "  " + r.name + " at " + Volts(r.vcc) + ": required " + FormatFixed(ToUnits(r.calCurrent), 0, 3) +
-           " A, " + FormatFixed(ToUnits(r.calWattage), 0, 3) + " W";
+           " A, " + FormatFixed(ToUnits(r.calWattage), 0, 3) + " W\n";
     if (r.headroomPct)
-      out += ", headroom " + FormatFixed(*r.headroomPct, 0, 1) + " % of " + FormatFixed(*c.opt.supplyCurrent, 0, 3) + " A";
-    if (c.opt.vin) {
-      out += ", regulator from " + Volts(*c.opt.vin) + ": ";
-      out += r.regulatorW ? FormatFixed(*r.regulatorW, 0, 3) + " W" : "cannot feed it";
-    }
-    out += "\n";
+      out += "    headroom " + FormatFixed(*r.headroomPct, 0, 1) + " % of " + FormatFixed(*c.opt.supplyCurrent, 0, 3) + " A\n";
+    if (c.opt.vin)
+      out += "    regulator from " + Volts(*c.opt.vin) + ": " +
+             (r.regulatorW ? FormatFixed(*r.regulatorW, 0, 3) + " W\n" : "cannot feed it\n");
   }
 }
 

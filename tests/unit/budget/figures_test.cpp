@@ -110,8 +110,9 @@ TEST_F(Figures, RailsRunEachFileAtItsOwnVccWithHeadroomAndRegulatorLoss) {
   EXPECT_EQ(j["totals"]["required_current_a"], 0.445);
 
   const BudgetResult text = RunVltBudget({File("EXAMPLE.DAT"), File("TWELVE.DAT"), "--rails", "--supply-current", "0.5", "--vin", "15"});
-  EXPECT_NE(text.out.find("TWELVE.DAT at 12.00 V: required 0.400 A, 4.800 W, headroom 20.0 % of 0.500 A, "
-                          "regulator from 15.00 V: 1.200 W\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("TWELVE.DAT at 12.00 V: required 0.400 A, 4.800 W\n"
+                          "    headroom 20.0 % of 0.500 A\n"
+                          "    regulator from 15.00 V: 1.200 W\n"), std::string::npos) << text.out;
 }
 
 TEST_F(Figures, CsvHasOneRowPerLineAndATotalRow) {
