@@ -135,6 +135,16 @@ bool BuildList(const std::vector<CsvRow>& rows, const BomColumns& col, const Rec
   return true;
 }
 
+// Reads and parses the BOM and finds its columns; false with a reason.
+bool ReadBom(const std::string& path, const std::string& field, std::vector<CsvRow>& rows, BomColumns& col,
+             std::string& reason) {
+  std::string text;
+  if (!ReadTextFile(path, text, reason)) return false;
+  if (ParseBomCsv(text, rows, reason) && FindColumns(rows[0], field, col, reason)) return true;
+  reason = path + ": " + reason;
+  return false;
+}
+
 }  // namespace
 
 int RunImport(BudgetContext& c) {
@@ -144,25 +154,22 @@ int RunImport(BudgetContext& c) {
     c.err += "vlt-budget: " + reason + "\n";
     return budget_exit::kRefused;
   };
+  if (HostSameFile(o.output, o.dataBase) || HostSameFile(o.output, bomPath))
+    return refuse(o.output + ": is an input of the import, not written over");
   if (!o.force && HostPathExists(o.output)) return refuse(o.output + ": exists (--force replaces it)");
   RecordList dataBase;
-  std::string reason, text;
-  if (!ReadDataBase(o.dataBase, dataBase, reason)) return refuse(reason);
   std::vector<CsvRow> rows;
   BomColumns col;
+  std::string reason;
+  if (!ReadDataBase(o.dataBase, dataBase, reason) || !ReadBom(bomPath, o.field, rows, col, reason))
+    return refuse(reason);
   RecordList out = CreateEmptyList(FileKind::DataFile);
   ImportTally tally;
-  bool ok = ReadTextFile(bomPath, text, reason);
-  if (ok && !ParseBomCsv(text, rows, reason)) reason = bomPath + ": " + reason, ok = false;
-  if (ok && !FindColumns(rows[0], o.field, col, reason)) reason = bomPath + ": " + reason, ok = false;
-  if (ok && !BuildList(rows, col, dataBase, *o.vcc, out, tally, reason)) reason = bomPath + ": " + reason, ok = false;
-  if (ok) {
-    DosFile f;
-    int rc = HostCreate(o.output, kDataFileRecordSize, f);
-    if (rc == dos::kOk) rc = WriteFile(f, out, *o.vcc);
-    if (rc != dos::kOk) reason = FileErrorReason(o.output, rc, true), ok = false;
-  }
-  if (!ok) return refuse(reason);
+  if (!BuildList(rows, col, dataBase, *o.vcc, out, tally, reason)) return refuse(bomPath + ": " + reason);
+  DosFile f;
+  int rc = HostCreate(o.output, kDataFileRecordSize, f);
+  if (rc == dos::kOk) rc = WriteFile(f, out, *o.vcc);
+  if (rc != dos::kOk) return refuse(FileErrorReason(o.output, rc, true));
   for (const std::string& u : tally.unmatched) c.err += "vlt-budget: no DataBase match: " + u + "\n";
   c.out += o.output + ": lines written: " + std::to_string(tally.written) + ", DNP rows left out: " +
            std::to_string(tally.dnp) + ", rows without a DataBase match: " + std::to_string(tally.unmatched.size()) +

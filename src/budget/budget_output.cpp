@@ -9,6 +9,12 @@ bool DeliverOutput(BudgetContext& c, const std::string& text, std::string& reaso
     c.out += text;
     return true;
   }
+  for (const std::string& input : c.opt.files) {
+    if (HostSameFile(c.opt.output, input)) {
+      reason = c.opt.output + ": is an input, not written over";
+      return false;
+    }
+  }
   DosFile f;
   int rc = HostCreate(c.opt.output, 1, f);
   if (rc == dos::kOk && !text.empty()) rc = DosWrite(f, text.data(), static_cast<int>(text.size()));

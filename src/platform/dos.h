@@ -135,6 +135,8 @@ int DosDelete(Dos& d, const std::string& name);
 // 3 directory missing, 5 a directory or not writable).
 int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f);
 int HostCreate(const std::string& hostPath, int recSize, DosFile& f);
+// Whether two host paths both exist and are the same file (links followed).
+bool HostSameFile(const std::string& a, const std::string& b);
 
 // --- Directories, find-first ---
 struct DosFindInfo {

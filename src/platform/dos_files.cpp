@@ -197,6 +197,11 @@ int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f) {
   return OpenHost(hostPath, recSize, false, -1, f);
 }
 
+bool HostSameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 int HostCreate(const std::string& hostPath, int recSize, DosFile& f) {
   if (hostPath.empty() || hostPath.back() == '/') return dos::kAccessDenied;
   return CreateHost(hostPath, recSize, -1, f);

@@ -95,6 +95,15 @@ TEST_F(Import, AnExistingOutputIsReplacedOnlyWithForce) {
   EXPECT_EQ(h.ReadBytes("DESIGN.DAT"), "old");
   EXPECT_EQ(ImportBom(File("BOM.csv"), {"--force"}).code, 0);
   EXPECT_EQ(h.ReadBytes("DESIGN.DAT").size(), 2u * 65);
+  // Not even --force writes over the DataBase or the BOM it reads.
+  const std::string base = h.ReadBytes("CHIP.BSE");
+  for (const char* input : {"CHIP.BSE", "BOM.csv"}) {
+    const BudgetResult r = RunVltBudget({"import", File("BOM.csv"), "--db", File("CHIP.BSE"), "-o", File(input),
+                                         "--vcc", "5", "--force"});
+    EXPECT_EQ(r.code, 2) << input;
+    EXPECT_NE(r.err.find("is an input of the import"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(h.ReadBytes("CHIP.BSE"), base);
 }
 
 TEST_F(Import, RefusalsWriteNothing) {

@@ -34,6 +34,18 @@ TEST_F(Refusals, FilesThatAreNoDataFiles) {
   }
 }
 
+TEST_F(Refusals, AnInputIsNeverWrittenOver) {
+  h.WriteDataFile("A.DAT", 5.0, {{1, "NE555", "TI", 1, 18, 5, 3, 6, 8}});
+  const std::string before = h.ReadBytes("A.DAT");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{File("A.DAT"), "-o", File("A.DAT")},
+                                               {"export", File("A.DAT"), "-o", File("./A.DAT")}}) {
+    const BudgetResult r = RunVltBudget(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("is an input, not written over"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(h.ReadBytes("A.DAT"), before);
+}
+
 TEST_F(Refusals, BadUsage) {
   h.WriteDataFile("A.DAT", 5.0, {});
   const std::string a = File("A.DAT");
