@@ -47,6 +47,9 @@ int RunFigures(BudgetContext& c) {
              FormatFixed(v.limit, 0, 3) + " " + v.unit + " by " + FormatFixed(v.value - v.limit, 0, 6) + " " +
              v.unit + "\n";
   }
+  // The csv has no place for the checks: they go to stderr.
+  if (format == OutputFormat::Csv)
+    for (const BudgetCheck& k : c.fig.checks) c.err += "vlt-budget: check: " + CheckLine(k) + "\n";
   if (c.opt.strict && !c.fig.checks.empty()) {
     over = true;
     c.err += "vlt-budget: --strict: checks listed: " + std::to_string(c.fig.checks.size()) + "\n";

@@ -65,11 +65,7 @@ void Lines(std::string& out, const BudgetContext& c) {
 
 void Checks(std::string& out, const BudgetContext& c) {
   out += "\nCHECKS\n";
-  for (const BudgetCheck& k : c.fig.checks) {
-    out += "  " + k.file;
-    if (k.item) out += " item " + std::to_string(*k.item) + " " + Cp437ToUtf8(k.part);
-    out += ": " + k.kind + ": " + k.message + "\n";
-  }
+  for (const BudgetCheck& k : c.fig.checks) out += "  " + CheckLine(k) + "\n";
   if (c.fig.checks.empty()) out += "  none\n";
 }
 
@@ -101,6 +97,12 @@ void Limits(std::string& out, const BudgetContext& c) {
 }
 
 }  // namespace
+
+std::string CheckLine(const BudgetCheck& k) {
+  std::string line = k.file;
+  if (k.item) line += " item " + std::to_string(*k.item) + " " + Cp437ToUtf8(k.part);
+  return line + ": " + k.kind + ": " + k.message;
+}
 
 std::string BudgetText(const BudgetContext& c) {
   std::string out;

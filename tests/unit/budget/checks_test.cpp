@@ -1,5 +1,7 @@
 // Checks and limits: each kind of check on the line that earns it, the
 // regulator that cannot feed its rail, and the exit codes a CI job gates on.
+#include <algorithm>
+
 #include "budget_run.h"
 
 namespace vlt::test {
@@ -38,6 +40,10 @@ TEST_F(Checks, EachKindNamesTheLineThatEarnsIt) {
   const BudgetResult text = RunVltBudget({File("CHECKS.DAT")});
   EXPECT_NE(text.out.find("CHECKS\n  " + File("CHECKS.DAT") + " item 2 LOWVCC: overdriven: MAX Vcc 3.60 V"),
             std::string::npos) << text.out;
+  // The csv has no column for them: stderr lists them.
+  const BudgetResult csv = RunVltBudget({File("CHECKS.DAT"), "--format", "csv"});
+  EXPECT_EQ(std::count(csv.err.begin(), csv.err.end(), '\n'), 4);
+  EXPECT_EQ(csv.err.rfind("vlt-budget: check: " + File("CHECKS.DAT") + " item 2 LOWVCC: overdriven: ", 0), 0u) << csv.err;
 }
 
 TEST_F(Checks, ARegulatorInputBelowTheRailIsACheckAndNoLoss) {
