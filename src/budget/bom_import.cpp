@@ -26,6 +26,7 @@ struct BomColumns {
   int refs = -1, value = -1, qty = -1, dnp = -1, field = -1;
 };
 
+// Column names compare without regard to case.
 bool SameName(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -33,16 +34,18 @@ bool SameName(const std::string& a, const std::string& b) {
   return true;
 }
 
-int FindColumn(const CsvRow& header, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    for (size_t i = 0; i < header.size(); ++i)
-      if (SameName(header[i], name)) return static_cast<int>(i);
-  return -1;
-}
-
+// Without the blanks and tabs at its ends.
 std::string Trim(const std::string& s) {
   const size_t b = s.find_first_not_of(" \t");
   return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+// The index of the first column with one of the names, or -1.
+int FindColumn(const CsvRow& header, std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    for (size_t i = 0; i < header.size(); ++i)
+      if (SameName(Trim(header[i]), name)) return static_cast<int>(i);
+  return -1;
 }
 
 // KiCad writes "DNP" in the DNP column of a part not to be placed, and nothing otherwise.
