@@ -44,48 +44,67 @@ std::string Trimmed(std::string s) {
 std::string TrimmedPart(const RecordNode& n) { return Trimmed(PartNumber(n)); }
 std::string TrimmedManufacturer(const RecordNode& n) { return Trimmed(Manufacturer(n)); }
 
-void ComputeBudget(BudgetContext& c) {
+namespace {
+
+// Each file a rail at its own ASSIGNED Vcc, as the calculator shows it alone; the
+// required current and power are the rails' added up. Returns each file's supply.
+std::vector<double> RailsFigures(BudgetContext& c) {
   BudgetFigures& fig = c.fig;
   ProcessingState& p = fig.proc;
-  const int count = static_cast<int>(c.files.size());
-  ClearProcessingSums(p);
-  std::vector<double> supply(c.files.size());
-  if (c.opt.rails) {
-    for (int k = 0; k < count; ++k) {
-      const BudgetFile& f = c.files[k];
-      supply[k] = f.assignedVcc;
-      AddFileSums(p, k + 1, f.list, supply[k]);
-      ComputeSingleResults(p, k + 1, supply[k]);
-      fig.rails.push_back(MakeRail(f.name, supply[k], p.slotSums[k + 1], p.calCurrent[k + 1], p.calWattage[k + 1]));
-      fig.requiredCurrent += p.calCurrent[k + 1];
-      fig.requiredPower += p.calWattage[k + 1];
-    }
-  } else {
-    const double vcc = CommonSupply(c);
-    fig.vcc = vcc;
-    for (int k = 0; k < count; ++k) {
-      supply[k] = vcc;
-      AddFileSums(p, k + 1, c.files[k].list, vcc);
-    }
-    if (count == 1) ComputeSingleResults(p, 1, vcc);
-    else ComputeCombinedResults(p, vcc);
-    fig.requiredCurrent = p.shownCalCurrent;
-    fig.requiredPower = p.shownCalWattage;
-    std::string name = c.files[0].name;
-    for (int k = 1; k < count; ++k) name += " + " + c.files[k].name;
-    fig.rails.push_back(MakeRail(name, vcc, p.grand, p.shownCalCurrent, p.shownCalWattage));
+  std::vector<double> supply;
+  for (size_t k = 0; k < c.files.size(); ++k) {
+    const BudgetFile& f = c.files[k];
+    const int slot = static_cast<int>(k) + 1;
+    supply.push_back(f.assignedVcc);
+    AddFileSums(p, slot, f.list, f.assignedVcc);
+    ComputeSingleResults(p, slot, f.assignedVcc);
+    fig.rails.push_back(MakeRail(f.name, f.assignedVcc, p.slotSums[slot], p.calCurrent[slot], p.calWattage[slot]));
+    fig.requiredCurrent += p.calCurrent[slot];
+    fig.requiredPower += p.calWattage[slot];
   }
-  fig.totals = p.grand;
-  for (BudgetRail& r : fig.rails) RateRail(c.opt, r);
+  return supply;
+}
 
-  for (int k = 0; k < count; ++k) {
+// Every file at one supply: one file as the calculator processes it alone, two as it
+// processes them together. Returns each file's supply.
+std::vector<double> CommonFigures(BudgetContext& c) {
+  BudgetFigures& fig = c.fig;
+  ProcessingState& p = fig.proc;
+  const double vcc = CommonSupply(c);
+  fig.vcc = vcc;
+  std::string name;
+  for (size_t k = 0; k < c.files.size(); ++k) {
+    AddFileSums(p, static_cast<int>(k) + 1, c.files[k].list, vcc);
+    name += (k > 0 ? " + " : "") + c.files[k].name;
+  }
+  if (c.files.size() == 1) ComputeSingleResults(p, 1, vcc);
+  else ComputeCombinedResults(p, vcc);
+  fig.requiredCurrent = p.shownCalCurrent;
+  fig.requiredPower = p.shownCalWattage;
+  fig.rails.push_back(MakeRail(name, vcc, p.grand, p.shownCalCurrent, p.shownCalWattage));
+  return std::vector<double>(c.files.size(), vcc);
+}
+
+// What each record adds at the supply its file runs at.
+void LineFigures(BudgetContext& c, const std::vector<double>& supply) {
+  for (size_t k = 0; k < c.files.size(); ++k) {
     const RecordList& list = c.files[k].list;
     if (!c.files[k].holdsData) continue;
     for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
-      fig.lines.push_back(BudgetLine{k, n, RecordSums(*n, list.kind, supply[k])});
+      c.fig.lines.push_back(BudgetLine{static_cast<int>(k), n, RecordSums(*n, list.kind, supply[k])});
       if (n == list.tail) break;
     }
   }
+}
+
+}  // namespace
+
+void ComputeBudget(BudgetContext& c) {
+  ClearProcessingSums(c.fig.proc);
+  const std::vector<double> supply = c.opt.rails ? RailsFigures(c) : CommonFigures(c);
+  c.fig.totals = c.fig.proc.grand;
+  for (BudgetRail& r : c.fig.rails) RateRail(c.opt, r);
+  LineFigures(c, supply);
 }
 
 }  // namespace vlt

@@ -2,6 +2,7 @@
 // against --limit-current and --limit-power. A value counts as above its limit
 // only beyond the last of the twelve digits a Real6 holds, so a design exactly
 // at its limit passes.
+#include <algorithm>
 #include <cmath>
 
 #include "budget/budget_figures.h"
