@@ -25,6 +25,11 @@ int RunFigures(BudgetContext& c) {
       return budget_exit::kRefused;
     }
   }
+  // As in the calculator, both slots never hold the same file.
+  if (c.files.size() == 2 && HostSameFile(c.opt.files[0], c.opt.files[1])) {
+    c.err += "vlt-budget: " + c.opt.files[1] + ": the same file as " + c.opt.files[0] + "\n";
+    return budget_exit::kRefused;
+  }
   ComputeBudget(c);
   RunChecks(c);
   JudgeLimits(c);

@@ -52,6 +52,7 @@ TEST_F(Refusals, BadUsage) {
   const struct { std::vector<std::string> args; const char* reason; } cases[] = {
       {{}, "no DataFile given"},
       {{a, a}, "two DataFiles need their common Vcc"},
+      {{a, h.dir.path + "/./A.DAT", "--vcc", "5"}, "the same file as"},
       {{a, a, a}, ""},
       {{a, "--rails", "--vcc", "5"}, "excludes"},
       {{a, "--vcc", "-1"}, "--vcc: \"-1\" is not a number of 0 or more"},
