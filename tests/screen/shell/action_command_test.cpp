@@ -64,26 +64,28 @@ TEST_P(ActionCommand, LeadsToItsScreen) {
 
 const std::string kAfterBox = " 0\r";          // a key for the box, then exit
 const std::string kAfterPrompt = "\x1b" "0\r";  // Esc at the FILE PROMPT, then exit
+const std::string kAfterView = kAfterPrompt;     // Esc leaves the viewer, then exit
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ActionCommand,
     ::testing::Values(
-        CommandCase{2, "2 2", kAfterBox, {" Viewing C:\\SECOND.DAT ", " Not built yet: Viewer "},
+        CommandCase{2, "2 2", kAfterView, {" Viewing C:\\SECOND.DAT ", "F2-Editor"},
                     {" FILE PROMPT "}},
         CommandCase{2, "2", kAfterPrompt,
                     {" FILE PROMPT ", " Which file to start View/Edit session? "}, {}},
         CommandCase{2, "2 3", kAfterBox, {" OVERFLOW ERROR "}, {" Viewing "}},
-        CommandCase{1, "2 7", kAfterBox, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
-        CommandCase{1, "2 2", kAfterBox, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
+        CommandCase{1, "2 7", kAfterView, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
+        CommandCase{1, "2 2", kAfterView, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
         CommandCase{2, "10 5", kAfterBox, {" HELP! ", "       NUMBER 5"}, {}},
         CommandCase{2, "10", kAfterBox, {" HELP! ", "       NUMBER -1"}, {}},
         CommandCase{2, "12345", kAfterBox,
                     {" ACTION ERROR ", " Selected Action number exceeds"}, {}},
         CommandCase{2, "   3", kAfterPrompt, {" Which file to write to disk in ASCII text? "}, {}},
-        CommandCase{1, "   3", kAfterBox, {" Not built yet: Save as text "}, {" FILE PROMPT "}},
+        CommandCase{1, "   3", "\r0\r", {" I/O INFORMATION ", " Output File Prompt "},
+                    {" FILE PROMPT "}},
         CommandCase{1, "1", "\r0\r", {" Annexing C:\\SAMPLE.DAT ", " F2-Exit F3-Assign F4-Clear F5-Show "},
                     {" FILE PROMPT "}},
-        CommandCase{2, "5 1", kAfterBox, {" Not built yet: Merge DataFiles "}, {}},
+        CommandCase{2, "5 1", "\r0\r", {" MERGER FILE PROMPT ", " C:\\SAMPLE.DAT (Mergee)."}, {}},
         CommandCase{2, "8", kAfterBox, {" CONFIGURATION MENU ", " Not built yet: Configuration "},
                     {" MAIN MENU "}},
         CommandCase{2, "11 3", kAfterBox, {" Not built yet: About "}, {}}));
