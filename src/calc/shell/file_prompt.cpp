@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/common/help.h"
-#include "calc/shell/action_errors.h"
+#include "calc/common/action_errors.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/windows.h"

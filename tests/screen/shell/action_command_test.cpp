@@ -3,7 +3,7 @@
 // at the next key read, and finishes the run with the keys given.
 #include <gtest/gtest.h>
 
-#include "calc/shell/split_command.h"
+#include "calc/common/split_command.h"
 #include "shell_fixture.h"
 
 namespace vlt::test {
