@@ -8,6 +8,7 @@
 
 #include "calc/config/about.h"
 #include "calc/config/config_menu.h"
+#include "calc/config/config_windows.h"
 #include "calc/common/help.h"
 #include "calc/data/save_close.h"
 #include "calc/entry/annex.h"
@@ -65,13 +66,13 @@ void ProcessAction(CalcContext& c) {
 void ConfigurationAction(CalcContext& c) {
   c.shell.promptRow = 10;
   CloseWindow(c.tk);
-  OpenWindow(c.tk, 18, 9, 46, 12, 2, " CONFIGURATION MENU ", 2);
+  OpenWindow(c.tk, kConfigurationMenuWindow);
   RunConfigurationMenu(c);
   CloseWindow(c.tk);
   OpenMainMenu(c);
 }
 
-void HelpAction(CalcContext& c) { ShowHelp(c, c.shell.helpTopic); }
+void HelpAction(CalcContext& c) { ShowHelpForCommand(c, c.shell.helpTopic); }
 
 struct MainAction {
   void (*onSlot)(CalcContext& c, int slot);  // actions 1..5
@@ -91,7 +92,7 @@ const MainAction kMainActions[] = {
     {nullptr, ConfigurationAction},     // 8
     {nullptr, RunDataBaseMenu},         // 9
     {nullptr, HelpAction},              // 10
-    {nullptr, ShowAboutBox},            // 11
+    {nullptr, ShowAbout},               // 11
 };
 
 // Saves the DataFile of a slot or the DataBase (slot 0) after a pause, when changed.
