@@ -2,23 +2,18 @@
 // password, which is compared (as its salted hash) with the run-time copy.
 #include "calc/common/editor_password.h"
 
-#include "calc/common/schemes.h"
+#include "calc/common/common_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
-#include "toolkit/window_spec.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
-
-namespace {
-constexpr WindowSpec kPasswordBox{28, 11, 26, 6, scheme::Password, "", 0};
-}  // namespace
 
 bool AskEditorPassword(CalcContext& c) {
   if (!c.sw.passwordOn) return true;
   Toolkit& tk = c.tk;
   ShowCursor(tk);
-  OpenWindow(tk, kPasswordBox);
+  OpenWindow(tk, win::kEditorPassword);
   Write(tk, "    Password required");
   WriteLn(tk);
   WriteLn(tk);

@@ -6,17 +6,15 @@
 
 #include <string>
 
+#include "calc/common/common_windows.h"
 #include "calc/common/help_topics.h"
-#include "calc/common/schemes.h"
 #include "toolkit/boxes.h"
-#include "toolkit/window_spec.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
 
 namespace {
 
-constexpr WindowSpec kHelpWindow{2, 3, 78, 22, scheme::Help, " HELP! ", 6};
 constexpr int kLastMainMenuTopic = 10;
 constexpr int kHitAnyKeyIndent = 3;
 
@@ -32,7 +30,7 @@ void ShowHelpText(CalcContext& c, const std::vector<std::string>& lines,
                   const std::vector<HelpPiece>& pieces) {
   Toolkit& tk = c.tk;
   HideCursor(tk);
-  OpenWindow(tk, kHelpWindow);
+  OpenWindow(tk, win::kHelp);
   WriteLines(tk, lines);
   const uint8_t attr = TextAttr(tk);
   for (const HelpPiece& p : pieces) {

@@ -9,7 +9,7 @@
 namespace vlt {
 
 namespace {
-constexpr AboutLayout kCalculatorAbout{kAboutBox, 5, 43, 10};
+constexpr AboutLayout kCalculatorAbout{win::kAbout, 5, 43, 10};
 constexpr int kYellow = 14, kWhite = 15, kLightCyan = 11;
 }  // namespace
 

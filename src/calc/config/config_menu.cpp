@@ -80,7 +80,9 @@ void ToggleColourSetting(CalcContext& c) {
     tk.snowCheck = c.shell.snowOption;
   }
   DrawMainScreen(tk);
-  OpenWindow(tk, kConfigurationMenuReopened);
+  WindowSpec reopened = win::kConfigurationMenu;
+  reopened.effect = 0;
+  OpenWindow(tk, reopened);
 }
 
 }  // namespace

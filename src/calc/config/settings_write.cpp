@@ -53,7 +53,7 @@ void WriteSettings(CalcContext& c) {
   const std::string path = DosProgramPath(c.pf.dos);
   if (CheckProgramDrive(c, path) < 0) return;
   HideCursor(tk);
-  OpenWindow(tk, kPleaseWaitBox);
+  OpenWindow(tk, win::kPleaseWait);
   WriteLn(tk);
   WriteLn(tk, " Please wait...");
   for (;;) {

@@ -5,6 +5,7 @@
 #include "calc/shell/title_windows.h"
 
 #include "calc/config/display_texts.h"
+#include "calc/shell/shell_windows.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -47,13 +48,13 @@ std::string TitleArtRow(const std::string& name, int row) {
 
 void OpenTitleWindows(CalcContext& c) {
   Toolkit& tk = c.tk;
-  OpenWindow(tk, 19, 3, 45, 6, 0, "", 4);
+  OpenWindow(tk, win::kTitleBanner);
   for (int row = 0; row < 3; ++row) WriteLn(tk, " " + TitleArtRow(tk.programName, row));
   // The first title text follows three blanks on the art's last row, the second one
   // blank in the second window.
   Write(tk, "   " + DisplayTextOf(c, DisplayText::TitleText1));
   Pause(c.pf, kTitlePauseMs);
-  OpenWindow(tk, 23, 8, 37, 3, 0, "", 3);
+  OpenWindow(tk, win::kTitleSubtitle);
   Write(tk, " " + DisplayTextOf(c, DisplayText::TitleText2));
   Pause(c.pf, kTitlePauseMs);
 }

@@ -56,7 +56,7 @@ struct ConfigRun {
   bool RunMenu() {
     return h.Call([](CalcContext& c) {
       DrawMainScreen(c.tk);
-      OpenWindow(c.tk, kConfigurationMenuWindow);
+      OpenWindow(c.tk, win::kConfigurationMenu);
       RunConfigurationMenu(c);
     });
   }
