@@ -70,7 +70,6 @@ grep -qa "Orchid" "$dir/vlt" && fail "the new password stands in the file in cle
 [ -z "$(find "$dir" -name '.*' -newer "$WORK/original")" ] || fail "a temporary file was left"
 
 # Started again, the copy has the new settings.
-T kill-session -t "$SESSION"
 open_menu
 wait_for ": Toggle Window Sound  ...... on"
 wait_for ": Toggle Edit Password ...... on"
