@@ -2,11 +2,12 @@
 # fresh machine needs: scripts/setup-deps installs what is missing first.
 BUILD   ?= build
 ASAN    ?= build-asan
+FUZZ    ?= build-fuzz
 BENCHDIR ?= build-bench
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure run test unit sanitize bench clean
+.PHONY: all deps configure run test unit sanitize fuzz fuzz-long bench clean
 
 all: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -22,7 +23,7 @@ run: deps configure
 	cmake --build $(BUILD) -j $(JOBS) --target vlt instal
 	@bash scripts/demo-run $(BUILD)/vlt
 
-test: all sanitize
+test: all sanitize fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 unit: all
@@ -35,6 +36,20 @@ sanitize: deps
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L 'unit|screen'
 
+# The fuzz targets (clang, libFuzzer, ASan and UBSan), a few thousand inputs each from
+# the seed corpus in tests/fuzz/corpus; `make fuzz-long` runs each for ten minutes.
+fuzz: deps
+	@cmake -S . -B $(FUZZ) -DVLT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(FUZZ) -j $(JOBS)
+	cd $(FUZZ) && ctest --output-on-failure -j $(JOBS) -L fuzz
+
+FUZZ_SECONDS ?= 600
+fuzz-long: fuzz
+	for t in files numbers; do \
+	  $(FUZZ)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=2048 \
+	    -artifact_prefix=$(FUZZ)/fuzz-found/ $(FUZZ)/fuzz-found/$$t tests/fuzz/corpus/$$t || exit 1; \
+	done
+
 # Benchmarks in a Release build of their own, so the test build keeps its settings.
 bench: deps
 	@cmake -S . -B $(BENCHDIR) -DVLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
@@ -42,4 +57,4 @@ bench: deps
 	@bash scripts/run-bench $(BENCHDIR)
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(BENCHDIR) demo-run
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(BENCHDIR) demo-run

@@ -45,6 +45,17 @@ class Console {
   virtual uint64_t NowMs() = 0;
   // True when the console shows colours (a colour adapter), false for monochrome.
   virtual bool HasColour() const = 0;
+
+  // Called once when a hangup or a termination request is about to end the program
+  // (SIGHUP, SIGTERM, or the terminal gone), before the terminal is restored: the
+  // program saves what it must not lose. It must not read keys or draw.
+  void (*onEndingSignal)(void* user, int sig) = nullptr;
+  void* endingSignalUser = nullptr;
+  void EndingSignal(int sig) {
+    auto hook = onEndingSignal;
+    onEndingSignal = nullptr;  // once, even if the hook is interrupted by another signal
+    if (hook != nullptr) hook(endingSignalUser, sig);
+  }
 };
 
 }  // namespace vlt

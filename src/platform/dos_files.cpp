@@ -90,7 +90,9 @@ int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFi
   std::string host;
   int r = dosi::LocateName(d, name, write, false, dr, host);
   if (r != dos::kOk) return r;
-  int fd = open(host.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  // Without blocking, so a named pipe or a device cannot hold the program inside open();
+  // anything but a regular file is refused below. For a regular file the flag is moot.
+  int fd = open(host.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return dosi::ErrnoToDos(errno);
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

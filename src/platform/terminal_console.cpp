@@ -128,6 +128,7 @@ bool TerminalConsole::HandleSignals() {
   bool repaint = false;
   while (int sig = TakeSignal()) {
     if (EndsProgram(sig)) {
+      if (sig == SIGHUP || sig == SIGTERM) EndingSignal(sig);
       RestoreTerminal();
       ReraiseSignal(sig);
     }
@@ -175,7 +176,8 @@ void TerminalConsole::ReadInput() {
   if (n > 0) {
     pending_.append(buf, static_cast<size_t>(n));
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    RestoreTerminal();  // the terminal has gone away: end as on a hangup
+    EndingSignal(SIGHUP);  // the terminal has gone away: end as on a hangup
+    RestoreTerminal();
     ReraiseSignal(SIGHUP);
   }
 }

@@ -20,6 +20,18 @@ static bool KeepHeadlessConsole(Platform&) { return true; }
 
 CalcHarness::CalcHarness(const std::vector<std::pair<std::string, std::string>>& extraEnv)
     : c(std::make_unique<CalcContext>()) {
+  Setup(extraEnv);
+  FailOnExhaustedKeys(con);
+}
+
+void CalcHarness::Restart() {
+  Dos keep = c->pf.dos;
+  c = std::make_unique<CalcContext>();
+  Setup({});
+  c->pf.dos = keep;
+}
+
+void CalcHarness::Setup(const std::vector<std::pair<std::string, std::string>>& extraEnv) {
   c->pf.console = &con;
   c->pf.attachConsole = KeepHeadlessConsole;
   c->pf.dos.env["VLT_DRIVE_C"] = dir.path;
@@ -29,7 +41,6 @@ CalcHarness::CalcHarness(const std::vector<std::pair<std::string, std::string>>&
   c->pf.machine = MachineInfo{};
   InitToolkit(c->tk, c->pf, CalculatorProfile());
   SetCalculatorTexts(c->tk);
-  FailOnExhaustedKeys(con);
 }
 
 int CalcHarness::Run(const std::vector<std::string>& args) {
@@ -123,6 +134,45 @@ void CalcHarness::WriteDataFile(const std::string& name, double assignedVcc,
 
 void CalcHarness::WriteDataBase(const std::string& name, const std::vector<ChipLine>& lines) {
   WriteAll(dir.File(name), RecordFileBytes(kDataBaseLayout, 0, lines));
+}
+
+RecordList ListOf(FileKind kind, const std::vector<ChipLine>& lines) {
+  RecordList list = CreateEmptyList(kind);
+  for (const ChipLine& l : lines) {
+    RecordNode& n = *AppendRecord(list);
+    SetItemNumber(n, l.item);
+    SetPartNumber(n, l.part);
+    SetManufacturer(n, l.maker);
+    SetMaxVcc(n, kind, l.maxVcc);
+    SetTypIcc(n, kind, l.typIcc);
+    SetMaxIcc(n, kind, l.maxIcc);
+    SetPins(n, kind, l.pins);
+    if (kind == FileKind::DataFile) {
+      SetQuantity(n, l.qty);
+      SetAssignedVcc(n, l.assignedVcc);
+    }
+  }
+  return list;
+}
+
+void CalcHarness::LoadSlot(int k, const std::string& file, double vcc,
+                           const std::vector<ChipLine>& lines) {
+  WriteDataFile(file, vcc, lines);
+  FileState& s = c->data.slot[k];
+  s.name = s.displayName = "C:\\" + file;
+  s.assignedVcc = vcc;
+  s.list = ListOf(FileKind::DataFile, lines);
+  s.isEmpty = IsBlank(s.list);
+  if (k > c->data.loadedFileCount) c->data.loadedFileCount = k;
+  c->data.secondSlotUnused = c->data.loadedFileCount < 2;
+}
+
+void CalcHarness::LoadDataBase(const std::string& file, const std::vector<ChipLine>& lines) {
+  WriteDataBase(file, lines);
+  FileState& db = c->data.dataBase;
+  db.name = "C:\\" + file;
+  db.list = ListOf(FileKind::DataBase, lines);
+  db.isEmpty = IsBlank(db.list);
 }
 
 std::string CalcHarness::ReadBytes(const std::string& name) const {

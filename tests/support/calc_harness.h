@@ -29,6 +29,9 @@ struct CalcHarness {
   // calculator's profile (colour, ColourSetting 3), DOS env {VLT_DRIVE_C=dir} plus extra.
   explicit CalcHarness(const std::vector<std::pair<std::string, std::string>>& extraEnv = {});
   Screen& screen() { return c->pf.screen; }
+  // A fresh program in the same directory and on the same console (keys, clock and
+  // records kept), as when the user starts the calculator again.
+  void Restart();
 
   // Runs the whole program with these arguments (argv[0] is added); returns the exit
   // code, or -1 after failing the test when the key script ran out.
@@ -36,11 +39,23 @@ struct CalcHarness {
   // Runs one procedure of the program on this context the same way.
   bool Call(const std::function<void(CalcContext&)>& f);
 
+  // Writes the DataFile and puts its records into slot k, as input initialization leaves
+  // it (name and DisplayName "C:\\" + file, ASSIGNED Vcc, IsEmpty, the file count).
+  void LoadSlot(int k, const std::string& file, double vcc, const std::vector<ChipLine>& lines);
+  // Writes the DataBase and puts its records into the DataBase list (name "C:\\" + file).
+  void LoadDataBase(const std::string& file, const std::vector<ChipLine>& lines);
+
   // Files in the directory.
   void WriteDataFile(const std::string& name, double assignedVcc, const std::vector<ChipLine>& lines);
   void WriteDataBase(const std::string& name, const std::vector<ChipLine>& lines);
   std::string ReadBytes(const std::string& name) const;  // "" when missing
   bool Exists(const std::string& name) const;
+
+ private:
+  void Setup(const std::vector<std::pair<std::string, std::string>>& extraEnv);
 };
+
+// A list of the kind holding these records.
+RecordList ListOf(FileKind kind, const std::vector<ChipLine>& lines);
 
 }  // namespace vlt::test

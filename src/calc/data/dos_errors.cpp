@@ -5,6 +5,7 @@
 // the wrong kind, in an input form and a merge form.
 #include "calc/data/dos_errors.h"
 
+#include "calc/data/data_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
@@ -14,26 +15,23 @@ namespace vlt {
 
 namespace {
 
-constexpr int kErrorScheme = 23;
-
 struct DosErrorBox {
   int code;
-  int column, width, height;
-  const char* title;
+  WindowSpec window;  // opened at the caller's row
   const char* lines[3];
   int indent;    // HitAnyKey indent of the key-wait boxes
   const char* question;  // set for the Abort/Retry boxes
 };
 
 const DosErrorBox kDosErrorBoxes[] = {
-    {2, 29, 24, 6, " ERROR ", {" Input file not found", nullptr, nullptr}, 5, nullptr},
-    {3, 32, 18, 6, " ERROR ", {" Path not found", nullptr, nullptr}, 1, nullptr},
-    {4, 28, 26, 8, " ERROR ",
+    {2, win::kInputFileNotFound, {" Input file not found", nullptr, nullptr}, 5, nullptr},
+    {3, win::kPathNotFound, {" Path not found", nullptr, nullptr}, 1, nullptr},
+    {4, win::kTooManyOpenFiles,
      {" Too many open files,", " Check CONFIG.SYS file", " for files=xx statement"}, 5, nullptr},
-    {5, 29, 24, 6, " ERROR ", {" Not a valid filename", nullptr, nullptr}, 5, nullptr},
-    {150, 27, 28, 8, " I/O ERROR ", {" Disk is write-protected,", " Remove tab and proceed", ""}, 0,
+    {5, win::kNotAValidFilename, {" Not a valid filename", nullptr, nullptr}, 5, nullptr},
+    {150, win::kWriteProtected, {" Disk is write-protected,", " Remove tab and proceed", ""}, 0,
      "  (A)bort, (R)etry? >"},
-    {152, 27, 28, 8, " I/O ERROR ", {"     Drive not ready,", "     Check drive door", ""}, 0,
+    {152, win::kDriveNotReady, {"     Drive not ready,", "     Check drive door", ""}, 0,
      "   (A)bort, (R)etry? >"},
 };
 
@@ -56,18 +54,20 @@ bool ReadAbortRetry(Toolkit& tk) {
 }
 
 struct ReadErrorBox {
-  int column, row;
+  WindowSpec window;
   bool dataBaseWord;  // line 1 is " Error reading " + blinking "DataBase" + " file"
   const char* line1;
   const char* line2;
 };
 
 const ReadErrorBox kReadErrorBoxes[] = {
-    {23, 11, true, nullptr, " - cannot use this file for input"},
-    {23, 11, false, " Error reading unrecognized file", " - cannot use this file for input"},
-    {22, 8, true, nullptr, " - cannot use this file for input"},
-    {22, 8, false, " Error reading chip data file", " - not a DataBase file"},
-    {22, 8, false, " Error reading unrecognized file", " - cannot use this file for input"},
+    {win::kFileReadErrorInput, true, nullptr, " - cannot use this file for input"},
+    {win::kFileReadErrorInput, false, " Error reading unrecognized file",
+     " - cannot use this file for input"},
+    {win::kFileReadErrorMerge, true, nullptr, " - cannot use this file for input"},
+    {win::kFileReadErrorMerge, false, " Error reading chip data file", " - not a DataBase file"},
+    {win::kFileReadErrorMerge, false, " Error reading unrecognized file",
+     " - cannot use this file for input"},
 };
 
 }  // namespace
@@ -78,7 +78,7 @@ bool ReportDosError(Toolkit& tk, int code, int row) {
   const DosErrorBox* b = FindBox(code);
   if (b == nullptr) return false;
   if (b->question != nullptr) ShowCursor(tk);
-  OpenWindow(tk, b->column, row, b->width, b->height, kErrorScheme, b->title, 0);
+  OpenWindowAtRow(tk, b->window, row);
   WriteLn(tk);
   for (const char* line : b->lines)
     if (line != nullptr) WriteLn(tk, line);
@@ -96,7 +96,7 @@ bool ReportDosError(Toolkit& tk, int code, int row) {
 // The SYNTAX ERROR box of a malformed file name.
 void ShowSyntaxError(Toolkit& tk) {
   HideCursor(tk);
-  OpenWindow(tk, 28, 12, 25, 6, kErrorScheme, " SYNTAX ERROR ", 0);
+  OpenWindow(tk, win::kSyntaxError);
   ErrorBell(tk);
   WriteLn(tk);
   WriteLn(tk, " Filename syntax error");
@@ -107,7 +107,7 @@ void ShowSyntaxError(Toolkit& tk) {
 void ShowFileReadError(Toolkit& tk, ReadErrorForm form) {
   const ReadErrorBox& b = kReadErrorBoxes[static_cast<int>(form)];
   HideCursor(tk);
-  OpenWindow(tk, b.column, b.row, 37, 7, kErrorScheme, " FILE READ ERROR ", 0);
+  OpenWindow(tk, b.window);
   ErrorBell(tk);
   WriteLn(tk);
   if (b.dataBaseWord) {
@@ -126,7 +126,7 @@ void ShowFileReadError(Toolkit& tk, ReadErrorForm form) {
 
 // The Disk Error box of a drive without room for the file.
 void ShowNoRoomBox(Toolkit& tk) {
-  OpenWindow(tk, 28, 14, 26, 7, kErrorScheme, " Disk Error ", 0);
+  OpenWindow(tk, win::kNoRoom);
   ErrorBell(tk);
   HideCursor(tk);
   WriteLn(tk);

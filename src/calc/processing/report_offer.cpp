@@ -3,15 +3,11 @@
 // creation of the report with the DOS error dialog and its retry, and the
 // confirmation once the file is written. The report name (module state in
 // ProcessingState) is kept whole, as checked, until the next report. A name
-// that resolves to a file the program holds open (either DataFile or the
-// DataBase) is refused, since the report would replace that file's records.
-#include <algorithm>
-#include <cctype>
-
-#include "calc/data/dos_errors.h"
-#include "calc/data/file_names.h"
-#include "calc/processing/processing_windows.h"
+// that is a file the program holds open, or a file of records on disk, is
+// refused, since the report would replace that file's records.
+#include "calc/common/output_file.h"
 #include "calc/common/record_table.h"
+#include "calc/processing/processing_windows.h"
 #include "calc/processing/results.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
@@ -23,40 +19,6 @@ namespace {
 
 constexpr int kReportNameLength = 50;
 constexpr int kDosErrorRow = 14;
-
-// True when both DOS names expand to the same file.
-bool SameDosFile(const Dos& d, const std::string& a, const std::string& b) {
-  std::string x = DosExpand(d, a), y = DosExpand(d, b);
-  auto upper = [](std::string& s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::toupper(ch); });
-  };
-  upper(x);
-  upper(y);
-  return x == y;
-}
-
-// True when the name is that of an open DataFile or of the DataBase.
-bool NamesOpenFile(const CalcContext& c, const std::string& name) {
-  const std::string* open[] = {&c.data.slot[1].name, &c.data.slot[2].name, &c.data.dataBase.name};
-  for (const std::string* other : open) {
-    if (!other->empty() && other->find_first_not_of(' ') != std::string::npos &&
-        SameDosFile(c.pf.dos, name, *other)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The box telling that an input file cannot take the report.
-void ShowOwnFileError(CalcContext& c) {
-  HideCursor(c.tk);
-  OpenWindow(c.tk, win::kOwnFileError);
-  ErrorBell(c.tk);
-  WriteLn(c.tk);
-  WriteLn(c.tk, " specified input file cannot");
-  WriteLn(c.tk, "    be written to itself");
-  HitAnyKey(c.tk, 8);
-}
 
 // Reads the report name in the " Output File Prompt " box until it is accepted;
 // Esc and the function keys give an empty name.
@@ -71,12 +33,7 @@ std::string ReadReportName(CalcContext& c) {
     name = ReadInputLine(tk, 3, 2, kReportNameLength);
     StandardPromptAnswer(tk, name);
     if (name.empty()) break;
-    if (!CheckDataFileName(c, name)) continue;
-    if (NamesOpenFile(c, name)) {
-      ShowOwnFileError(c);
-      continue;
-    }
-    break;
+    if (CheckOutputFileName(c, name)) break;
   }
   CloseWindow(tk);
   return name;
@@ -89,25 +46,6 @@ void ShowAborted(CalcContext& c) {
   Pause(c.pf, 750);
 }
 
-// Creates the report, retrying while the DOS error dialog is answered with Retry.
-int CreateReport(CalcContext& c, const std::string& name, DosFile& report) {
-  int code;
-  do {
-    code = DosCreate(c.pf.dos, name, 1, report);
-  } while (code != 0 && ReportDosError(c.tk, code, kDosErrorRow));
-  return code;
-}
-
-// Reports a failed write: the DOS error box where the code has one, else the Disk Error box.
-void ReportWriteError(CalcContext& c, int code) {
-  if (code == dos::kFileNotFound || code == dos::kPathNotFound || code == dos::kTooManyOpenFiles ||
-      code == dos::kAccessDenied) {
-    ReportDosError(c.tk, code, kDosErrorRow);
-    return;
-  }
-  ShowNoRoomBox(c.tk);
-}
-
 }  // namespace
 
 // The save question, the name prompt and the creation of the report.
@@ -117,9 +55,7 @@ bool OfferReport(CalcContext& c, DosFile& report) {
   OpenWindow(tk, win::kOutputTextFile);
   WriteLn(tk);
   Write(tk, " Save this data in text file?  [DEFAULT = N]: ");
-  uint8_t answer = ReadKeyCode(tk);
-  if (answer == 0) ReadKeyCode(tk);
-  if (UpCaseKey(answer) != 'Y') return false;
+  if (ReadAnswerKey(tk) != 'Y') return false;
 
   for (;;) {
     const std::string name = ReadReportName(c);
@@ -127,7 +63,7 @@ bool OfferReport(CalcContext& c, DosFile& report) {
       ShowAborted(c);
       return false;
     }
-    if (CreateReport(c, name, report) != 0) continue;
+    if (CreateOutputFile(c, name, report, kDosErrorRow) != dos::kOk) continue;
     c.proc.reportName = name;
     ClrScr(tk);
     WriteLn(tk);
@@ -146,7 +82,7 @@ void FinishReport(CalcContext& c, DosFile& report) {
   const int closeCode = DosClose(report);
   if (code == 0) code = closeCode;
   if (code != 0) {
-    ReportWriteError(c, code);
+    ReportOutputWriteError(c, code, kDosErrorRow);
     ShowAborted(c);
     return;
   }

@@ -7,6 +7,7 @@
 #include "calc/data/open_input.h"
 #include "calc/data/save_close.h"
 #include "calc/shell/main_loop.h"
+#include "calc/shell/shell_windows.h"
 #include "calc/shell/title_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/windows.h"
@@ -24,7 +25,7 @@ void ReinitializeProgram(CalcContext& c) {
   CloseWindow(tk);
   Pause(c.pf, kReinitPauseMs);
   HideCursor(tk);
-  OpenWindow(tk, 20, 7, 41, 15, 15, " FILE CLOSINGS ", 2);
+  OpenWindow(tk, win::kFileClosings);
   WriteLn(tk);
   ShowClosingSummary(c);
   HitAnyKey(tk, 13);

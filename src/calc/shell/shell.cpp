@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/data/ending_save.h"
 #include "calc/data/save_close.h"
 #include "calc/shell/main_loop.h"
 #include "calc/shell/startup.h"
@@ -35,10 +36,12 @@ int RunCalculator(CalcContext& c, int argc, char** argv) {
   const std::vector<std::string> params(argv + (argc > 0 ? 1 : 0), argv + argc);
   const int early = StartCalculator(c, params);
   if (early >= 0) return early;
+  ArmEndingSave(c);
   if (!c.shell.programAborted) {
     OpenMainMenu(c);
     RunMainLoop(c);
   }
+  DisarmEndingSave(c);
   RunExitSequence(c);
   return 0;
 }
