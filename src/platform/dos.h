@@ -107,6 +107,13 @@ struct DosFile : DosFileState {
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);
 int DosOpenReadWrite(Dos& d, const std::string& name, int recSize, DosFile& f);  // in place
 int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f);         // create or truncate
+// The same files by host path, for programs that take host paths on their command line:
+// no drive mapping, no case folding, the name kept as given. Errors as above (2 missing,
+// 3 directory missing, 5 a directory or not writable).
+int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f);
+int HostCreate(const std::string& hostPath, int recSize, DosFile& f);
+// Whether two host paths both exist and are the same file (links followed).
+bool HostSameFile(const std::string& a, const std::string& b);
 // Read or write n whole records; a short read gives 100 (read past end).
 int DosRead(DosFile& f, void* buf, int n = 1);
 int DosWrite(DosFile& f, const void* buf, int n = 1);
