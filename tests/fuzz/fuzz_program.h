@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/config/display_texts.h"
 #include "calc/context.h"
 #include "calc/shell/screen_profile.h"
 #include "calc/shell/shell.h"
@@ -43,7 +44,7 @@ struct ProgramRun {
     c->pf.dos.hostCwd = dir;
     c->pf.dos.programHostPath = dir + "/vlt";
     InitToolkit(c->tk, c->pf, CalculatorProfile());
-    SetCalculatorTexts(c->tk);
+    TakeDisplayTexts(*c);
     con.onKeysExhausted = [this] {
       static const KeyCode kWayOut[] = {{key::kEsc, 0}, {key::kEsc, 0}, {0, key::kF2}, {key::kEnter, 0},
                                         {'0', 0}, {key::kEnter, 0}};
