@@ -34,6 +34,22 @@ std::vector<std::pair<std::string, void (*)()>>& Sets() {
   return sets;
 }
 
+// True when enough runs are done: `runs` of them, and with a precision either the
+// distribution-free 95 % interval of the median (order statistics n/2 -+ 0.98 sqrt(n))
+// is narrow enough or the most runs are done.
+bool Enough(std::vector<double> values, const RunCount& count) {
+  const int n = static_cast<int>(values.size());
+  if (n < count.runs) return false;
+  if (count.precision <= 0) return true;
+  if (n >= (count.maxRuns > 0 ? count.maxRuns : 10 * count.runs)) return true;
+  std::sort(values.begin(), values.end());
+  const double reach = 0.98 * std::sqrt(static_cast<double>(n));
+  const int lo = std::max(0, static_cast<int>(std::floor((n - 1) / 2.0 - reach)));
+  const int hi = std::min(n - 1, static_cast<int>(std::ceil((n - 1) / 2.0 + reach)));
+  const double median = SpreadOf(values).median;
+  return (values[hi] - values[lo]) / 2 <= count.precision * std::fabs(median);
+}
+
 }  // namespace
 
 Spread SpreadOf(std::vector<double> values) {
@@ -41,13 +57,13 @@ Spread SpreadOf(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const size_t n = values.size();
   const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-  return {median, values.front(), values.back()};
+  return {median, values.front(), values.back(), static_cast<int>(n)};
 }
 
 Spread TimeRuns(const Timed& side, RunCount count) {
   for (int i = 0; i < count.warmups; ++i) TimeOnce(side);
   std::vector<double> times;
-  for (int i = 0; i < count.runs; ++i) times.push_back(TimeOnce(side));
+  while (!Enough(times, count)) times.push_back(TimeOnce(side));
   return SpreadOf(std::move(times));
 }
 
@@ -57,7 +73,7 @@ PairResult RunPairs(const Timed& a, const Timed& b, RunCount count) {
     TimeOnce(b);
   }
   std::vector<double> ta, tb, ratio;
-  for (int i = 0; i < count.runs; ++i) {
+  while (!Enough(ratio, count)) {
     ta.push_back(TimeOnce(a));
     tb.push_back(TimeOnce(b));
     ratio.push_back(ta.back() > 0 ? tb.back() / ta.back() : 0);
@@ -66,8 +82,8 @@ PairResult RunPairs(const Timed& a, const Timed& b, RunCount count) {
 }
 
 void PrintFigure(const std::string& name, const Spread& s, const char* unit) {
-  std::printf("BENCH %s %s %s min %s max %s\n", name.c_str(), Format(s.median).c_str(), unit,
-              Format(s.min).c_str(), Format(s.max).c_str());
+  std::printf("BENCH %s %s %s min %s max %s n %d\n", name.c_str(), Format(s.median).c_str(), unit,
+              Format(s.min).c_str(), Format(s.max).c_str(), s.count);
   std::fflush(stdout);
 }
 

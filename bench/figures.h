@@ -7,9 +7,10 @@
 //   BENCH_FIGURES(PageFigures) {        // runs after the Google Benchmark report
 //     // One callable: 11 timed runs after one untimed warm-up; `after` is untimed.
 //     Spread page = TimeRuns({[&] { PageDown(v); }, [&] { Rewind(v); }});
-//     PrintFigure("page_1m", page, "s");        // BENCH page_1m 0.0012 s min 0.0011 max 0.0015
-//     // Two sides interleaved: 11 pairs after one warm-up pair.
-//     PairResult r = RunPairs({[&] { Ours(); }}, {[&] { Reference(); }});
+//     PrintFigure("page_1m", page, "s");  // BENCH page_1m 0.0012 s min 0.0011 max 0.0015 n 11
+//     // Two sides interleaved: 11 pairs after one warm-up pair, or on a noisy
+//     // machine as many more (up to 10 times as many) as give the median to +-3 %.
+//     PairResult r = RunPairs({[&] { Ours(); }}, {[&] { Reference(); }}, {.precision = 0.03});
 //     PrintFigure("ours_vs_ref", r.ratio, "ratio");  // time of B / time of A: above 1, A is faster
 //     PrintFigure("ours", r.a.Scaled(1e3), "ms");        // another unit
 //     PrintValue("list_bytes", 88, "bytes");    // a figure of one run: no spread
@@ -28,9 +29,10 @@ namespace vlt::bench {
 
 struct Spread {
   double median = 0, min = 0, max = 0;
-  Spread Scaled(double factor) const { return {median * factor, min * factor, max * factor}; }
+  int count = 0;  // of values (runs or pairs)
+  Spread Scaled(double factor) const { return {median * factor, min * factor, max * factor, count}; }
 };
-// Median (of the two middle values for an even count), minimum and maximum.
+// Median (of the two middle values for an even count), minimum, maximum and count.
 Spread SpreadOf(std::vector<double> values);
 
 // One side of a measurement: `run` is timed, `after` (may be empty) runs untimed after it.
@@ -39,9 +41,14 @@ struct Timed {
   std::function<void()> after = nullptr;
 };
 
+// How many runs (or pairs). With a precision, runs go on past `runs` until the 95 %
+// confidence interval of the median is within that fraction of it either side, or
+// `maxRuns` are done: a noisy moment costs time instead of a wrong figure.
 struct RunCount {
-  int runs = 11;    // timed runs, or pairs
-  int warmups = 1;  // untimed runs or pairs before them
+  int runs = 11;         // timed runs, or pairs
+  int warmups = 1;       // untimed runs or pairs before them
+  double precision = 0;  // e.g. 0.03 for +-3 %; 0: exactly `runs`
+  int maxRuns = 0;       // with a precision: the most runs (0: 10 times `runs`)
 };
 
 // Seconds of `side.run` over the timed runs.
@@ -54,7 +61,7 @@ struct PairResult {
 // A, B, A, B ... for the warm-up pairs and then the timed pairs.
 PairResult RunPairs(const Timed& a, const Timed& b, RunCount count = {});
 
-// "BENCH <name> <median> <unit> min <min> max <max>".
+// "BENCH <name> <median> <unit> min <min> max <max> n <count>".
 void PrintFigure(const std::string& name, const Spread& s, const char* unit);
 // "BENCH <name> <value> <unit>": a figure of one run (a count, bytes, memory).
 void PrintValue(const std::string& name, double value, const char* unit);

@@ -19,7 +19,11 @@
 namespace vlt::bench {
 namespace {
 
+// At least 15 pairs of each; on a noisy machine more, up to 101, until each median
+// is known to +-3 %.
 constexpr int kPairs = 15;
+constexpr int kMostPairs = 101;
+constexpr double kPrecision = 0.03;
 
 // Resident memory of the process in bytes.
 int64_t ResidentBytes() {
@@ -84,7 +88,7 @@ BENCH_FIGURES(ListFigures) {
                       std::remove(out.c_str());  // each side writes a new file
                       SyncScratch();
                     }};
-  const RunCount pairs{kPairs, 1};
+  const RunCount pairs{.runs = kPairs, .warmups = 1, .precision = kPrecision, .maxRuns = kMostPairs};
   const PairResult r = RunPairs(read, cp, pairs);
   const PairResult w = RunPairs(write, cp, pairs);
   const PairResult ws = RunPairs(write, cpSync, pairs);

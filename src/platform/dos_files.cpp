@@ -1,7 +1,9 @@
 // Files of fixed-size records over host files. Every open file has a 256 KiB
 // buffer: reads fill it from the file (a read of a buffer's size or more goes
 // straight to the caller), writes collect in it and go out when it is full,
-// when the position leaves it, and at close. The size is tracked in
+// when the position leaves it, and at close. DosReadBuffered and
+// DosRecordRoom hand out whole records inside the buffer itself, so a caller
+// that moves many records copies each once. The size is tracked in
 // the DosFile, so the end-of-file test and the size are free.
 //
 // A created file is written to a hidden temporary file in the target's
@@ -282,6 +284,8 @@ int DosCommitRecords(DosFile& f, int n) {
   if (f.fd < 0 || !f.writable || n < 0) return dos::kAccessDenied;
   const size_t bytes = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
   if (bytes > f.buf.size() - f.bufPos) return dos::kAccessDenied;  // more than the room
+  if (f.quota >= 0 && Position(f) + static_cast<int64_t>(bytes) > f.quota)
+    return NoteError(f, dos::kDiskFull);
   f.bufPos += bytes;
   f.bufLen = std::max(f.bufLen, f.bufPos);
   f.dirty = f.dirty || n > 0;

@@ -34,10 +34,13 @@ void RecordIntoNode(bool dataBase, uint8_t* node, const uint8_t* record) {
 
 // A node's record as it is written: its link bytes zero.
 void NodeIntoRecord(bool dataBase, uint8_t* out, const uint8_t* node) {
-  const int link = dataBase ? dbr::NextLink : dfr::NextLink;
-  if (dataBase) std::memcpy(out, node, dbr::NextLink);
-  else std::memcpy(out, node, dfr::NextLink);
-  std::memset(out + link, 0, kLinkBytes);
+  if (dataBase) {
+    std::memcpy(out, node, dbr::NextLink);
+    std::memset(out + dbr::NextLink, 0, kLinkBytes);
+  } else {
+    std::memcpy(out, node, dfr::NextLink);
+    std::memset(out + dfr::NextLink, 0, kLinkBytes);
+  }
 }
 
 }  // namespace
