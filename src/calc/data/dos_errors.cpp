@@ -1,11 +1,11 @@
-// The error boxes of file handling. A DOS result code picks one row of a box
-// table (position, size, title, texts, how it ends); codes without a row show
-// nothing. Write-protection and a drive that is not ready ask Abort or Retry;
-// the others wait for a key. The FILE READ ERROR boxes tell that a file is of
-// the wrong kind, in an input form and a merge form.
+// The error boxes of file handling: the DOS error boxes in the calculator's
+// style (each box with its own title, the error scheme, no disk-full box), the
+// SYNTAX ERROR box and the Disk Error box. The FILE READ ERROR boxes tell
+// that a file is of the wrong kind, in an input form and a merge form.
 #include "calc/data/dos_errors.h"
 
 #include "toolkit/boxes.h"
+#include "toolkit/dos_error_box.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"
@@ -15,45 +15,6 @@ namespace vlt {
 namespace {
 
 constexpr int kErrorScheme = 23;
-
-struct DosErrorBox {
-  int code;
-  int column, width, height;
-  const char* title;
-  const char* lines[3];
-  int indent;    // HitAnyKey indent of the key-wait boxes
-  const char* question;  // set for the Abort/Retry boxes
-};
-
-const DosErrorBox kDosErrorBoxes[] = {
-    {2, 29, 24, 6, " ERROR ", {" Input file not found", nullptr, nullptr}, 5, nullptr},
-    {3, 32, 18, 6, " ERROR ", {" Path not found", nullptr, nullptr}, 1, nullptr},
-    {4, 28, 26, 8, " ERROR ",
-     {" Too many open files,", " Check CONFIG.SYS file", " for files=xx statement"}, 5, nullptr},
-    {5, 29, 24, 6, " ERROR ", {" Not a valid filename", nullptr, nullptr}, 5, nullptr},
-    {150, 27, 28, 8, " I/O ERROR ", {" Disk is write-protected,", " Remove tab and proceed", ""}, 0,
-     "  (A)bort, (R)etry? >"},
-    {152, 27, 28, 8, " I/O ERROR ", {"     Drive not ready,", "     Check drive door", ""}, 0,
-     "   (A)bort, (R)etry? >"},
-};
-
-// The box row of a DOS code, or nullptr.
-const DosErrorBox* FindBox(int code) {
-  for (const DosErrorBox& b : kDosErrorBoxes)
-    if (b.code == code) return &b;
-  return nullptr;
-}
-
-// Reads keys until A or R; every other key rings the bell. True for R.
-bool ReadAbortRetry(Toolkit& tk) {
-  for (;;) {
-    KeyCode k = ReadWholeKey(tk);
-    uint8_t ch = UpCaseKey(k.ch);
-    if (ch == 'A') return false;
-    if (ch == 'R') return true;
-    ErrorBell(tk);
-  }
-}
 
 struct ReadErrorBox {
   int column, row;
@@ -74,23 +35,7 @@ const ReadErrorBox kReadErrorBoxes[] = {
 
 // Shows the box of a DOS result code at screen row `row`; true when the user chose Retry.
 bool ReportDosError(Toolkit& tk, int code, int row) {
-  HideCursor(tk);
-  const DosErrorBox* b = FindBox(code);
-  if (b == nullptr) return false;
-  if (b->question != nullptr) ShowCursor(tk);
-  OpenWindow(tk, b->column, row, b->width, b->height, kErrorScheme, b->title, 0);
-  WriteLn(tk);
-  for (const char* line : b->lines)
-    if (line != nullptr) WriteLn(tk, line);
-  if (b->question == nullptr) {
-    ErrorBell(tk);
-    HitAnyKey(tk, b->indent);
-    return false;
-  }
-  Write(tk, b->question);
-  bool retry = ReadAbortRetry(tk);
-  CloseWindow(tk);
-  return retry;
+  return ShowDosErrorBox(tk, DosErrorStyle{kErrorScheme, nullptr, false}, code, row);
 }
 
 // The SYNTAX ERROR box of a malformed file name.

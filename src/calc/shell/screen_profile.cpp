@@ -4,6 +4,7 @@
 // program's name and a bottom bar with the status and colour-setting texts.
 #include "calc/shell/screen_profile.h"
 
+#include "toolkit/window_spec.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -79,9 +80,12 @@ static void DrawCalculatorMainScreen(Toolkit& tk) {
   ClrEol(tk);
 }
 
+// The box of the abort question.
+constexpr WindowSpec kAbortBox{22, 13, 39, 7, 22, "", 2};
+
 const ToolkitProfile& CalculatorProfile() {
-  static const ToolkitProfile profile{ColourScheme, MonoScheme, GreyForDarkGrey,
-                                      DrawCalculatorMainScreen, true};
+  static const ToolkitProfile profile{ColourScheme,             MonoScheme, GreyForDarkGrey,
+                                      DrawCalculatorMainScreen, true,       &kAbortBox};
   return profile;
 }
 

@@ -1,0 +1,1 @@
+// The installer: its run state and flow live beside this file.
