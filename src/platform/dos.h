@@ -111,6 +111,13 @@ int DosSetFTime(DosFile& f, uint32_t stamp);
 // error remove the temporary file and return that error.
 int DosClose(DosFile& f);
 int DosDelete(Dos& d, const std::string& name);
+// Patch by rename: writes n bytes at a byte offset of an existing file by copying it to
+// a temporary file beside it, patching the copy and renaming it over the file, which
+// keeps its permissions, owner, date and time. Linux refuses to open a running
+// executable for writing, but it may be replaced this way. On failure the file is
+// untouched and no temporary file is left; a DOS code (100 when the bytes would not lie
+// inside the file, 101 when the disk is full).
+int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n);
 
 // --- Directories, find-first ---
 struct DosFindInfo {
