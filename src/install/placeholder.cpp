@@ -1,1 +1,0 @@
-// The installer: its run state and flow live beside this file.
