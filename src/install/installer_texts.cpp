@@ -43,7 +43,7 @@ InstallerTexts MakeTexts() {
   t.programName = "INSTAL";
   t.topSubtitle = "Software Package Installation Program";
   t.defaultBottomBar = " F1 = Help   F2 = About   ESC = Abort ";
-  t.defaultSubtitle = " Software Package Installation";
+  t.defaultSubtitle = " Software Package Installer";
   t.defaultName = "No package burned in";
   t.version = "Version 1.00";
   const std::string line(4, '\xCD');

@@ -10,7 +10,7 @@ struct InstallerTexts {
   std::string programName;       // top bar
   std::string topSubtitle;       // top bar
   std::string defaultBottomBar;  // bottom bar of a package without its own
-  std::string defaultSubtitle;   // subtitle window of a package without its own (30 columns)
+  std::string defaultSubtitle;   // subtitle window of a package without its own (at most 29)
   std::string defaultName;       // banner of a master without a package
   std::string version;           // after the package name
   std::string logo[3];           // banner, 41 columns each
