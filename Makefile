@@ -2,10 +2,11 @@
 # fresh machine needs: scripts/setup-deps installs what is missing first.
 BUILD   ?= build
 ASAN    ?= build-asan
+FUZZ    ?= build-fuzz
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure run test unit sanitize bench clean
+.PHONY: all deps configure run test unit sanitize fuzz fuzz-long bench clean
 
 all: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -16,20 +17,37 @@ deps:
 configure:
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
-run: all
+# Only the two programs, not the tests, are built before the demo starts.
+run: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target vlt instal
 	@bash scripts/demo-run $(BUILD)/vlt
 
-test: all sanitize
+test: all sanitize fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 unit: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
-# The unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit and screen tests again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (leaks included) and with warnings as errors.
 sanitize: deps
 	@cmake -S . -B $(ASAN) -DVLT_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L unit
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L 'unit|screen'
+
+# The fuzz targets (clang, libFuzzer, ASan and UBSan), a few thousand inputs each from
+# the seed corpus in tests/fuzz/corpus; `make fuzz-long` runs each for ten minutes.
+fuzz: deps
+	@cmake -S . -B $(FUZZ) -DVLT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(FUZZ) -j $(JOBS)
+	cd $(FUZZ) && ctest --output-on-failure -j $(JOBS) -L fuzz
+
+FUZZ_SECONDS ?= 600
+fuzz-long: fuzz
+	for t in files numbers; do \
+	  $(FUZZ)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=2048 \
+	    -artifact_prefix=$(FUZZ)/fuzz-found/ $(FUZZ)/fuzz-found/$$t tests/fuzz/corpus/$$t || exit 1; \
+	done
 
 bench: deps
 	@cmake -S . -B $(BUILD) -DVLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
@@ -37,4 +55,4 @@ bench: deps
 	@bash scripts/run-bench $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN) demo-run
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) demo-run

@@ -55,7 +55,6 @@ void PrintSumsPerRecord() {
     if (ReadDataFile(DataFileOf(n), list) != dos::kOk) return;
     const int repeats = static_cast<int>(20000000 / n) + 5;
     const double t = Fastest([&] { benchmark::DoNotOptimize(SumList(list)); }, repeats);
-    FreeList(list);
     const std::string name = "sums_per_record_" + std::to_string(n);
     Figure(name.c_str(), t / n * 1e9, "ns");
   }
@@ -80,7 +79,7 @@ void PrintHeadlineFigures() {
   const int64_t listBytes = ResidentBytes() - before;
   const double sums = Fastest([&] { benchmark::DoNotOptimize(SumList(list)); });
   const double write = Fastest([&] { rc = rc != dos::kOk ? rc : WriteDataFile("OUT.DAT", list); });
-  FreeList(list);
+  FreeList(list);  // its memory is not measured again below
   RecordList l;
   const double read = Fastest(
       [&] {

@@ -35,7 +35,6 @@ void BM_WriteFile(benchmark::State& state) {
     rc = WriteDataFile("OUT.DAT", list);
     if (rc != dos::kOk) break;
   }
-  FreeList(list);
   if (rc != dos::kOk) return Fail(state, "writing", rc);
   state.SetBytesProcessed(state.iterations() * (state.range(0) + 1) * kDataFileRecordSize);
 }
@@ -45,7 +44,6 @@ void BM_Sums(benchmark::State& state) {
   int rc = ReadDataFile(DataFileOf(state.range(0)), list);
   if (rc != dos::kOk) return Fail(state, "reading", rc);
   for (auto _ : state) benchmark::DoNotOptimize(SumList(list));
-  FreeList(list);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -56,6 +56,17 @@ class Console {
   // Puts text into the terminal's input queue, for the shell to read once the program
   // has ended; false when the terminal refuses it.
   virtual bool TypeIntoInput(const std::string& text) = 0;
+
+  // Called once when a hangup or a termination request is about to end the program
+  // (SIGHUP, SIGTERM, or the terminal gone), before the terminal is restored: the
+  // program saves what it must not lose. It must not read keys or draw.
+  void (*onEndingSignal)(void* user, int sig) = nullptr;
+  void* endingSignalUser = nullptr;
+  void EndingSignal(int sig) {
+    auto hook = onEndingSignal;
+    onEndingSignal = nullptr;  // once, even if the hook is interrupted by another signal
+    if (hook != nullptr) hook(endingSignalUser, sig);
+  }
 };
 
 }  // namespace vlt

@@ -74,7 +74,7 @@ int DosVersion();
 // Reads and writes go through a user-space buffer (buf holds the file's bytes
 // from bufStart on, bufLen of them valid, the file position at bufPos), so
 // record-at-a-time access costs no system call per record.
-struct DosFile {
+struct DosFileState {
   int fd = -1;
   int recSize = 1;
   bool creating = false;
@@ -93,6 +93,19 @@ struct DosFile {
   size_t bufPos = 0;
   bool dirty = false;     // buf holds bytes not yet written to the file
   int64_t writebackFrom = 0;  // created files: bytes before this were handed to the disk
+};
+
+// A DosFile owns its open file: it moves but is never copied. One destroyed or
+// assigned over while still open is abandoned: its descriptor is closed and its
+// buffered bytes dropped; a file being created loses its temporary file, and the
+// file it would have replaced stays untouched. Only DosClose commits.
+struct DosFile : DosFileState {
+  DosFile() = default;
+  DosFile(DosFile&& other) noexcept;
+  DosFile& operator=(DosFile&& other) noexcept;
+  DosFile(const DosFile&) = delete;
+  DosFile& operator=(const DosFile&) = delete;
+  ~DosFile();
 };
 
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);

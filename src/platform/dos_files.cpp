@@ -1,6 +1,7 @@
-// Files of fixed-size records over host files. Every open file has a 64 KiB
-// buffer: reads fill it from the file, writes collect in it and go out when it
-// is full, when the position leaves it, and at close. The size is tracked in
+// Files of fixed-size records over host files. Every open file has a 256 KiB
+// buffer: reads fill it from the file (a read of a buffer's size or more goes
+// straight to the caller), writes collect in it and go out when it is full,
+// when the position leaves it, and at close. The size is tracked in
 // the DosFile, so the end-of-file test and the size are free.
 //
 // A created file is written to a hidden temporary file in the target's
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/dos_internal.h"
 
@@ -23,8 +25,9 @@ namespace vlt {
 namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;
-// A created file is handed to the disk every few megabytes while it is written, so the
-// sync before the rename at close has little left to wait for.
+// A created file is handed to the disk (writeback started, not waited for) each time a
+// further megabyte has gone out of the buffer, so the sync before the rename at close
+// has little left to wait for.
 constexpr int64_t kWritebackStep = 1024 * 1024;
 
 // The file position in bytes.
@@ -86,7 +89,9 @@ int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFi
   std::string host;
   int r = dosi::LocateName(d, name, write, false, dr, host);
   if (r != dos::kOk) return r;
-  int fd = open(host.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  // Without blocking, so a named pipe or a device cannot hold the program inside open();
+  // anything but a regular file is refused below. For a regular file the flag is moot.
+  int fd = open(host.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return dosi::ErrnoToDos(errno);
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -103,7 +108,28 @@ int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFi
   return dos::kOk;
 }
 
+// Closes an open file without committing it; a temporary file of a create goes.
+void Abandon(DosFileState& f) {
+  if (f.fd < 0) return;
+  close(f.fd);
+  if (f.creating) unlink(f.tempPath.c_str());
+  f.fd = -1;
+}
+
 }  // namespace
+
+DosFile::DosFile(DosFile&& other) noexcept : DosFileState(std::move(other)) { other.fd = -1; }
+
+DosFile& DosFile::operator=(DosFile&& other) noexcept {
+  if (this != &other) {
+    Abandon(*this);
+    DosFileState::operator=(std::move(other));
+    other.fd = -1;
+  }
+  return *this;
+}
+
+DosFile::~DosFile() { Abandon(*this); }
 
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f) {
   return OpenExisting(d, name, recSize, false, f);
@@ -228,7 +254,7 @@ int DosClose(DosFile& f) {
   if (r != dos::kOk) NoteError(f, r);
   if (f.stampSet && f.error == dos::kOk) NoteError(f, dosi::ApplyStamp(f.fd, f.stamp));
   if (f.creating && f.error == dos::kOk && fsync(f.fd) != 0) NoteError(f, dosi::WriteErrnoToDos(errno));
-  if (close(f.fd) != 0 && f.creating) NoteError(f, dosi::WriteErrnoToDos(errno));
+  if (close(std::exchange(f.fd, -1)) != 0 && f.creating) NoteError(f, dosi::WriteErrnoToDos(errno));
   if (f.creating && f.error == dos::kOk && rename(f.tempPath.c_str(), f.hostPath.c_str()) != 0)
     NoteError(f, dosi::ErrnoToDos(errno));
   if (f.creating && f.error != dos::kOk) unlink(f.tempPath.c_str());

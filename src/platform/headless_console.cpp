@@ -33,8 +33,9 @@ KeyCode HeadlessConsole::ReadKey(const Screen& s) {
       std::fputs("key script exhausted\n", stderr);
       std::abort();
     }
-    // A handler that returns lets the program unwind as if Esc had been typed.
-    return KeyCode{key::kEsc, 0};
+    // A handler that returns without queueing a key lets the program unwind as if Esc
+    // had been typed; one that queues keys (a generated storm, say) goes on with them.
+    if (keys.empty()) return KeyCode{key::kEsc, 0};
   }
   KeyCode k = keys.front();
   keys.pop_front();

@@ -1,7 +1,8 @@
 // The headless console of the tests: keys come from a script, pauses advance a
 // virtual clock and are recorded, tones are recorded, and the screen is read
 // straight from the Platform's Screen. Reading past the end of the key script
-// calls onKeysExhausted (the test support makes that fail the test at once).
+// calls onKeysExhausted (the test support makes that fail the test at once);
+// a handler may queue more keys, which are then read.
 // A tone step lasts from its ToneOn to the next ToneOn or ToneOff in virtual
 // time; a terminal bell is recorded as a step of 0 Hz lasting 0 ms.
 #pragma once

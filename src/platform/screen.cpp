@@ -14,6 +14,7 @@ Cell GetCell(const Screen& s, int col, int row) {
 
 void PutCell(Screen& s, int col, int row, Cell c) {
   if (Inside(col, row)) s.cells[row - 1][col - 1] = c;
+  else ++s.refusedWrites;
 }
 
 void FillScreen(Screen& s, Cell c) {

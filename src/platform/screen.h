@@ -24,9 +24,12 @@ struct Screen {
   uint8_t cursorStart = 6;  // start line 0x20 hides the cursor
   uint8_t cursorEnd = 7;
   int videoMode = 3;  // 2 = 80-column black and white, 3 = colour, 7 = monochrome
+  // Writes to cells outside 80x25 that were refused (a drawing fault; tests check it stays 0).
+  int64_t refusedWrites = 0;
 };
 
-// Screen coordinates are 1-based; out-of-range cells read as a blank and are not written.
+// Screen coordinates are 1-based; out-of-range cells read as a blank and are not written
+// (each such write is counted in refusedWrites).
 Cell GetCell(const Screen& s, int col, int row);
 void PutCell(Screen& s, int col, int row, Cell c);
 void FillScreen(Screen& s, Cell c);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -92,7 +93,8 @@ class TerminalConsole : public Console {
   bool noTypeAhead_;         // VLT_NO_TYPEAHEAD: never put text into the input queue
 };
 
-TerminalConsole* gAttached = nullptr;  // the one console on the process's terminal
+// The one console on the process's terminal, from attach to detach.
+std::unique_ptr<TerminalConsole> gAttached;
 
 ColourDepth DepthOf(const TerminalInfo& info, bool noColour) {
   if (noColour || info.colours < 8) return ColourDepth::kMono;
@@ -137,6 +139,7 @@ bool TerminalConsole::HandleSignals() {
   bool repaint = false;
   while (int sig = TakeSignal()) {
     if (EndsProgram(sig)) {
+      if (sig == SIGHUP || sig == SIGTERM) EndingSignal(sig);
       RestoreTerminal();
       ReraiseSignal(sig);
     }
@@ -186,7 +189,8 @@ void TerminalConsole::ReadInput() {
   if (n > 0) {
     pending_.append(buf, static_cast<size_t>(n));
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    RestoreTerminal();  // the terminal has gone away: end as on a hangup
+    EndingSignal(SIGHUP);  // the terminal has gone away: end as on a hangup
+    RestoreTerminal();
     ReraiseSignal(SIGHUP);
   }
 }
@@ -275,7 +279,7 @@ bool TerminalConsole::TypeIntoInput(const std::string& text) {
 
 bool AttachTerminalConsole(Platform& p) {
   if (gAttached) {
-    p.console = gAttached;
+    p.console = gAttached.get();
     return true;
   }
   int fd = OpenTty();
@@ -291,12 +295,12 @@ bool AttachTerminalConsole(Platform& p) {
     return false;
   }
   const char* noColour = std::getenv("NO_COLOR");
-  auto* c = new TerminalConsole(fd, cooked, ReadTerminalInfo(fd), noColour && *noColour);
+  auto c = std::make_unique<TerminalConsole>(fd, cooked, ReadTerminalInfo(fd), noColour && *noColour);
   c->speaker = SpeakerAvailable(fd);
   ArmTerminalRestore(fd, cooked, c->RestoreBytes(), c->speaker);
   c->EnterTerminal();
-  gAttached = c;
-  p.console = c;
+  gAttached = std::move(c);
+  p.console = gAttached.get();
   return true;
 }
 
@@ -305,9 +309,8 @@ void DetachTerminalConsole(Platform& p) {
   RestoreTerminal();
   DisarmTerminalRestore();
   RemoveSignalHandling();
-  if (p.console == gAttached) p.console = nullptr;
-  delete gAttached;
-  gAttached = nullptr;
+  if (p.console == gAttached.get()) p.console = nullptr;
+  gAttached.reset();
 }
 
 }  // namespace vlt

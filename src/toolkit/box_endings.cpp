@@ -20,9 +20,9 @@ void HitAnyKey(Toolkit& tk, int indent) {
   CloseWindow(tk);
 }
 
-// Read one key code, upper-cased into AnswerKey, and close the box.
+// Read one key, upper-cased into AnswerKey (0 for an extended key), and close the box.
 void AskQuestionKey(Toolkit& tk) {
-  tk.answerKey = UpCaseKey(ReadKeyCode(tk));
+  tk.answerKey = ReadAnswerKey(tk);
   CloseWindow(tk);
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/dos_error_box.h"
 
 #include "platform/dos.h"
+#include "toolkit/box_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
@@ -18,8 +19,7 @@ namespace {
 
 struct DosErrorBox {
   int code;
-  int column, width, height;
-  const char* title;
+  WindowSpec window;  // opened at the caller's row
   const char* lines[3];
   int indent;            // HitAnyKey indent of the key-wait boxes
   const char* question;  // set for the Abort/Retry boxes
@@ -27,17 +27,17 @@ struct DosErrorBox {
 };
 
 const DosErrorBox kDosErrorBoxes[] = {
-    {2, 29, 24, 6, " ERROR ", {" Input file not found", nullptr, nullptr}, 5, nullptr, false},
-    {3, 32, 18, 6, " ERROR ", {" Path not found", nullptr, nullptr}, 1, nullptr, false},
-    {4, 28, 26, 8, " ERROR ",
+    {2, win::kInputFileNotFound, {" Input file not found", nullptr, nullptr}, 5, nullptr, false},
+    {3, win::kPathNotFound, {" Path not found", nullptr, nullptr}, 1, nullptr, false},
+    {4, win::kTooManyOpenFiles,
      {" Too many open files,", " Check CONFIG.SYS file", " for files=xx statement"}, 5, nullptr,
      false},
-    {5, 29, 24, 6, " ERROR ", {" Not a valid filename", nullptr, nullptr}, 5, nullptr, false},
-    {101, 25, 32, 7, " I/O ERROR ", {"    Can't write to disk,", "    not enough disk space.", nullptr},
-     9, nullptr, true},
-    {150, 27, 28, 8, " I/O ERROR ", {" Disk is write-protected,", " Remove tab and proceed", ""}, 0,
+    {5, win::kNotAValidFilename, {" Not a valid filename", nullptr, nullptr}, 5, nullptr, false},
+    {101, win::kNotEnoughDiskSpace,
+     {"    Can't write to disk,", "    not enough disk space.", nullptr}, 9, nullptr, true},
+    {150, win::kWriteProtected, {" Disk is write-protected,", " Remove tab and proceed", ""}, 0,
      "  (A)bort, (R)etry? >", false},
-    {152, 27, 28, 8, " I/O ERROR ", {"     Drive not ready,", "     Check drive door", ""}, 0,
+    {152, win::kDriveNotReady, {"     Drive not ready,", "     Check drive door", ""}, 0,
      "   (A)bort, (R)etry? >", false},
 };
 
@@ -74,8 +74,9 @@ bool ShowDosErrorBox(Toolkit& tk, const DosErrorStyle& style, int code, int row)
   const DosErrorBox* b = FindBox(style, code);
   if (b == nullptr) return false;
   if (b->question != nullptr) ShowCursor(tk);
-  OpenWindow(tk, b->column, row, b->width, b->height, style.scheme,
-             style.title != nullptr ? style.title : b->title, 0);
+  const WindowSpec& w = b->window;
+  OpenWindow(tk, w.x, row, w.width, w.height, style.scheme,
+             style.title != nullptr ? style.title : w.title, w.effect);
   if (b->bellFirst) ErrorBell(tk);
   WriteLn(tk);
   for (const char* line : b->lines)

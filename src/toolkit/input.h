@@ -14,6 +14,9 @@ uint8_t ReadKeyCode(Toolkit& tk);
 // Both codes at once: {ch, 0} for a character, {0, scan} for an extended key.
 KeyCode ReadWholeKey(Toolkit& tk);
 uint8_t UpCaseKey(uint8_t c);
+// The answer to a one-key question: the upper-cased character, or 0 for an extended
+// key, whose scan code is read and dropped so it cannot reach the next reader.
+uint8_t ReadAnswerKey(Toolkit& tk);
 void FlushTypeAhead(Toolkit& tk);
 
 std::string ReadInputLine(Toolkit& tk, int column, int row, int maxLength);

@@ -31,6 +31,9 @@ KeyCode ReadWholeKey(Toolkit& tk) {
 // a..z to A..Z; every other code unchanged.
 uint8_t UpCaseKey(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 32) : c; }
 
+// One key as a question's answer: upper-cased, 0 for an extended key read whole.
+uint8_t ReadAnswerKey(Toolkit& tk) { return UpCaseKey(ReadWholeKey(tk).ch); }
+
 // Drop every key typed but not yet read, a waiting scan code included.
 void FlushTypeAhead(Toolkit& tk) {
   tk.pendingScan = -1;

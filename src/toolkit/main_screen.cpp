@@ -18,11 +18,7 @@ void DrawMainScreen(Toolkit& tk) {
   FullScreenWindow(tk);
   tk.profile->drawMainScreen(tk);
   // Callers close their windows first; whatever is left is dropped, not restored.
-  while (tk.top != nullptr) {
-    WindowNode* prev = tk.top->prev;
-    delete tk.top;
-    tk.top = prev;
-  }
+  tk.top.reset();
 }
 
 // A command bar: blanks and key names in light green on magenta, meanings in white.

@@ -1,6 +1,7 @@
 // The boxes every part of a program shares: the abort question, the numeric
 // parsers' PROMPT ERROR and the access-password failure.
 #include "toolkit/box_endings.h"
+#include "toolkit/box_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
@@ -28,7 +29,7 @@ bool AskAbortProgram(Toolkit& tk) {
 // The PROMPT ERROR box of the numeric parsers.
 void ShowPromptError(Toolkit& tk) {
   HideCursor(tk);
-  OpenWindow(tk, 22, 12, 38, 4, 23, " PROMPT ERROR ", 0);
+  OpenWindow(tk, win::kPromptError);
   WriteBoxLines(tk, {" ERROR reading alphabetic character", "       read procedure aborted"});
   ErrorBell(tk);
   CloseAfterPause(tk, 1300);
@@ -37,7 +38,7 @@ void ShowPromptError(Toolkit& tk) {
 // The access-password failure box with its blinking FAILED.
 void ShowAccessFailed(Toolkit& tk) {
   HideCursor(tk);
-  OpenWindow(tk, 29, 11, 24, 6, 23, "", 5);
+  OpenWindow(tk, win::kAccessFailed);
   WriteLn(tk);
   Write(tk, "   ACCESS  PASSWORD");
   const uint8_t saved = TextAttr(tk);

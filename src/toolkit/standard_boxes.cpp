@@ -1,26 +1,25 @@
-// The catalogue of standard boxes: each opens at its fixed position in its
+// The catalogue of standard boxes: each opens its row of box_windows.h in its
 // scheme and with its title and sound, writes its lines after an empty
 // first line, and ends as its kind says (open, progress, timed, question or
 // key-wait). Boxes that take no typed input hide the cursor first.
 #include <algorithm>
 
 #include "toolkit/box_endings.h"
+#include "toolkit/box_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
 
-static const char kIoInformation[] = " I/O INFORMATION ";
-
 // The box the calculator opens for a variable-constant command error; the caller writes it.
 void OpenCommandParsingError(Toolkit& tk, bool tall) {
-  OpenWindow(tk, 16, 9, 49, tall ? 10 : 7, 23, " COMMAND PARSING ERROR ", 0);
+  OpenWindow(tk, tall ? win::kCommandParsingErrorTall : win::kCommandParsingError);
 }
 
 // Ask whether to create a missing file; AnswerKey holds the answer.
 void AskFileDoesNotExist(Toolkit& tk) {
-  OpenWindow(tk, 22, 12, 39, 6, 12, kIoInformation, 0);
+  OpenWindow(tk, win::kFileDoesNotExist);
   WriteLn(tk);
   WriteBoxLines(tk, {" File does not exist; ", " Create it anew?  [DEFAULT = Y]: "});
   ErrorBell(tk);
@@ -30,7 +29,7 @@ void AskFileDoesNotExist(Toolkit& tk) {
 // The box shown while a file is read; the caller closes it.
 void OpenReadingBox(Toolkit& tk) {
   HideCursor(tk);
-  OpenWindow(tk, 33, 12, 17, 5, 15, "", 0);
+  OpenWindow(tk, win::kReading);
   WriteLn(tk);
   Write(tk, "  Reading...");
 }
@@ -40,34 +39,37 @@ void OpenWritingToDiskBox(Toolkit& tk, const std::string& fileName) {
   int w = static_cast<int>(fileName.size());
   if (w < 20) w = 22;
   w = std::min(w, kScreenCols - 4);
+  WindowSpec box = win::kWritingToDisk;
+  box.x = (76 - w) / 2 + 1;
+  box.width = w + 4;
   HideCursor(tk);
-  OpenWindow(tk, (76 - w) / 2 + 1, 12, w + 4, 6, 5, kIoInformation, 0);
+  OpenWindow(tk, box);
   WriteLn(tk);
   Write(tk, "  Writing to disk...");
   Pause(*tk.pf, 1000);
 }
 
 // A timed I/O notice.
-static void ShowTimedNotice(Toolkit& tk, int x, int width, const char* text, int ms) {
+static void ShowTimedNotice(Toolkit& tk, const WindowSpec& box, const char* text, int ms) {
   HideCursor(tk);
-  OpenWindow(tk, x, 12, width, 5, 5, kIoInformation, 0);
+  OpenWindow(tk, box);
   WriteLn(tk);
   Write(tk, text);
   CloseAfterPause(tk, ms);
 }
 
 void ShowFileReadAndClosed(Toolkit& tk) {
-  ShowTimedNotice(tk, 29, 25, " File read and closed", 600);
+  ShowTimedNotice(tk, win::kFileReadAndClosed, " File read and closed", 600);
 }
 
 void ShowFileCreatedAndClosed(Toolkit& tk) {
-  ShowTimedNotice(tk, 28, 27, " File created and closed", 700);
+  ShowTimedNotice(tk, win::kFileCreatedAndClosed, " File created and closed", 700);
 }
 
 // Tell that the records are empty and wait for a key.
 void ShowNoData(Toolkit& tk) {
   HideCursor(tk);
-  OpenWindow(tk, 25, 10, 30, 6, 5, kIoInformation, 0);
+  OpenWindow(tk, win::kNoData);
   WriteLn(tk);
   WriteLn(tk, " No data, records are empty");
   ErrorBell(tk);
@@ -76,19 +78,19 @@ void ShowNoData(Toolkit& tk) {
 
 // The prompt box for an output file name; the cursor waits after " >".
 void OpenOutputFilePrompt(Toolkit& tk) {
-  OpenWindow(tk, 13, 17, 56, 5, 10, " Output File Prompt ", 3);
+  OpenWindow(tk, win::kOutputFilePrompt);
   WriteLn(tk);
   Write(tk, " >");
 }
 
 // The box in which data entry shows a DataBase match; the caller writes it.
 void OpenPartNumberMatch(Toolkit& tk) {
-  OpenWindow(tk, 22, 11, 37, 10, 4, " PART NUMBER MATCH FOUND ", 0);
+  OpenWindow(tk, win::kPartNumberMatch);
 }
 
 // Ask whether to resequence the item numbers; AnswerKey holds the answer.
 void AskResequence(Toolkit& tk) {
-  OpenWindow(tk, 18, 16, 46, 5, 13, " RESEQUENCE ", 0);
+  OpenWindow(tk, win::kResequence);
   WriteLn(tk);
   Write(tk, " Resequence Item numbers?  [DEFAULT = Y]:");
   AskQuestionKey(tk);
@@ -96,7 +98,7 @@ void AskResequence(Toolkit& tk) {
 
 // Tell of a match shown above and, when asked for, whether to merge; AnswerKey holds the key.
 void AskMatch(Toolkit& tk, bool askMerge) {
-  OpenWindow(tk, 22, 17, 35, 5, 4, " MATCH ", 0);
+  OpenWindow(tk, win::kMatch);
   WriteLn(tk);
   if (askMerge) {
     WriteBoxLines(tk, {"  MATCH found; displayed above.", "  Merge?  [DEFAULT = N]: "});
@@ -109,7 +111,7 @@ void AskMatch(Toolkit& tk, bool askMerge) {
 // Tell that the editing session ended with no data left, inside a blinking rectangle.
 void ShowNoDataLeft(Toolkit& tk) {
   HideCursor(tk);
-  OpenWindow(tk, 13, 12, 56, 7, 22, "", 0);
+  OpenWindow(tk, win::kNoDataLeft);
   ErrorBell(tk);
   const uint8_t boxAttr = TextAttr(tk);
   SetTextColour(tk, 140);

@@ -5,6 +5,7 @@
 // ToolkitProfile.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ struct WindowState {
   uint8_t attr = 7;
 };
 
+// One open window of the stack; each node owns the one opened before it.
 struct WindowNode {
-  WindowNode* prev = nullptr;
+  std::unique_ptr<WindowNode> prev;
   WindowState saved;        // the state current when the window was opened
   int x1 = 1, y1 = 1, x2 = 1, y2 = 1;  // the outer rectangle, frame included
   std::string title;        // at most 63 characters
@@ -67,7 +69,7 @@ struct Toolkit {
 
   // Output state and window stack.
   WindowState cur;
-  WindowNode* top = nullptr;
+  std::unique_ptr<WindowNode> top;  // the newest open window
   bool monoMode = false;
   int colourSetting = 3;
   bool snowCheck = false;
@@ -92,7 +94,6 @@ struct Toolkit {
   Toolkit() = default;
   Toolkit(const Toolkit&) = delete;
   Toolkit& operator=(const Toolkit&) = delete;
-  ~Toolkit();
 };
 
 void InitToolkit(Toolkit& tk, Platform& pf, const ToolkitProfile& profile);

@@ -2,7 +2,9 @@
 // opened, its title and attributes, and the cells of its outer rectangle as
 // they were, so closing it puts back exactly what lay beneath. The newest
 // window has a double frame; the one below it is redrawn single while covered.
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "toolkit/screen_layer.h"
 #include "toolkit/sound.h"
@@ -38,8 +40,7 @@ void OpenFramedWindow(Toolkit& tk, int x1, int y1, int x2, int y2, const std::st
   if (tk.top != nullptr)
     DrawFrame(tk, tk.top->x1, tk.top->y1, tk.top->x2, tk.top->y2, kSingleFrame, tk.top->title,
               tk.top->frameAttr, tk.top->frameAttr);
-  auto* node = new WindowNode;
-  node->prev = tk.top;
+  auto node = std::make_unique<WindowNode>();
   node->saved = tk.cur;
   node->title = title.substr(0, kMaxTitle);
   node->titleAttr = titleAttr;
@@ -49,18 +50,18 @@ void OpenFramedWindow(Toolkit& tk, int x1, int y1, int x2, int y2, const std::st
   DrawFrame(tk, x1, y1, x2, y2, kDoubleFrame, node->title, titleAttr, frameAttr);
   tk.cur.x1 = x1 + 1, tk.cur.y1 = y1 + 1, tk.cur.x2 = x2 - 1, tk.cur.y2 = y2 - 1;
   tk.cur.col = 1, tk.cur.row = 1;
-  tk.top = node;
+  node->prev = std::move(tk.top);
+  tk.top = std::move(node);
   SyncCursor(tk);
 }
 
 // Pop the top window: its cells, the output state before it, the active frame below.
 void CloseWindow(Toolkit& tk) {
-  WindowNode* node = tk.top;
-  if (node == nullptr) return;
-  tk.top = node->prev;
+  if (tk.top == nullptr) return;
+  std::unique_ptr<WindowNode> node = std::move(tk.top);
+  tk.top = std::move(node->prev);
   WriteRect(tk.pf->screen, node->x1, node->y1, node->x2, node->y2, node->cells);
   tk.cur = node->saved;
-  delete node;
   if (tk.top != nullptr)
     DrawFrame(tk, tk.top->x1, tk.top->y1, tk.top->x2, tk.top->y2, kDoubleFrame, tk.top->title,
               tk.top->titleAttr, tk.top->frameAttr);
@@ -76,7 +77,7 @@ void CloseAllWindows(Toolkit& tk) {
 // The number of open windows.
 int WindowDepth(const Toolkit& tk) {
   int n = 0;
-  for (const WindowNode* w = tk.top; w != nullptr; w = w->prev) ++n;
+  for (const WindowNode* w = tk.top.get(); w != nullptr; w = w->prev.get()) ++n;
   return n;
 }
 

@@ -20,6 +20,18 @@ static bool KeepHeadlessConsole(Platform&) { return true; }
 
 CalcHarness::CalcHarness(const std::vector<std::pair<std::string, std::string>>& extraEnv)
     : c(std::make_unique<CalcContext>()) {
+  Setup(extraEnv);
+  FailOnExhaustedKeys(con);
+}
+
+void CalcHarness::Restart() {
+  Dos keep = c->pf.dos;
+  c = std::make_unique<CalcContext>();
+  Setup({});
+  c->pf.dos = keep;
+}
+
+void CalcHarness::Setup(const std::vector<std::pair<std::string, std::string>>& extraEnv) {
   c->pf.console = &con;
   c->pf.attachConsole = KeepHeadlessConsole;
   c->pf.dos.env["VLT_DRIVE_C"] = dir.path;
@@ -29,7 +41,6 @@ CalcHarness::CalcHarness(const std::vector<std::pair<std::string, std::string>>&
   c->pf.machine = MachineInfo{};
   InitToolkit(c->tk, c->pf, CalculatorProfile());
   SetCalculatorTexts(c->tk);
-  FailOnExhaustedKeys(con);
 }
 
 int CalcHarness::Run(const std::vector<std::string>& args) {

@@ -29,6 +29,9 @@ struct CalcHarness {
   // calculator's profile (colour, ColourSetting 3), DOS env {VLT_DRIVE_C=dir} plus extra.
   explicit CalcHarness(const std::vector<std::pair<std::string, std::string>>& extraEnv = {});
   Screen& screen() { return c->pf.screen; }
+  // A fresh program in the same directory and on the same console (keys, clock and
+  // records kept), as when the user starts the calculator again.
+  void Restart();
 
   // Runs the whole program with these arguments (argv[0] is added); returns the exit
   // code, or -1 after failing the test when the key script ran out.
@@ -41,6 +44,9 @@ struct CalcHarness {
   void WriteDataBase(const std::string& name, const std::vector<ChipLine>& lines);
   std::string ReadBytes(const std::string& name) const;  // "" when missing
   bool Exists(const std::string& name) const;
+
+ private:
+  void Setup(const std::vector<std::pair<std::string, std::string>>& extraEnv);
 };
 
 }  // namespace vlt::test

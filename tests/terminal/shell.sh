@@ -9,13 +9,20 @@ set -u
 vlt=$(readlink -f "$1")
 work=$WORK
 
-# The program's exit code is echoed after it, then the terminal modes.
+# After the program one line tells its exit code and the terminal modes, written
+# whole and ended by a mark, so a test that sees the mark has the whole line.
 run_vlt() {
-  start "cd '$work/dir' && VLT_PACE=0 '$vlt' $1; echo \"EXIT=\$?\"; stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e echo | tr '\n' ' '; echo; sleep 30"
+  start "cd '$work/dir' && VLT_PACE=0 '$vlt' $1; rc=\$?; modes=\$(stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e echo | tr '\n' ' '); echo \"EXIT=\$rc MODES=\$modes<END>\"; sleep 30"
 }
 check_restored() {
-  wait_for "EXIT=$1"
-  screen_text | grep -q "icanon echo" || fail "line mode and echo not restored"
+  wait_for "<END>"
+  local line
+  line=$(screen_text | grep -F "<END>")
+  case $line in
+    "EXIT=$1 "*) ;;
+    *) fail "the program did not end with $1: $line" ;;
+  esac
+  printf '%s\n' "$line" | grep -qF "MODES=icanon echo <END>" || fail "line mode and echo not restored: $line"
   [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
   [ "$(pane_format '#{cursor_flag}')" = 1 ] || fail "cursor left hidden"
 }

@@ -2,6 +2,7 @@
 // window with the topic number.
 #include "calc/common/help.h"
 
+#include "calc/common/common_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/windows.h"
 
@@ -9,7 +10,7 @@ namespace vlt {
 
 void ShowHelp(CalcContext& c, int topic) {
   HideCursor(c.tk);
-  OpenWindow(c.tk, 2, 3, 78, 22, 24, " HELP! ", 6);
+  OpenWindow(c.tk, win::kHelp);
   WriteLn(c.tk);
   WriteLn(c.tk, "       NUMBER " + std::to_string(topic));
   WriteLn(c.tk);

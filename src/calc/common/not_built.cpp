@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calc/common/common_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/windows.h"
 
@@ -12,9 +13,11 @@ namespace vlt {
 void ShowNotBuiltYet(CalcContext& c, const std::string& what) {
   const std::string text = " Not built yet: " + what + " ";
   const int indent = 2;
-  const int width = std::max<int>(text.size(), indent + 14) + 2;
+  WindowSpec box = win::kNotBuiltYet;
+  box.width = std::max<int>(text.size(), indent + 14) + 2;
+  box.x = (80 - box.width) / 2 + 1;
   HideCursor(c.tk);
-  OpenWindow(c.tk, (80 - width) / 2 + 1, 11, width, 6, 22, "", 0);
+  OpenWindow(c.tk, box);
   WriteLn(c.tk);
   WriteLn(c.tk, text);
   HitAnyKey(c.tk, indent);

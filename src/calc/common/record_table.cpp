@@ -35,10 +35,21 @@ int WriteLines(DosFile& f, std::initializer_list<std::string> lines) {
   return 0;
 }
 
+// A text field as a text file may hold it: control codes (0-31 and 127) become blanks,
+// so no field can end a line early or send a terminal escape to whoever shows the file.
+std::string PrintableText(std::string s) {
+  for (char& ch : s) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 32 || b == 127) ch = ' ';
+  }
+  return s;
+}
+
 // One record as a line of the table.
 std::string RecordLine(const RecordNode& n) {
   constexpr FileKind k = FileKind::DataFile;
-  return kMargin + CellLine({FormatInt(ItemNumber(n), 4), PartNumber(n), Manufacturer(n),
+  return kMargin + CellLine({FormatInt(ItemNumber(n), 4), PrintableText(PartNumber(n)),
+                             PrintableText(Manufacturer(n)),
                              FormatFixed(AssignedVcc(n), 5, 2), FormatFixed(MaxVcc(n, k), 5, 2),
                              FormatFixed(TypIcc(n, k), 6, 2), FormatFixed(MaxIcc(n, k), 6, 2),
                              FormatInt(Pins(n, k), 2), FormatInt(Quantity(n), 3)});

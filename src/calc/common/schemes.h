@@ -1,6 +1,7 @@
 // The calculator's colour schemes by the name of what they draw (the numbers
 // index the scheme table of the calculator's screen profile).
 #pragma once
+#include "toolkit/box_windows.h"
 
 namespace vlt::scheme {
 
@@ -25,5 +26,11 @@ enum : int {
   Error = 23,            // error boxes
   Help = 24,             // the help screens
 };
+
+// The toolkit's boxes name the same numbers.
+static_assert(Question == box_scheme::Question && IoInformation == box_scheme::IoInformation &&
+              OutputPrompt == box_scheme::OutputPrompt && AssignedVcc == box_scheme::FileQuestion &&
+              ProcessingPrompt == box_scheme::Resequence && Prompt == box_scheme::Prompt &&
+              Notice == box_scheme::Notice && Error == box_scheme::Error);
 
 }  // namespace vlt::scheme

@@ -3,6 +3,7 @@
 // a number with the PROMPT ERROR box, and neither Esc nor a function key
 // leaves the prompt (F1 shows its help first).
 #include "calc/common/help.h"
+#include "calc/data/data_windows.h"
 #include "calc/data/open_input.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
@@ -19,7 +20,7 @@ void AskAssignedVcc(CalcContext& c, int slot) {
   Toolkit& tk = c.tk;
   FileState& s = c.data.slot[slot];
   s.assignedVcc = 0;
-  OpenWindow(tk, 22, 12, 39, 6, 12, " ASSIGNED Vcc ", 0);
+  OpenWindow(tk, win::kAssignedVcc);
   for (;;) {
     tk.lastKey = 0;
     SetNumericEntry(tk, "");

@@ -1,14 +1,16 @@
 // The closing summary: the fate of every file at exit (the I/O INFORMATION
 // box) or of the DataFiles at re-initialization (written into the FILE
-// CLOSINGS window the shell opened). A DataFile that never received data is
-// deleted from the disk here; one whose list still holds records is kept
-// even when its last record is blank. Re-initialization also releases both
+// CLOSINGS window the shell opened). A DataFile that never received data, and
+// whose file is no more than a header (and a BlankRecord), is deleted from the
+// disk here; one whose list still holds records is kept even when its last
+// record is blank. Re-initialization also releases both
 // DataFile lists; the DataBase stays loaded.
 #include "calc/data/save_close.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "calc/data/data_windows.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -28,12 +30,39 @@ bool OnlyBlankRecord(const RecordList& list) {
   return list.head == list.tail && IsBlank(list);
 }
 
+// True when every field of a DataFile record is blank or zero, links aside.
+bool IsBlankRecordBytes(const uint8_t* rec) {
+  for (int i = 0; i < dfr::NextLink; ++i) {
+    const bool text = (i >= dfr::PartNumber && i < dfr::PartNumber + kPartNumberWidth) ||
+                      (i >= dfr::Manufacturer && i < dfr::Manufacturer + kManufacturerWidth);
+    if (rec[i] != 0 && !(text && rec[i] == ' ')) return false;
+  }
+  return true;
+}
+
+// True when the file on disk is exactly a header, or a header and a BlankRecord: only
+// such a file holds nothing that deleting it would lose. A list that loaded as empty
+// may still come from a file with more (records with item numbers of 0 or below, a
+// partial record), which is kept.
+bool HoldsNoData(Dos& d, const std::string& name) {
+  DosFile f;
+  if (DosOpenRead(d, name, 1, f) != dos::kOk) return false;
+  const int64_t size = DosFileSize(f);
+  uint8_t bytes[2 * kDataFileRecordSize];
+  bool none = (size == kDataFileRecordSize || size == 2 * kDataFileRecordSize) &&
+              DosRead(f, bytes, static_cast<int>(size)) == dos::kOk &&
+              RecogniseHeader(bytes) == FileKind::DataFile &&
+              (size == kDataFileRecordSize || IsBlankRecordBytes(bytes + kDataFileRecordSize));
+  DosClose(f);
+  return none;
+}
+
 // The two lines of one DataFile; an empty, never saved file is deleted.
 void AddSlotLines(CalcContext& c, FileState& s, std::vector<SummaryLine>& out) {
   out.push_back({" " + s.name.substr(0, kShownNameMax)});
   if (s.wasSaved) {
     out.push_back({"  -changed", true});
-  } else if (s.isEmpty && OnlyBlankRecord(s.list) &&
+  } else if (s.isEmpty && OnlyBlankRecord(s.list) && HoldsNoData(c.pf.dos, s.name) &&
              DosDelete(c.pf.dos, s.name) == dos::kOk) {
     out.push_back({"  -deleted: no data given", true});
   } else {
@@ -94,8 +123,11 @@ void ShowExitSummary(CalcContext& c) {
   AddDataBaseLines(c, lines);
   Toolkit& tk = c.tk;
   HideCursor(tk);
-  int width = static_cast<int>(w);
-  OpenWindow(tk, (76 - width) / 2 + 2, 8, width + 4, height, 5, " I/O INFORMATION ", 0);
+  WindowSpec box = win::kClosingSummary;
+  box.x = (76 - static_cast<int>(w)) / 2 + 2;
+  box.width = static_cast<int>(w) + 4;
+  box.height = height;
+  OpenWindow(tk, box);
   // Each line starts on a line of its own; the last one ends without a line end, so a
   // box filled to its bottom row does not scroll.
   for (const SummaryLine& line : lines) {

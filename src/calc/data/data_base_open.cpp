@@ -4,6 +4,7 @@
 // DataBase; a file that exists but cannot be opened or read leaves the
 // DataBase empty and marked unreadable, so the first save asks for another
 // name instead of writing the empty list over it.
+#include "calc/data/data_windows.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
 #include "calc/data/file_notices.h"
@@ -20,13 +21,14 @@ constexpr char kDataBaseFileName[] = "CHIP.BSE";
 
 // The box after a missing CHIP.BSE was created.
 void ShowDataBaseCreated(Toolkit& tk) {
-  ShowFileNotice(tk, 11, 14, 60, " CHIP.BSE (DataBase file) missing in current directory",
+  ShowFileNotice(tk, win::kDataBaseCreated,
+                 " CHIP.BSE (DataBase file) missing in current directory",
                  "          - file is created and closed; ready for input", 20);
 }
 
 // The box of a CHIP.BSE shorter than one record.
 void ShowDataBaseEmpty(Toolkit& tk) {
-  ShowFileNotice(tk, 22, 14, 39, " CHIP.BSE (DataBase file) is empty",
+  ShowFileNotice(tk, win::kDataBaseEmpty, " CHIP.BSE (DataBase file) is empty",
                  "          - ready for input", 12);
 }
 
@@ -83,7 +85,7 @@ void LoadDataBase(CalcContext& c, DosFile& f) {
     return;
   }
   HideCursor(c.tk);
-  OpenWindow(c.tk, 29, 16, 25, 5, 15, "", 3);
+  OpenWindow(c.tk, win::kReadingDataBase);
   GotoXY(c.tk, 1, 2);
   Write(c.tk, "  Reading CHIP.BSE...");
   ProgressBar bar{&c.tk, 22, 1, 2};

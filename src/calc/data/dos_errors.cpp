@@ -4,6 +4,7 @@
 // that a file is of the wrong kind, in an input form and a merge form.
 #include "calc/data/dos_errors.h"
 
+#include "calc/data/data_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/dos_error_box.h"
 #include "toolkit/input.h"
@@ -14,34 +15,35 @@ namespace vlt {
 
 namespace {
 
-constexpr int kErrorScheme = 23;
 
 struct ReadErrorBox {
-  int column, row;
+  WindowSpec window;
   bool dataBaseWord;  // line 1 is " Error reading " + blinking "DataBase" + " file"
   const char* line1;
   const char* line2;
 };
 
 const ReadErrorBox kReadErrorBoxes[] = {
-    {23, 11, true, nullptr, " - cannot use this file for input"},
-    {23, 11, false, " Error reading unrecognized file", " - cannot use this file for input"},
-    {22, 8, true, nullptr, " - cannot use this file for input"},
-    {22, 8, false, " Error reading chip data file", " - not a DataBase file"},
-    {22, 8, false, " Error reading unrecognized file", " - cannot use this file for input"},
+    {win::kFileReadErrorInput, true, nullptr, " - cannot use this file for input"},
+    {win::kFileReadErrorInput, false, " Error reading unrecognized file",
+     " - cannot use this file for input"},
+    {win::kFileReadErrorMerge, true, nullptr, " - cannot use this file for input"},
+    {win::kFileReadErrorMerge, false, " Error reading chip data file", " - not a DataBase file"},
+    {win::kFileReadErrorMerge, false, " Error reading unrecognized file",
+     " - cannot use this file for input"},
 };
 
 }  // namespace
 
 // Shows the box of a DOS result code at screen row `row`; true when the user chose Retry.
 bool ReportDosError(Toolkit& tk, int code, int row) {
-  return ShowDosErrorBox(tk, DosErrorStyle{kErrorScheme, nullptr, false}, code, row);
+  return ShowDosErrorBox(tk, DosErrorStyle{scheme::Error, nullptr, false}, code, row);
 }
 
 // The SYNTAX ERROR box of a malformed file name.
 void ShowSyntaxError(Toolkit& tk) {
   HideCursor(tk);
-  OpenWindow(tk, 28, 12, 25, 6, kErrorScheme, " SYNTAX ERROR ", 0);
+  OpenWindow(tk, win::kSyntaxError);
   ErrorBell(tk);
   WriteLn(tk);
   WriteLn(tk, " Filename syntax error");
@@ -52,7 +54,7 @@ void ShowSyntaxError(Toolkit& tk) {
 void ShowFileReadError(Toolkit& tk, ReadErrorForm form) {
   const ReadErrorBox& b = kReadErrorBoxes[static_cast<int>(form)];
   HideCursor(tk);
-  OpenWindow(tk, b.column, b.row, 37, 7, kErrorScheme, " FILE READ ERROR ", 0);
+  OpenWindow(tk, b.window);
   ErrorBell(tk);
   WriteLn(tk);
   if (b.dataBaseWord) {
@@ -71,7 +73,7 @@ void ShowFileReadError(Toolkit& tk, ReadErrorForm form) {
 
 // The Disk Error box of a drive without room for the file.
 void ShowNoRoomBox(Toolkit& tk) {
-  OpenWindow(tk, 28, 14, 26, 7, kErrorScheme, " Disk Error ", 0);
+  OpenWindow(tk, win::kNoRoom);
   ErrorBell(tk);
   HideCursor(tk);
   WriteLn(tk);

@@ -8,10 +8,10 @@
 namespace vlt {
 
 // A two-line notice that closes on a key.
-void ShowFileNotice(Toolkit& tk, int column, int row, int width, const char* line1,
-                    const char* line2, int indent) {
+void ShowFileNotice(Toolkit& tk, const WindowSpec& box, const char* line1, const char* line2,
+                    int indent) {
   HideCursor(tk);
-  OpenWindow(tk, column, row, width, 7, 15, "", 2);
+  OpenWindow(tk, box);
   WriteLn(tk);
   WriteLn(tk, line1);
   WriteLn(tk, line2);
@@ -19,9 +19,9 @@ void ShowFileNotice(Toolkit& tk, int column, int row, int width, const char* lin
 }
 
 // A one-line error box that closes after 1.3 seconds.
-void ShowTimedFileError(Toolkit& tk, int column, int row, int width, const char* text) {
+void ShowTimedFileError(Toolkit& tk, const WindowSpec& box, const char* text) {
   HideCursor(tk);
-  OpenWindow(tk, column, row, width, 5, 23, "", 0);
+  OpenWindow(tk, box);
   ErrorBell(tk);
   WriteLn(tk);
   WriteLn(tk, text);

@@ -3,8 +3,10 @@
 // prompts. The first name is required (Esc there asks whether to abort); the
 // second may be left empty, which leaves slot 2 unused. Each name is checked,
 // then its file is loaded or created by OpenInputSlot.
+#include "calc/data/data_windows.h"
 #include "calc/data/file_names.h"
 #include "calc/data/file_notices.h"
+#include "calc/data/name_refusal.h"
 #include "calc/data/open_input.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
@@ -35,7 +37,7 @@ const HelpLine kNameHelp[] = {
 // The help window of a name prompt; the second prompt's help has no abort hint.
 void ShowNameHelp(Toolkit& tk, bool firstName) {
   HideCursor(tk);
-  OpenWindow(tk, 6, 13, 70, 10, 11, " INPUT FILE INITIALIZATION HELP ", 5);
+  OpenWindow(tk, win::kInputFileHelp);
   for (size_t i = 0; i < std::size(kNameHelp); ++i) {
     Write(tk, kNameHelp[i].first);
     WriteLn(tk, (i == 1 && !firstName) ? "" : kNameHelp[i].second);
@@ -45,7 +47,7 @@ void ShowNameHelp(Toolkit& tk, bool firstName) {
 
 // The box of an empty first name.
 void ShowNoInputFile(Toolkit& tk) {
-  ShowTimedFileError(tk, 21, 12, 41, " Program cannot run without input file");
+  ShowTimedFileError(tk, win::kNoInputFile, " Program cannot run without input file");
 }
 
 // Empties the per-file state of both slots (and of the DataBase at start-up).
@@ -115,6 +117,11 @@ int AskSecondFile(CalcContext& c) {
       c.data.secondSlotUnused = true;
       return 1;
     }
+    if (SameDosFile(c.pf.dos, s.name, c.data.slot[1].name)) {
+      // Both slots on one file would let each save overwrite the other's changes.
+      ShowNameRefused(tk, " File is already open", "    as input file 1");
+      continue;
+    }
     SetDisplayName(s);
     if (OpenInputSlot(c, 2)) {
       c.data.secondSlotUnused = false;
@@ -133,7 +140,7 @@ void InitializeInputFiles(CalcContext& c) {
     OpenDataBaseFile(c);
     if (c.shell.programAborted) return;
   }
-  OpenWindow(tk, 4, 18, 74, 6, 11, " INPUT FILE INITIALIZATION ", 5);
+  OpenWindow(tk, win::kInputFileInitialization);
   WriteLn(tk);
   WriteLn(tk, " For help, press F1");
   Write(tk, " Input Filename 1  > ");

@@ -1,7 +1,10 @@
 // Reading and writing whole files of records. A file is the header record and
 // then the list from Head to Tail, each record RecordSize bytes, links written
-// as zero bytes. Reading takes batches of whole records straight from the file;
-// writing hands one record at a time to the DOS layer, which buffers them.
+// as zero bytes. Reading takes batches of whole records through the DOS
+// layer's buffer; writing hands one record at a time to the DOS layer, which
+// buffers them.
+#include <utility>
+
 #include "calc/data/node_pool.h"
 #include "calc/data/records.h"
 
@@ -9,7 +12,7 @@ namespace vlt {
 
 namespace {
 
-constexpr int kBatchRecords = 1024;  // 66,560 bytes: more than the DOS layer buffers
+constexpr int kBatchRecords = 1024;  // 66,560 bytes of DataFile records, copied out of the DOS buffer
 
 // Offset of the two link fields, which on disk carry no meaning.
 int LinkOffset(FileKind kind) {
@@ -45,16 +48,10 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
   while (remaining > 0) {
     int n = remaining < kBatchRecords ? static_cast<int>(remaining) : kBatchRecords;
     int rc = DosRead(f, buf, n);
-    if (rc != dos::kOk) {
-      FreeList(read);
-      return rc;
-    }
+    if (rc != dos::kOk) return rc;
     for (int i = 0; i < n; ++i, ++index) {
       RecordNode* node = NewNode(read);
-      if (node == nullptr) {
-        FreeList(read);
-        return dos::kNotEnoughMemory;
-      }
+      if (node == nullptr) return dos::kNotEnoughMemory;
       std::memcpy(node->bytes, buf + i * size, size);
       std::memset(node->bytes + link, 0, 8);  // the links live beside the bytes
       node->prev = tail;
@@ -66,8 +63,7 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
     remaining -= n;
   }
   read.tail = read.current = tail;
-  FreeList(list);
-  list = read;
+  list = std::move(read);
   return dos::kOk;
 }
 

@@ -5,6 +5,7 @@
 // program before it has any data to lose.
 #include "calc/data/must_save_prompt.h"
 
+#include "calc/data/data_windows.h"
 #include "calc/data/file_names.h"
 #include "calc/data/file_notices.h"
 #include "toolkit/input.h"
@@ -19,7 +20,7 @@ constexpr int kNameMax = 50;
 
 // The box of an empty answer.
 void ShowCannotExit(Toolkit& tk) {
-  ShowTimedFileError(tk, 22, 14, 39, " Cannot exit without saving new data");
+  ShowTimedFileError(tk, win::kCannotExitUnsaved, " Cannot exit without saving new data");
 }
 
 // Writes a line in white, then goes back to the window's colour.
@@ -33,7 +34,7 @@ void WriteWhiteLn(Toolkit& tk, const char* text) {
 // The box of a failed save: the disk-space lines for 101, then the request for a name.
 void OpenMustSaveBox(Toolkit& tk, int result, const char* extensionLine) {
   bool noRoom = result == dos::kDiskFull;
-  OpenWindow(tk, 25, 10, 33, noRoom ? 12 : 10, 23, " Disk Error ", 2);
+  OpenWindow(tk, noRoom ? win::kMustSaveNoRoom : win::kMustSave);
   WriteLn(tk);
   if (noRoom) {
     WriteWhiteLn(tk, "    Can't write to disk,");
@@ -104,7 +105,7 @@ bool AskNewDataBaseName(CalcContext& c, int result) {
     ClrEol(tk);
     return true;
   }
-  OpenWindow(tk, 24, 12, 35, 10, 23, " Disk Error ", 2);
+  OpenWindow(tk, win::kMustCreateDataBase);
   WriteLn(tk);
   WriteLn(tk, " File must be created somewhere.");
   WriteLn(tk, " Enter new path and filename;");

@@ -31,11 +31,26 @@ static_assert(sizeof(NodeBlock) % alignof(RecordNode) == 0);
 struct NodePool {
   NodeBlock* newest = nullptr;
   RecordNode* freeChain = nullptr;  // released nodes, linked by next
+
+  NodePool() = default;
+  NodePool(const NodePool&) = delete;
+  NodePool& operator=(const NodePool&) = delete;
+  // Every block goes back with the nodes in it.
+  ~NodePool() {
+    for (NodeBlock* b = newest; b != nullptr;) {
+      NodeBlock* older = b->older;
+      FreeBlock(b, b->bytes);
+      b = older;
+    }
+  }
 };
+
+// Releases a list's pool with every node in it.
+void NodePoolRelease::operator()(NodePool* pool) const { delete pool; }
 
 RecordNode* NewNode(RecordList& list) {
   if (list.pool == nullptr) {
-    list.pool = new (std::nothrow) NodePool;
+    list.pool.reset(new (std::nothrow) NodePool);
     if (list.pool == nullptr) return nullptr;
   }
   NodePool& p = *list.pool;
@@ -59,17 +74,6 @@ RecordNode* NewNode(RecordList& list) {
 void ReleaseNode(RecordList& list, RecordNode* node) {
   node->next = list.pool->freeChain;
   list.pool->freeChain = node;
-}
-
-void FreePool(RecordList& list) {
-  if (list.pool == nullptr) return;
-  for (NodeBlock* b = list.pool->newest; b != nullptr;) {
-    NodeBlock* older = b->older;
-    FreeBlock(b, b->bytes);
-    b = older;
-  }
-  delete list.pool;
-  list.pool = nullptr;
 }
 
 }  // namespace vlt

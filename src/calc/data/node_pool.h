@@ -1,6 +1,7 @@
 // The node pool of a record list: blocks of nodes, the first small and each next
 // one twice as large up to a limit, handed out in order; deleted nodes wait on a
-// free chain for reuse. Releasing the pool releases every node at once.
+// free chain for reuse. The list owns its pool; releasing the pool releases every
+// node at once.
 #pragma once
 #include "calc/data/records.h"
 
@@ -11,7 +12,5 @@ namespace vlt {
 RecordNode* NewNode(RecordList& list);
 // Gives a node that is no longer linked back to its list's pool.
 void ReleaseNode(RecordList& list, RecordNode* node);
-// Releases the pool with every node in it.
-void FreePool(RecordList& list);
 
 }  // namespace vlt

@@ -5,6 +5,7 @@
 // file is closed again before this returns; nothing stays open.
 #include "calc/data/open_input.h"
 
+#include "calc/data/data_windows.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_notices.h"
 #include "calc/data/progress_bar.h"
@@ -20,7 +21,7 @@ constexpr int kErrorRow = 14;
 
 // The box of a DataFile that holds no records.
 void ShowInputEmpty(Toolkit& tk) {
-  ShowFileNotice(tk, 28, 11, 27, " Input file is empty;", " file is ready for input", 5);
+  ShowFileNotice(tk, win::kInputEmpty, " Input file is empty;", " file is ready for input", 5);
 }
 
 // Opens the slot's file for reading, retrying while the user asks for it; the DOS code.

@@ -2,6 +2,8 @@
 // the list's node pool; Head, Current and Tail point into the chain. A list is
 // never without nodes: an empty list is a single BlankRecord (item 0, blank
 // texts, numbers 0).
+#include <utility>
+
 #include "calc/data/node_pool.h"
 #include "calc/data/records.h"
 
@@ -18,6 +20,26 @@ void Blank(RecordNode& n) {
 }
 
 }  // namespace
+
+// Takes over the other list's nodes; the other list is left without nodes.
+RecordList::RecordList(RecordList&& other) noexcept
+    : kind(other.kind),
+      head(std::exchange(other.head, nullptr)),
+      current(std::exchange(other.current, nullptr)),
+      tail(std::exchange(other.tail, nullptr)),
+      pool(std::move(other.pool)) {}
+
+// Releases this list's nodes and takes over the other list's.
+RecordList& RecordList::operator=(RecordList&& other) noexcept {
+  if (this != &other) {
+    kind = other.kind;
+    head = std::exchange(other.head, nullptr);
+    current = std::exchange(other.current, nullptr);
+    tail = std::exchange(other.tail, nullptr);
+    pool = std::move(other.pool);
+  }
+  return *this;
+}
 
 // A list of one BlankRecord; all three pointers null when memory ran out.
 RecordList CreateEmptyList(FileKind kind) {
@@ -37,7 +59,7 @@ bool IsBlank(const RecordList& list) {
 
 // Releases every node from Head to Tail with the pool; the list is left without nodes.
 void FreeList(RecordList& list) {
-  FreePool(list);
+  list.pool.reset();
   list.head = list.current = list.tail = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/dos.h"
@@ -41,20 +42,32 @@ struct RecordNode {
 };
 
 // The nodes of a list are carved from blocks of a pool that the list owns (cheap to
-// allocate by the million, released whole by FreeList). A node therefore never moves
+// allocate by the million, released whole with the list). A node therefore never moves
 // to another list: copy its bytes into a node from AppendRecord of that list instead.
 struct NodePool;
+struct NodePoolRelease {
+  void operator()(NodePool* pool) const;
+};
 
+// A list owns its nodes: it moves (the nodes stay where they are and go with it) but
+// is never copied, and its nodes are released when it is destroyed or assigned over.
+// A list moved from has no nodes, like one emptied by FreeList.
 struct RecordList {
   FileKind kind = FileKind::DataFile;
   RecordNode* head = nullptr;
   RecordNode* current = nullptr;
   RecordNode* tail = nullptr;
-  NodePool* pool = nullptr;
+  std::unique_ptr<NodePool, NodePoolRelease> pool;
+
+  RecordList() = default;
+  RecordList(RecordList&& other) noexcept;
+  RecordList& operator=(RecordList&& other) noexcept;
+  RecordList(const RecordList&) = delete;
+  RecordList& operator=(const RecordList&) = delete;
+  ~RecordList() = default;
 };
 
 int RecordSize(FileKind kind);
-
 
 // Field access by kind (the same name means the same field in both kinds).
 int16_t ItemNumber(const RecordNode& n);
@@ -78,6 +91,7 @@ void SetPins(RecordNode& n, FileKind k, int16_t v);
 
 RecordList CreateEmptyList(FileKind kind);
 bool IsBlank(const RecordList& list);  // Tail.ItemNumber <= 0
+// Releases every node: the list is left without nodes (not even a BlankRecord).
 void FreeList(RecordList& list);
 int64_t CountNodes(const RecordList& list);
 // Append a node after Tail (replacing the BlankRecord of an empty list) and make it Current.

@@ -1,11 +1,14 @@
 // The processing session of action 6: cycles of choosing DataFiles, adding
 // up their records, showing the results and offering a report, until the
 // user exits the selection. With one DataFile open there is one cycle and no
-// selection. Files are processed in the order their numbers stand in the
-// command; the walk over the command stops at its first blank or 0 and
-// skips every other character but 1 and 2. When a report is wanted, the
-// walk runs a second time (the write pass) and writes each selected slot's
-// records, in the same order. Nothing here changes a record list.
+// selection. Each cycle is a calculation pass over the selected slots and,
+// when a report is wanted, a write pass that writes each selected slot's
+// records in the same order. Files are processed in the order their numbers
+// stand in the command; the walk over the command stops at its first blank
+// or 0 and skips every other character but 1 and 2. Nothing here changes a
+// record list.
+#include <vector>
+
 #include "calc/processing/calculations.h"
 #include "calc/processing/processing.h"
 #include "calc/processing/processing_windows.h"
@@ -18,24 +21,27 @@ namespace vlt {
 namespace {
 
 struct SessionFlags {
-  bool exit = false;        // leave the processing session
-  bool singleFile = false;  // only slot 1 is open: one cycle, nothing asked
-  bool cycleDone = false;
-  bool writePass = false;   // the walk writes the report
-  bool commonVcc = false;   // two files together with a common Assigned Vcc
+  bool exit = false;           // leave the processing session
+  bool singleFile = false;     // only slot 1 is open: one cycle, nothing asked
+  bool selectionOpen = false;  // the " Input Selection " window stays open between cycles
 };
 
-// Runs the calculation or the write pass over the slots of the command, in its order.
-void WalkSelection(CalcContext& c, const std::string& selection, const SessionFlags& s,
-                   DosFile& report) {
+// The slots of the command in its order: each 1 or 2 up to the first blank or 0.
+std::vector<int> SelectedSlots(const std::string& selection) {
+  std::vector<int> slots;
   for (char ch : selection) {
     if (ch == ' ' || ch == '0') break;
-    if (ch != '1' && ch != '2') continue;
-    const int k = ch - '0';
+    if (ch == '1' || ch == '2') slots.push_back(ch - '0');
+  }
+  return slots;
+}
+
+// The calculation pass: each slot alone with its own ASSIGNED Vcc and shown, or all of
+// them added up with the common Assigned Vcc and shown together.
+void CalculationPass(CalcContext& c, const std::vector<int>& slots, bool commonVcc) {
+  for (int k : slots) {
     const FileState& slot = c.data.slot[k];
-    if (s.writePass) {
-      WriteRecordLines(report, slot.list);
-    } else if (s.commonVcc) {
+    if (commonVcc) {
       AddFileSums(c.proc, k, slot.list, c.proc.commonVcc);
     } else {
       AddFileSums(c.proc, k, slot.list, slot.assignedVcc);
@@ -43,48 +49,54 @@ void WalkSelection(CalcContext& c, const std::string& selection, const SessionFl
       ShowResults(c, k);
     }
   }
+  if (commonVcc) {
+    ComputeCombinedResults(c.proc, c.proc.commonVcc);
+    ShowResults(c, kCombinedResults);
+  }
 }
 
-// One cycle: choose, calculate, show, offer and write the report.
-void RunCycle(CalcContext& c, SessionFlags& s) {
+// The write pass: the records of each slot into the report, in the same order.
+void WritePass(CalcContext& c, const std::vector<int>& slots, DosFile& report) {
+  for (int k : slots) WriteRecordLines(report, c.data.slot[k].list);
+}
+
+// Chooses the slots of a cycle; an empty command (or 0) ends the session.
+std::string ChooseSelection(CalcContext& c, SessionFlags& s, bool& commonVcc) {
   std::string selection(kSelectionLength, ' ');
-  ClearProcessingSums(c.proc);
+  commonVcc = false;
   if (c.data.secondSlotUnused) {
     selection[0] = '1';
     s.singleFile = true;
-  } else {
-    if (!s.cycleDone) OpenWindow(c.tk, win::kInputSelection);
-    ParseSelection(c, selection, s.commonVcc);
+    return selection;
   }
+  if (!s.selectionOpen) OpenWindow(c.tk, win::kInputSelection);
+  s.selectionOpen = true;
+  ParseSelection(c, selection, commonVcc);
   if (selection[0] == ' ' || selection[0] == '0') {
-    s.cycleDone = s.exit = true;
-    CloseWindow(c.tk);
-  } else {
-    s.cycleDone = false;
+    s.exit = true;
+    CloseWindow(c.tk);  // " Input Selection "
   }
-  if (s.commonVcc) c.proc.commonVcc = AskCommonVcc(c);
+  return selection;
+}
 
-  s.writePass = false;
-  if (!s.exit) OpenWindow(c.tk, win::kResults);
+// One cycle: choose, calculate and show, offer the report and write it.
+void RunCycle(CalcContext& c, SessionFlags& s) {
+  ClearProcessingSums(c.proc);
+  bool commonVcc;
+  const std::string selection = ChooseSelection(c, s, commonVcc);
+  if (s.exit) return;
+  if (commonVcc) c.proc.commonVcc = AskCommonVcc(c);
+
+  OpenWindow(c.tk, win::kResults);
+  const std::vector<int> slots = SelectedSlots(selection);
+  CalculationPass(c, slots, commonVcc);
   DosFile report;
-  while (!s.cycleDone) {
-    WalkSelection(c, selection, s, report);
-    if (s.writePass) {
-      s.cycleDone = true;
-      break;
-    }
-    if (s.commonVcc) {
-      ComputeCombinedResults(c.proc, c.proc.commonVcc);
-      ShowResults(c, kCombinedResults);
-    }
-    if (OfferReport(c, report)) s.writePass = true;
-    else s.cycleDone = true;
+  if (OfferReport(c, report)) {
+    WritePass(c, slots, report);
+    FinishReport(c, report);
   }
-  if (s.writePass) FinishReport(c, report);
-  if (!s.exit) {
-    CloseWindow(c.tk);  // " Output Text File "
-    CloseWindow(c.tk);  // " Calculation Results "
-  }
+  CloseWindow(c.tk);  // " Output Text File "
+  CloseWindow(c.tk);  // " Calculation Results "
 }
 
 }  // namespace

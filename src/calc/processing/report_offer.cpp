@@ -5,13 +5,12 @@
 // ProcessingState) is kept whole, as checked, until the next report. A name
 // that resolves to a file the program holds open (either DataFile or the
 // DataBase) is refused, since the report would replace that file's records.
-#include <algorithm>
-#include <cctype>
 
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
 #include "calc/processing/processing_windows.h"
 #include "calc/common/record_table.h"
+#include "calc/data/name_refusal.h"
 #include "calc/processing/results.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
@@ -24,38 +23,9 @@ namespace {
 constexpr int kReportNameLength = 50;
 constexpr int kDosErrorRow = 14;
 
-// True when both DOS names expand to the same file.
-bool SameDosFile(const Dos& d, const std::string& a, const std::string& b) {
-  std::string x = DosExpand(d, a), y = DosExpand(d, b);
-  auto upper = [](std::string& s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::toupper(ch); });
-  };
-  upper(x);
-  upper(y);
-  return x == y;
-}
-
-// True when the name is that of an open DataFile or of the DataBase.
-bool NamesOpenFile(const CalcContext& c, const std::string& name) {
-  const std::string* open[] = {&c.data.slot[1].name, &c.data.slot[2].name, &c.data.dataBase.name};
-  for (const std::string* other : open) {
-    if (!other->empty() && other->find_first_not_of(' ') != std::string::npos &&
-        SameDosFile(c.pf.dos, name, *other)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The box telling that an input file cannot take the report.
 void ShowOwnFileError(CalcContext& c) {
-  HideCursor(c.tk);
-  OpenWindow(c.tk, win::kOwnFileError);
-  ErrorBell(c.tk);
-  WriteLn(c.tk);
-  WriteLn(c.tk, " specified input file cannot");
-  WriteLn(c.tk, "    be written to itself");
-  HitAnyKey(c.tk, 8);
+  ShowNameRefused(c.tk, " specified input file cannot", "    be written to itself");
 }
 
 // Reads the report name in the " Output File Prompt " box until it is accepted;
@@ -117,9 +87,7 @@ bool OfferReport(CalcContext& c, DosFile& report) {
   OpenWindow(tk, win::kOutputTextFile);
   WriteLn(tk);
   Write(tk, " Save this data in text file?  [DEFAULT = N]: ");
-  uint8_t answer = ReadKeyCode(tk);
-  if (answer == 0) ReadKeyCode(tk);
-  if (UpCaseKey(answer) != 'Y') return false;
+  if (ReadAnswerKey(tk) != 'Y') return false;
 
   for (;;) {
     const std::string name = ReadReportName(c);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/shell/shell_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"
@@ -15,8 +16,7 @@ namespace vlt {
 namespace {
 
 struct ErrorBox {
-  int x, y, width, height;
-  const char* title;
+  WindowSpec window;
   std::vector<std::string> lines;
   int indent;
 };
@@ -25,13 +25,13 @@ struct ErrorBox {
 ErrorBox BoxFor(ActionError error, int fileNumber) {
   switch (error) {
     case ActionError::ActionNumber:
-      return {24, 10, 34, 7, " ACTION ERROR ",
+      return {win::kActionNumberError,
               {" Selected Action number exceeds", " available selection"}, 8};
     case ActionError::FileNumber:
-      return {23, 9, 34, 7, " ACTION ERROR ",
+      return {win::kFileNumberError,
               {" Selected File number exceeds", " available selection"}, 8};
     case ActionError::Overflow:
-      return {15, 8, 50, 8, " OVERFLOW ERROR ",
+      return {win::kOverflowError,
               {" Second input parameter (file number) cannot be",
                " greater than " + std::to_string(kMaxInputFiles) + ", the maximum number of input",
                " files for read/write operations."},
@@ -39,7 +39,7 @@ ErrorBox BoxFor(ActionError error, int fileNumber) {
     case ActionError::NoSuchFile:
       break;
   }
-  return {22, 9, 36, 6, " FILE No. ERROR ",
+  return {win::kNoSuchFileError,
           {" No such file opened for file #" + std::to_string(fileNumber) + "!"}, 11};
 }
 
@@ -48,7 +48,7 @@ ErrorBox BoxFor(ActionError error, int fileNumber) {
 void ShowActionError(Toolkit& tk, ActionError error, int fileNumber) {
   const ErrorBox box = BoxFor(error, fileNumber);
   HideCursor(tk);
-  OpenWindow(tk, box.x, box.y, box.width, box.height, 23, box.title, 0);
+  OpenWindow(tk, box.window);
   WriteLn(tk);
   for (const std::string& line : box.lines) WriteLn(tk, line);
   ErrorBell(tk);

@@ -7,6 +7,7 @@
 #include "calc/shell/action_command.h"
 #include "calc/shell/action_panels.h"
 #include "calc/shell/main_loop.h"
+#include "calc/shell/shell_windows.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -18,7 +19,7 @@ constexpr int kDataBaseMenuPromptRow = 8;
 // DataBase action 1: the viewer, or the No data box after an empty DataBase.
 void ViewDataBase(CalcContext& c) {
   c.shell.promptRow = 21;
-  ViewInWindow(c, c.data.dataBase, 10, 62, true);
+  ViewInWindow(c, c.data.dataBase, win::kViewingDataBase, true);
   c.shell.promptRow = kDataBaseMenuPromptRow;
 }
 
@@ -33,7 +34,7 @@ void RunDataBaseMenu(CalcContext& c) {
   c.shell.inDataBaseMenu = true;
   c.shell.promptRow = kDataBaseMenuPromptRow;
   CloseWindow(c.tk);
-  OpenWindow(c.tk, 24, 9, 34, 10, 2, " DATABASE MENU ", 2);
+  OpenWindow(c.tk, win::kDataBaseMenu);
   ShowDataBaseMenuPanel(c);
   do {
     switch (ReadActionCommand(c, MenuMode::DataBase)) {

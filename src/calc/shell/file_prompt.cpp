@@ -9,6 +9,7 @@
 
 #include "calc/common/help.h"
 #include "calc/shell/action_errors.h"
+#include "calc/shell/shell_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/windows.h"
@@ -82,7 +83,7 @@ int16_t ReadFileNumber(CalcContext& c) {
 
 int16_t ShowFilePrompt(CalcContext& c, int question) {
   Toolkit& tk = c.tk;
-  OpenWindow(tk, 16, 5, 50, 15, 11, " FILE PROMPT ", 2);
+  OpenWindow(tk, win::kFilePrompt);
   const uint8_t attr = TextAttr(tk);
   int16_t answer = 0;
   for (;;) {

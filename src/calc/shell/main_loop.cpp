@@ -19,6 +19,7 @@
 #include "calc/shell/database_menu.h"
 #include "calc/shell/file_prompt.h"
 #include "calc/shell/reinitialize.h"
+#include "calc/shell/shell_windows.h"
 #include "calc/viewer/viewer.h"
 #include "toolkit/boxes.h"
 #include "toolkit/windows.h"
@@ -33,7 +34,7 @@ constexpr int kWriteBackPauseMs = 150;
 // Actions 1..5: on the slot the command named.
 void AnnexAction(CalcContext& c, int slot) {
   c.shell.promptRow = 11;
-  OpenWindow(c.tk, 5, 7, 72, 13, 3, " Annexing " + c.data.slot[slot].name + " ", 4);
+  OpenWindow(c.tk, win::kAnnexing, " Annexing " + c.data.slot[slot].name + " ");
   AnnexRecords(c, slot);
   CloseWindow(c.tk);
   c.shell.promptRow = kMainMenuPromptRow;
@@ -41,7 +42,7 @@ void AnnexAction(CalcContext& c, int slot) {
 
 void ViewAction(CalcContext& c, int slot) {
   c.shell.promptRow = 21;
-  ViewInWindow(c, c.data.slot[slot], 5, 72, false);
+  ViewInWindow(c, c.data.slot[slot], win::kViewingDataFile, false);
   c.shell.promptRow = kMainMenuPromptRow;
 }
 
@@ -65,7 +66,7 @@ void ProcessAction(CalcContext& c) {
 void ConfigurationAction(CalcContext& c) {
   c.shell.promptRow = 10;
   CloseWindow(c.tk);
-  OpenWindow(c.tk, 18, 9, 46, 12, 2, " CONFIGURATION MENU ", 2);
+  OpenWindow(c.tk, win::kConfigurationMenu);
   RunConfigurationMenu(c);
   CloseWindow(c.tk);
   OpenMainMenu(c);
@@ -122,9 +123,9 @@ bool NoDataIn(CalcContext& c, const FileState& file) {
   return file.isEmpty;
 }
 
-void ViewInWindow(CalcContext& c, FileState& file, int x, int width, bool isDataBase) {
+void ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window, bool isDataBase) {
   if (NoDataIn(c, file)) return;
-  OpenWindow(c.tk, x, 2, width, 23, 3, " Viewing " + file.name + " ", 6);
+  OpenWindow(c.tk, window, " Viewing " + file.name + " ");
   ViewList(c, file.list, file, isDataBase);
   CloseWindow(c.tk);
 }
@@ -132,7 +133,7 @@ void ViewInWindow(CalcContext& c, FileState& file, int x, int width, bool isData
 void OpenMainMenu(CalcContext& c) {
   CloseAllWindows(c.tk);
   c.shell.promptRow = kMainMenuPromptRow;
-  OpenWindow(c.tk, 1, 2, 80, 17, 2, " MAIN MENU ", 6);
+  OpenWindow(c.tk, win::kMainMenu);
 }
 
 void PerformAction(CalcContext& c, int action) {

@@ -2,6 +2,7 @@
 // write-back of what it changed.
 #pragma once
 #include "calc/context.h"
+#include "toolkit/window_spec.h"
 
 namespace vlt {
 
@@ -9,8 +10,8 @@ namespace vlt {
 void OpenMainMenu(CalcContext& c);
 // Sets the pending No data box and answers true when the file holds no records.
 bool NoDataIn(CalcContext& c, const FileState& file);
-// The viewer on a file in its Viewing window (columns x.., rows 2..24), unless it is empty.
-void ViewInWindow(CalcContext& c, FileState& file, int x, int width, bool isDataBase);
+// The viewer on a file in its Viewing window, titled with the file's name, unless it is empty.
+void ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window, bool isDataBase);
 // Runs main-menu commands until action 0.
 void RunMainLoop(CalcContext& c);
 // Carries out one accepted main-menu action.

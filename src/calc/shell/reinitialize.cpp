@@ -7,6 +7,7 @@
 #include "calc/data/open_input.h"
 #include "calc/data/save_close.h"
 #include "calc/shell/main_loop.h"
+#include "calc/shell/shell_windows.h"
 #include "calc/shell/title_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/windows.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr int kReinitPauseMs = 300;
 }  // namespace
 
-void RenewList(RecordList& list, FileKind kind) {
-  if (list.head != nullptr) FreeList(list);
-  list = CreateEmptyList(kind);
-}
 
 void ReinitializeProgram(CalcContext& c) {
   Toolkit& tk = c.tk;
@@ -28,14 +25,14 @@ void ReinitializeProgram(CalcContext& c) {
   CloseWindow(tk);
   Pause(c.pf, kReinitPauseMs);
   HideCursor(tk);
-  OpenWindow(tk, 20, 7, 41, 15, 15, " FILE CLOSINGS ", 2);
+  OpenWindow(tk, win::kFileClosings);
   WriteLn(tk);
   ShowClosingSummary(c);
   HitAnyKey(tk, 13);
   Pause(c.pf, kReinitPauseMs);
   OpenTitleWindows(c);
-  RenewList(c.data.slot[1].list, FileKind::DataFile);
-  RenewList(c.data.slot[2].list, FileKind::DataFile);
+  c.data.slot[1].list = CreateEmptyList(FileKind::DataFile);
+  c.data.slot[2].list = CreateEmptyList(FileKind::DataFile);
   InitializeInputFiles(c);
   if (c.shell.programAborted) {
     c.shell.actionNumber = 0;

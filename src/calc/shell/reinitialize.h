@@ -7,7 +7,5 @@ namespace vlt {
 
 // Re-initializes the DataFiles; an abort there sets shell.actionNumber to 0.
 void ReinitializeProgram(CalcContext& c);
-// Frees a list (when it holds nodes) and gives it a fresh empty one.
-void RenewList(RecordList& list, FileKind kind);
 
 }  // namespace vlt

@@ -4,7 +4,7 @@
 // program's name and a bottom bar with the status and colour-setting texts.
 #include "calc/shell/screen_profile.h"
 
-#include "toolkit/window_spec.h"
+#include "toolkit/box_windows.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -80,12 +80,9 @@ static void DrawCalculatorMainScreen(Toolkit& tk) {
   ClrEol(tk);
 }
 
-// The box of the abort question.
-constexpr WindowSpec kAbortBox{22, 13, 39, 7, 22, "", 2};
-
 const ToolkitProfile& CalculatorProfile() {
   static const ToolkitProfile profile{ColourScheme,             MonoScheme, GreyForDarkGrey,
-                                      DrawCalculatorMainScreen, true,       &kAbortBox};
+                                      DrawCalculatorMainScreen, true,       &win::kAbortProgram};
   return profile;
 }
 

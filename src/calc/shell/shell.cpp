@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/data/ending_save.h"
 #include "calc/data/save_close.h"
 #include "calc/shell/main_loop.h"
 #include "calc/shell/startup.h"
@@ -29,24 +30,19 @@ void RunExitSequence(CalcContext& c) {
   c.pf.console->Present(c.pf.screen);
 }
 
-// Frees the three record lists.
-void ReleaseLists(CalcContext& c) {
-  for (RecordList* list : {&c.data.dataBase.list, &c.data.slot[1].list, &c.data.slot[2].list})
-    if (list->head != nullptr) FreeList(*list);
-}
-
 }  // namespace
 
 int RunCalculator(CalcContext& c, int argc, char** argv) {
   const std::vector<std::string> params(argv + (argc > 0 ? 1 : 0), argv + argc);
   const int early = StartCalculator(c, params);
   if (early >= 0) return early;
+  ArmEndingSave(c);
   if (!c.shell.programAborted) {
     OpenMainMenu(c);
     RunMainLoop(c);
   }
+  DisarmEndingSave(c);
   RunExitSequence(c);
-  ReleaseLists(c);
   return 0;
 }
 

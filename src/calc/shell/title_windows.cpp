@@ -3,6 +3,7 @@
 // columns, centred in the 43 columns of the first window.
 #include "calc/shell/title_windows.h"
 
+#include "calc/shell/shell_windows.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -50,11 +51,11 @@ std::string TitleArtRow(int row) {
 
 void OpenTitleWindows(CalcContext& c) {
   Toolkit& tk = c.tk;
-  OpenWindow(tk, 19, 3, 45, 6, 0, "", 4);
+  OpenWindow(tk, win::kTitleBanner);
   for (int row = 0; row < 3; ++row) WriteLn(tk, " " + TitleArtRow(row));
   Write(tk, std::string("   ") + kTitleText1);
   Pause(c.pf, kTitlePauseMs);
-  OpenWindow(tk, 23, 8, 37, 3, 0, "", 3);
+  OpenWindow(tk, win::kTitleSubtitle);
   Write(tk, std::string(" ") + kTitleText2);
   Pause(c.pf, kTitlePauseMs);
 }

@@ -44,10 +44,6 @@ struct DataIoTest : ::testing::Test {
     c.data.dataBase.list = CreateEmptyList(FileKind::DataBase);
     for (int k = 1; k <= 2; ++k) c.data.slot[k].list = CreateEmptyList(FileKind::DataFile);
   }
-  ~DataIoTest() override {
-    FreeList(h.c->data.dataBase.list);
-    for (int k = 1; k <= 2; ++k) FreeList(h.c->data.slot[k].list);
-  }
   CalcContext& c() { return *h.c; }
   const std::string& Dir() const { return h.dir.path; }
   void SetEnv(const std::string& name, const std::string& value) { h.c->pf.dos.env[name] = value; }

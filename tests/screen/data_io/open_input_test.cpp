@@ -169,6 +169,23 @@ TEST_F(OpenInput, WrongFilesAndBadNamesAreRefusedAndAskedAgain) {
   EXPECT_EQ(2, CountNodes(Slot(1).list));
 }
 
+// A function or cursor key at " Create it anew? " declines, and nothing of it reaches the
+// next name field (its scan code once arrived there as ";", "<" or "H").
+TEST_F(OpenInput, ExtendedKeyAtCreateItAnewDeclinesAndLeavesTheNextNameClean) {
+  WriteBase();
+  h.WriteDataFile("SAMPLE.DAT", 5, kTwoChips);
+  for (uint8_t scan : {key::kF1, key::kF2, key::kUp}) {
+    con.Type("new\r");
+    con.Ext(scan);
+  }
+  con.Type("sample\r\r");
+  ASSERT_TRUE(Init());
+  EXPECT_FALSE(h.Exists("NEW.DAT"));
+  EXPECT_EQ(nullptr, SeenAnywhere(" Filename syntax error"));
+  EXPECT_EQ("C:\\SAMPLE.DAT", Slot(1).name);
+  EXPECT_EQ(1, c().data.loadedFileCount);
+}
+
 TEST_F(OpenInput, HelpAtEitherPromptAndEscapeOnlyAbortsAtTheFirst) {
   WriteBase();
   h.WriteDataFile("SAMPLE.DAT", 5, kTwoChips);

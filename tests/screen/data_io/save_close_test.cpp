@@ -6,6 +6,7 @@
 
 #include "calc/data/open_input.h"
 #include "calc/data/save_close.h"
+#include "calc/shell/shell_windows.h"
 #include "data_io_fixture.h"
 #include "platform/console.h"
 #include "platform/real6.h"
@@ -239,8 +240,6 @@ TEST_F(SaveClose, ExitSummaryTellsEachDataFilesFate) {
   EXPECT_EQ(0, WindowDepth(c().tk));
 
   // Records before a blank last record keep the file; so does one that holds data.
-  FreeList(c().data.slot[1].list);
-  FreeList(c().data.slot[2].list);
   c().data.slot[1].list = CreateEmptyList(FileKind::DataFile);
   c().data.slot[2].list = CreateEmptyList(FileKind::DataFile);
   SetSlot(1, "C:\\KEPT.DAT", {4});
@@ -303,7 +302,7 @@ TEST_F(SaveClose, ReinitializationSummaryReleasesTheDataFileLists) {
   c().data.slot[1].wasSaved = true;
   SetSlot(2, "C:\\B.DAT", {2});
   ASSERT_TRUE(Call([](CalcContext& c) {
-    OpenWindow(c.tk, 20, 7, 41, 15, 15, " FILE CLOSINGS ", 2);
+    OpenWindow(c.tk, win::kFileClosings);
     WriteLn(c.tk);
     ShowClosingSummary(c);
   }));

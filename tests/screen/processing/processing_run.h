@@ -35,11 +35,6 @@ struct ProcessingRun {
     h.con.snapshotOnRead = true;
     h.con.snapshotOnPause = true;
   }
-  ~ProcessingRun() {
-    for (int k = 1; k <= 2; ++k) {
-      if (h.c->data.slot[k].list.head != nullptr) FreeList(h.c->data.slot[k].list);
-    }
-  }
 
   // Writes the DataFile and puts its records into slot k, as input initialization leaves it.
   void LoadSlot(int k, const std::string& file, double vcc, const std::vector<ChipLine>& lines) {

@@ -73,8 +73,6 @@ TEST(Reinitialize, KeepsTheDataBaseAndItsChangedStateInMemory) {
   EXPECT_EQ(ItemNumber(*c.data.dataBase.list.tail), 7);
   EXPECT_EQ(c.data.slot[1].name, "C:\\SECOND.DAT");
   EXPECT_FALSE(c.shell.reinitializing);
-  for (RecordList* l : {&c.data.dataBase.list, &c.data.slot[1].list, &c.data.slot[2].list})
-    if (l->head != nullptr) FreeList(*l);
 }
 
 }  // namespace

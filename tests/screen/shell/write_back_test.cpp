@@ -27,10 +27,6 @@ struct WriteBackRun {
     c.data.dataBase.list = CreateEmptyList(FileKind::DataBase);
     c.shell.selectedFile = 1;
   }
-  ~WriteBackRun() {
-    FreeList(c.data.slot[1].list);
-    FreeList(c.data.dataBase.list);
-  }
 };
 
 TEST(WriteBack, ChangedDataFileThenChangedDataBaseAreSaved) {

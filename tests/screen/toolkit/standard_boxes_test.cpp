@@ -124,10 +124,15 @@ TEST_F(StandardBoxesTest, QuestionsKeepTheUpperCasedKeyAndLeaveAScanCodeWaiting)
     EXPECT_TRUE(ShowsAll(con.snapshots.back(), c.texts)) << c.name;
     EXPECT_EQ(c.bells, con.bells) << c.name;
     EXPECT_TRUE(SameCells(before, s())) << c.name;
-    con.Ext(key::kF1);
-    c.ask(tk);
-    EXPECT_EQ(0, tk.answerKey) << c.name;
-    EXPECT_EQ(key::kF1, ReadKeyCode(tk)) << c.name;
+    // An extended key answers 0 and is read whole: the next reader gets the next key,
+    // not its scan code (F1 ";", F2 "<", Up "H").
+    for (uint8_t scan : {key::kF1, key::kF2, key::kUp}) {
+      con.Ext(scan);
+      con.Key('a');
+      c.ask(tk);
+      EXPECT_EQ(0, tk.answerKey) << c.name << " " << int(scan);
+      EXPECT_EQ('a', ReadKeyCode(tk)) << c.name << " " << int(scan);
+    }
   }
 }
 

@@ -34,10 +34,6 @@ RecordList MakeList(const std::vector<Line>& lines, double recordVcc = 5) {
 
 struct Lists {
   RecordList a, b;
-  ~Lists() {
-    FreeList(a);
-    FreeList(b);
-  }
 };
 
 void ExpectSums(const ProcessingSums& s, double typC, double maxC, double typW, double maxW,

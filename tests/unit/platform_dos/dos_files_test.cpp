@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dos_fixture.h"
@@ -31,7 +34,7 @@ int WriteNumbered(Dos& d, const std::string& name, int count) {
 
 TEST(DosFiles, RecordsWrittenOneByOneReadBackAcrossBufferBoundaries) {
   ScratchDrive s;
-  const int kCount = 3000;  // about three buffers of 64 KiB
+  const int kCount = 12000;  // about three buffers of 256 KiB
   ASSERT_EQ(WriteNumbered(s.dos, "parts.dat", kCount), dos::kOk);
   EXPECT_EQ(s.Get("PARTS.DAT").size(), 65u * kCount);
 
@@ -63,12 +66,17 @@ TEST(DosFiles, ShortLastRecordAndBigReadsGiveReadPastEnd) {
   EXPECT_EQ(DosRead(f, rec), dos::kReadPastEnd);
   DosClose(f);
 
-  std::vector<char> big(200000, 'z');
-  s.Put("BIG", std::string(big.begin(), big.end()));
+  // A read larger than the buffer goes straight to the caller; the next one is buffered.
+  std::string big(700000, 'z');
+  big[599999] = 'a', big[600000] = 'b', big[699999] = 'c';
+  s.Put("BIG", big);
   ASSERT_EQ(DosOpenRead(s.dos, "BIG", 1, f), dos::kOk);
-  std::vector<char> got(150000);
-  ASSERT_EQ(DosRead(f, got.data(), 150000), dos::kOk);
-  ASSERT_EQ(DosRead(f, got.data(), 50000), dos::kOk);
+  std::vector<char> got(600000);
+  ASSERT_EQ(DosRead(f, got.data(), 600000), dos::kOk);
+  EXPECT_EQ(got[599999], 'a');
+  ASSERT_EQ(DosRead(f, got.data(), 100000), dos::kOk);
+  EXPECT_EQ(got[0], 'b');
+  EXPECT_EQ(got[99999], 'c');
   EXPECT_TRUE(DosEof(f));
   DosClose(f);
 }
@@ -126,6 +134,49 @@ TEST(DosFiles, CreateReplacesOnlyAtCloseAndKeepsPermissions) {
   ASSERT_EQ(stat(s.Host("FRESH.TXT").c_str(), &st), 0);  // spelt in upper case
   EXPECT_EQ(st.st_mode & 0777, 0644u);
   EXPECT_EQ(st.st_size, 0);
+}
+
+// The number of descriptors the process holds open.
+int OpenDescriptors() {
+  using std::filesystem::directory_iterator;
+  return static_cast<int>(std::distance(directory_iterator("/proc/self/fd"), directory_iterator()));
+}
+
+TEST(DosFiles, AFileLeftOpenIsAbandonedAndOnlyCloseCommits) {
+  ScratchDrive s;
+  s.Put("OLD.DAT", "previous");
+  const int before = OpenDescriptors();
+  {
+    DosFile f;
+    ASSERT_EQ(DosCreate(s.dos, "OLD.DAT", 1, f), dos::kOk);
+    ASSERT_EQ(DosWrite(f, "half", 4), dos::kOk);
+    EXPECT_EQ(s.HiddenEntries(), 1);
+  }  // unwound without DosClose, as a test that runs out of keys is
+  EXPECT_EQ(s.Get("OLD.DAT"), "previous");
+  EXPECT_EQ(s.HiddenEntries(), 0);
+  EXPECT_EQ(OpenDescriptors(), before);
+
+  // A moved file stays open in its new owner and commits from there.
+  DosFile moved;
+  {
+    DosFile f;
+    ASSERT_EQ(DosCreate(s.dos, "OLD.DAT", 1, f), dos::kOk);
+    ASSERT_EQ(DosWrite(f, "new", 3), dos::kOk);
+    moved = std::move(f);
+  }
+  EXPECT_EQ(s.HiddenEntries(), 1);
+  ASSERT_EQ(DosClose(moved), dos::kOk);
+  EXPECT_EQ(s.Get("OLD.DAT"), "new");
+
+  // Opening into a DosFile that is still open abandons the earlier file.
+  ASSERT_EQ(DosCreate(s.dos, "OLD.DAT", 1, moved), dos::kOk);
+  ASSERT_EQ(DosWrite(moved, "lost", 4), dos::kOk);
+  ASSERT_EQ(DosOpenRead(s.dos, "OLD.DAT", 1, moved), dos::kOk);
+  EXPECT_EQ(DosFileSize(moved), 3);
+  DosClose(moved);
+  EXPECT_EQ(s.Get("OLD.DAT"), "new");
+  EXPECT_EQ(s.HiddenEntries(), 0);
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 TEST(DosFiles, DiskFullKeepsTheOldFileAndIsReportedByWriteAndClose) {

@@ -95,7 +95,6 @@ TEST(ListIo, WholeRecordsSurviveReadingAndWritingBack) {
     std::memset(list.tail->bytes + link, 0xAB, 8);  // links in the bytes never reach the disk
     ASSERT_EQ(disk.Write("OUT.DAT", list, 5), dos::kOk);
     EXPECT_EQ(disk.Load("OUT.DAT"), AsWritten(kind, image));
-    FreeList(list);
   }
 }
 
@@ -110,7 +109,6 @@ TEST(ListIo, HeaderOnlyFileKeepsTheBlankRecordAndGivesItsVcc) {
   EXPECT_TRUE(IsBlank(list));
   EXPECT_EQ(RecogniseHeader(header), FileKind::DataFile);
   EXPECT_EQ(Real6ToDouble(header + dfr::AssignedVcc), RoundToReal6(3.3));
-  FreeList(list);
 }
 
 TEST(ListIo, EmptyListIsWrittenAsHeaderAndBlankRecordAndReadsBackEmpty) {
@@ -122,8 +120,6 @@ TEST(ListIo, EmptyListIsWrittenAsHeaderAndBlankRecordAndReadsBackEmpty) {
   ASSERT_EQ(disk.Read("E.DAT", back), dos::kOk);
   EXPECT_EQ(CountNodes(back), 1);
   EXPECT_TRUE(IsBlank(back));
-  FreeList(list);
-  FreeList(back);
 }
 
 TEST(ListIo, PartialTailIsIgnored) {
@@ -137,7 +133,6 @@ TEST(ListIo, PartialTailIsIgnored) {
   EXPECT_EQ(CountNodes(list), 2);
   ASSERT_EQ(disk.Write("CUT.DAT", list, 5), dos::kOk);
   EXPECT_EQ(disk.Load("CUT.DAT"), AsWritten(FileKind::DataFile, whole));
-  FreeList(list);
 }
 
 TEST(ListIo, RecordsAfterABlankHeadAreStillWritten) {
@@ -150,8 +145,6 @@ TEST(ListIo, RecordsAfterABlankHeadAreStillWritten) {
   ASSERT_EQ(disk.Read("Z.DAT", back), dos::kOk);
   EXPECT_EQ(CountNodes(back), 3);
   EXPECT_EQ(ItemNumber(*back.tail), 5);
-  FreeList(list);
-  FreeList(back);
 }
 
 TEST(ListIo, FailedWriteKeepsTheOldFileAndReportsTheError) {
@@ -163,7 +156,6 @@ TEST(ListIo, FailedWriteKeepsTheOldFileAndReportsTheError) {
   EXPECT_EQ(disk.Write("KEEP.DAT", list, 5), dos::kDiskFull);
   EXPECT_EQ(disk.Load("KEEP.DAT"), old);
   EXPECT_EQ(disk.FilesInDir(), 1u);  // no temporary file left behind
-  FreeList(list);
 }
 
 TEST(ListIo, ProgressHookSeesEveryRecordInOrder) {
@@ -183,7 +175,6 @@ TEST(ListIo, ProgressHookSeesEveryRecordInOrder) {
   ASSERT_EQ(DosCreate(disk.dos, "P.DAT", kDataBaseRecordSize, f), dos::kOk);
   ASSERT_EQ(WriteFile(f, list, 0, hook, &seen), dos::kOk);
   EXPECT_EQ(seen.size(), 7u);
-  FreeList(list);
 }
 
 }  // namespace

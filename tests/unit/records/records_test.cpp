@@ -2,6 +2,7 @@
 // their BlankRecord rule.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "calc/data/records.h"
@@ -135,7 +136,28 @@ TEST(RecordList, AppendFillsTheBlankRecordFirstThenLinksAfterTail) {
   SetItemNumber(*AppendRecord(l), 3);
   EXPECT_EQ(Items(l), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(CountNodes(l), 3);
-  FreeList(l);
+}
+
+TEST(RecordList, MovingAListTakesItsNodesAlongAndAssigningOverReleasesTheOld) {
+  RecordList a = CreateEmptyList(FileKind::DataBase);
+  SetItemNumber(*AppendRecord(a), 1);
+  SetItemNumber(*AppendRecord(a), 2);
+  RecordNode* head = a.head;
+  RecordList b = std::move(a);
+  EXPECT_EQ(b.head, head);
+  EXPECT_EQ(b.kind, FileKind::DataBase);
+  EXPECT_EQ(Items(b), (std::vector<int>{1, 2}));
+  EXPECT_EQ(a.head, nullptr);
+  EXPECT_EQ(a.tail, nullptr);
+  EXPECT_EQ(CountNodes(a), 0);
+  // The nodes of the list assigned over go back with it (the sanitizer build checks for
+  // leaks); the list keeps working with its new nodes.
+  b = CreateEmptyList(FileKind::DataFile);
+  EXPECT_EQ(b.kind, FileKind::DataFile);
+  SetItemNumber(*AppendRecord(b), 7);
+  EXPECT_EQ(Items(b), (std::vector<int>{7}));
+  DeleteRecord(b, b.head);
+  EXPECT_TRUE(IsBlank(b));
 }
 
 TEST(RecordList, DeleteUnlinksAndTheLastOneBecomesBlank) {
@@ -159,7 +181,6 @@ TEST(RecordList, DeleteUnlinksAndTheLastOneBecomesBlank) {
   EXPECT_EQ(PartNumber(*l.head), std::string(15, ' '));
   EXPECT_EQ(MaxIcc(*l.head, FileKind::DataBase), 0);
   EXPECT_TRUE(IsBlank(l));
-  FreeList(l);
 }
 
 TEST(RecordList, LargeListsReuseDeletedNodesAndKeepEveryRecord) {
@@ -185,7 +206,6 @@ TEST(RecordList, LargeListsReuseDeletedNodesAndKeepEveryRecord) {
   }
   EXPECT_EQ(quantities, kRecords / 2 * 3);  // the kept ones, then the new ones
   EXPECT_EQ(changes, 1);
-  FreeList(l);
 }
 
 TEST(Progress, BarTurnsAfterEveryFifthRecord) {

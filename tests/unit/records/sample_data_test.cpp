@@ -65,8 +65,6 @@ TEST(SampleData, DataFileLinesUseTheDataBaseFigures) {
     EXPECT_GT(Quantity(*n), 0);
   }
   EXPECT_GE(item, 3);
-  FreeList(base);
-  FreeList(design);
 }
 
 }  // namespace

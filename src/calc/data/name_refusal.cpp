@@ -1,0 +1,49 @@
+// Refusing names that reach a file already in use.
+#include "calc/data/name_refusal.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "calc/data/data_windows.h"
+#include "toolkit/boxes.h"
+#include "toolkit/sound.h"
+
+namespace vlt {
+
+namespace {
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::toupper(ch); });
+  return s;
+}
+
+}  // namespace
+
+bool SameDosFile(const Dos& d, const std::string& a, const std::string& b) {
+  if (Upper(DosExpand(d, a)) == Upper(DosExpand(d, b))) return true;
+  std::string x, y;
+  return DosResolve(d, a, x) == dos::kOk && DosResolve(d, b, y) == dos::kOk && x == y;
+}
+
+bool NamesOpenFile(const CalcContext& c, const std::string& name) {
+  const std::string* open[] = {&c.data.slot[1].name, &c.data.slot[2].name, &c.data.dataBase.name};
+  for (const std::string* other : open) {
+    if (!other->empty() && other->find_first_not_of(' ') != std::string::npos &&
+        SameDosFile(c.pf.dos, name, *other)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void ShowNameRefused(Toolkit& tk, const std::string& line1, const std::string& line2) {
+  HideCursor(tk);
+  OpenWindow(tk, win::kNameRefused);
+  ErrorBell(tk);
+  WriteLn(tk);
+  WriteLn(tk, line1);
+  WriteLn(tk, line2);
+  HitAnyKey(tk, 8);
+}
+
+}  // namespace vlt

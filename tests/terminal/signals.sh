@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Signals in a real terminal: SIGTERM, SIGHUP and SIGINT at the main menu end
+# the calculator with the terminal restored (the shell it ran from echoes and
+# edits its line again) and the files on disk whole; SIGTSTP suspends it to
+# the shell and SIGCONT (through fg) brings its screen back.
+# Usage: bash signals.sh <vlt> <instal>
+set -u
+. "$(dirname "$0")/tmux_helpers.bash"
+vlt=$(readlink -f "$1")
+work=$WORK
+mkdir -p "$work/dir"
+src=$(cd "$(dirname "$0")/../.." && pwd)/demo
+cp "$src/CHIP.BSE" "$src/SAMPLE.DAT" "$work/dir/"
+sum_before=$(cd "$work/dir" && cat CHIP.BSE SAMPLE.DAT | md5sum)
+
+# An interactive shell of its own in the pane, with a prompt to wait for.
+start "cd '$work/dir' && env PS1='READY\$ ' bash --norc --noprofile -i"
+wait_for 'READY$'
+
+# The calculator's process: the shell's child.
+vlt_pid() {
+  local i p
+  for ((i = 0; i < 100; i++)); do
+    p=$(pgrep -P "$(pane_format '#{pane_pid}')" -x "$(basename "$vlt")" | head -n 1)
+    [ -n "$p" ] && { echo "$p"; return 0; }
+    sleep 0.05
+  done
+  fail "no calculator process"
+}
+
+to_main_menu() {
+  send -l "clear; VLT_PACE=0 '$vlt'"
+  send Enter
+  wait_for "Input Filename 1  >"
+  send -l "sample"
+  send Enter
+  wait_for "Input Filename 2  >"
+  send Enter
+  wait_for " ACTION? "
+}
+
+# The shell works as before: typed text echoes, Backspace edits the line, modes are cooked.
+check_shell() {
+  send -l "clear"
+  send Enter
+  wait_for 'READY$'
+  send -l "echo ab"
+  send -l "X"
+  send BSpace
+  send -l "c-ok"
+  send Enter
+  wait_line "abc-ok"
+  send -l "stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e echo | tr '\n' ' '; echo"
+  send Enter
+  wait_for "icanon echo"
+  [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
+  [ "$(pane_format '#{cursor_flag}')" = 1 ] || fail "cursor left hidden"
+}
+
+# Waits until the calculator has ended, then shows its exit status (an interactive shell
+# drops the rest of a command line whose program died of SIGINT, so it is asked after).
+exit_status() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    pgrep -P "$(pane_format '#{pane_pid}')" >/dev/null || break
+    sleep 0.05
+  done
+  send -l 'echo "EXIT=$?"'
+  send Enter
+}
+
+for sig in TERM HUP INT; do
+  to_main_menu
+  kill -s "$sig" "$(vlt_pid)"
+  exit_status
+  wait_for "EXIT=$((128 + $(kill -l "$sig")))"
+  check_shell
+  sum_now=$(cd "$work/dir" && cat CHIP.BSE SAMPLE.DAT | md5sum)
+  expect_eq "$sum_now" "$sum_before" "files after SIG$sig"
+  [ -z "$(cd "$work/dir" && ls -A | grep '^\.')" ] || fail "a temporary file was left after SIG$sig"
+done
+
+# Suspend and resume: the shell gets the terminal, fg gives the screen back.
+to_main_menu
+kill -s TSTP "$(vlt_pid)"
+wait_for 'READY$'
+[ "$(pane_format '#{alternate_on}')" = 0 ] || fail "suspended on the alternate screen"
+send -l "fg"
+send Enter
+wait_for " ACTION? "
+wait_for "SAMPLE.DAT"
+send -l "0"
+send Enter
+exit_status
+wait_for "EXIT=0"
+check_shell
+
+echo "PASS"
