@@ -75,10 +75,7 @@ void ReportMissingFiles(InstallerContext& ic) {
              win::CreatingEffect);
   Write(tk, " Creating " + name);
   const std::string text = MissingFilesText(ic);
-  int r;
-  while ((r = WriteTextFile(ic.pf.dos, name, text)) != dos::kOk &&
-         ReportDosError(tk, r, kErrorRow)) {
-  }
+  RetryOnError(tk, kErrorRow, [&] { return WriteTextFile(ic.pf.dos, name, text); });
   CloseAfterPause(tk, kNoticeMs);
 }
 

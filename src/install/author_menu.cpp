@@ -104,8 +104,11 @@ void BurnFromInstalDat(InstallerContext& ic, bool files) {
   }
   const Package before = ic.pkg;
   ic.pkg = p;
-  if (BurnPackageBlock(ic) != dos::kOk) {
+  const int r = BurnPackageBlock(ic);
+  if (r != dos::kOk) {
     ic.pkg = before;
+    if (r == kNoPackageBlock)
+      ShowNotice(ic.tk, " No package block found in INSTAL.EXE:", " nothing burned in");
     return;
   }
   SetInstallerTexts(ic.tk, ic.pkg.bottomBar);
@@ -135,8 +138,11 @@ void ChangeHotKey(InstallerContext& ic, bool& changed) {
 }
 
 void MakeClone(InstallerContext& ic) {
-  if (WriteClone(ic) == dos::kOk)
+  const int r = WriteClone(ic);
+  if (r == dos::kOk)
     ShowNotice(ic.tk, " The clone INSTALL.EXE is written:", " " + BurnedInText(ic.pkg));
+  else if (r == kNoPackageBlock)
+    ShowNotice(ic.tk, " No package block found in INSTAL.EXE:", " no clone written");
 }
 
 }  // namespace

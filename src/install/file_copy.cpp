@@ -9,6 +9,7 @@
 #include <string>
 
 #include "install/installer_errors.h"
+#include "install/coloured_text.h"
 #include "install/installer_windows.h"
 #include "toolkit/box_endings.h"
 #include "toolkit/input.h"
@@ -22,13 +23,6 @@ constexpr int kBlockBytes = 64000;
 constexpr int64_t kSpareBytes = 1024;
 constexpr int kSummaryPauseMs = 2000;
 constexpr int kErrorRow = 12;
-
-void WriteIn(Toolkit& tk, int colour, const std::string& text) {
-  const uint8_t kept = TextAttr(tk);
-  SetTextColour(tk, colour);
-  Write(tk, text);
-  SetTextAttr(tk, kept);
-}
 
 // The lines of a refused copy, then a key.
 void ShowNoRoom(InstallerContext& ic, int64_t freeBytes) {
@@ -90,27 +84,25 @@ CopyResult CopyPackageFiles(InstallerContext& ic) {
   ic.run.copiedCount = 0;
   for (PackageFile& f : ic.run.files) {
     if (f.missing) {
-      WriteIn(tk, 14, " Can't find " + f.name);
+      WriteInColour(tk, 14, " Can't find " + f.name);
       WriteLn(tk);
       continue;
     }
     const int dots = 20 - static_cast<int>(f.name.size());
     Write(tk, " Copying " + f.name + " " + std::string(dots > 0 ? dots : 0, '.'));
-    int r;
-    while ((r = CopyFile(d, f.name, TargetFile(ic, f.name), buffer)) != dos::kOk &&
-           ReportDosError(tk, r, kErrorRow)) {
-    }
+    const int r = RetryOnError(
+        tk, kErrorRow, [&] { return CopyFile(d, f.name, TargetFile(ic, f.name), buffer); });
     if (r == dos::kOk) {
       f.copied = true;
       ++ic.run.copiedCount;
-      WriteIn(tk, 10, " Copied");
+      WriteInColour(tk, 10, " Copied");
     } else {
-      WriteIn(tk, 14, " Failed");
+      WriteInColour(tk, 14, " Failed");
     }
     WriteLn(tk);
   }
   Write(tk, "      ");
-  WriteIn(tk, 14, std::to_string(ic.run.copiedCount));
+  WriteInColour(tk, 14, std::to_string(ic.run.copiedCount));
   Write(tk, " File(s) copied");
   Pause(ic.pf, kSummaryPauseMs);
   CloseWindow(tk);

@@ -10,4 +10,14 @@ constexpr int kErrorScheme = 9;
 // Shows the box of a DOS result code at screen row `row`; true for Retry.
 bool ReportDosError(Toolkit& tk, int code, int row);
 
+// Runs a DOS call again while the user answers its error box with Retry; its last code
+// (a negative code is no DOS error and is returned at once).
+template <typename Call>
+int RetryOnError(Toolkit& tk, int row, Call call) {
+  for (;;) {
+    const int r = call();
+    if (r <= 0 || !ReportDosError(tk, r, row)) return r;
+  }
+}
+
 }  // namespace vlt::ins

@@ -40,19 +40,11 @@ int PatchBlock(Dos& d, const std::string& exe, Package& p, const PackageBlockByt
                PackageBlockBytes& written) {
   int64_t markerAt = -1, after = 0;
   int r = LocateBlock(d, exe, p.blockPosition, markerAt, after, base);
-  if (r != dos::kOk || markerAt < 0) return r;
+  if (r != dos::kOk) return r;
+  if (markerAt < 0) return kNoPackageBlock;
   p.blockPosition = static_cast<int32_t>(after);
   written = PackageBlockOf(p, base);
   return DosPatchFile(d, exe, markerAt, written.data(), written.size());
-}
-
-// Retries a write while the user asks for it; its last code.
-template <typename Call>
-int Reported(InstallerContext& ic, Call call) {
-  for (;;) {
-    const int r = call();
-    if (r == dos::kOk || !ReportDosError(ic.tk, r, kErrorRow)) return r;
-  }
 }
 
 // Puts the date and time of one file on another; a DOS code.
@@ -77,7 +69,7 @@ int BurnPackageBlock(InstallerContext& ic) {
   Dos& d = ic.pf.dos;
   const std::string exe = DosProgramPath(d);
   if (CheckProgramDrive(ic.tk, exe, ReportDosError) < 0) return dos::kDriveNotReady;
-  return Reported(ic, [&] { return PatchBlock(d, exe, ic.pkg, ic.block, ic.block); });
+  return RetryOnError(ic.tk, kErrorRow, [&] { return PatchBlock(d, exe, ic.pkg, ic.block, ic.block); });
 }
 
 int WriteClone(InstallerContext& ic) {
@@ -85,7 +77,7 @@ int WriteClone(InstallerContext& ic) {
   const std::string exe = DosProgramPath(d);
   const std::string clone = ic.run.sourceDirectory + "\\INSTALL.EXE";
   if (CheckProgramDrive(ic.tk, clone, ReportDosError) < 0) return dos::kDriveNotReady;
-  return Reported(ic, [&] {
+  return RetryOnError(ic.tk, kErrorRow, [&] {
     std::string buffer(64000, '\0');
     int r = CopyFile(d, exe, clone, buffer);
     if (r != dos::kOk) return r;

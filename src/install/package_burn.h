@@ -5,8 +5,11 @@
 
 namespace vlt::ins {
 
+// What BurnPackageBlock and WriteClone return when the executable holds no block.
+constexpr int kNoPackageBlock = -1;
+
 // Writes the block of the run's package over its copy in the executable, which keeps its
-// mode, date and time; a DOS code (0 also when the marker is not found: nothing written).
+// mode, date and time; a DOS code, or kNoPackageBlock (nothing written).
 int BurnPackageBlock(InstallerContext& ic);
 // Writes INSTALL.EXE beside the master: a copy of the executable with the package's
 // block as a clone's (master flag 0), runnable, with the master's date and time.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "install/coloured_text.h"
 #include "install/installer_windows.h"
 #include "install/plain_screen.h"
 #include "toolkit/box_endings.h"
@@ -42,14 +43,6 @@ bool ZipPresent(InstallerContext& ic) {
   return DosFindFirst(ic.pf.dos, SourcePath(ic, ic.pkg.zipName), info) == dos::kOk && !info.isDir;
 }
 
-// Writes text in a colour and goes back to the window's attribute.
-void WriteIn(Toolkit& tk, int colour, const std::string& text) {
-  const uint8_t kept = TextAttr(tk);
-  SetTextColour(tk, colour);
-  Write(tk, text);
-  SetTextAttr(tk, kept);
-}
-
 // The list window with a line for each file and the summary.
 void ShowFileList(InstallerContext& ic) {
   Toolkit& tk = ic.tk;
@@ -61,18 +54,18 @@ void ShowFileList(InstallerContext& ic) {
   for (PackageFile& f : ic.run.files) {
     const int dots = std::max(0, 20 - static_cast<int>(f.name.size()));
     Write(tk, " " + SourcePath(ic, f.name) + " " + std::string(dots, '.'));
-    if (FindPackageFile(ic, f)) WriteIn(tk, 10, " OK");
-    else WriteIn(tk, 14, " Not found");
+    if (FindPackageFile(ic, f)) WriteInColour(tk, 10, " OK");
+    else WriteInColour(tk, 14, " Not found");
     WriteLn(tk);
     Pause(ic.pf, kPerFilePauseMs);
   }
-  WriteIn(tk, 14, std::to_string(count));
-  WriteIn(tk, 11, " files checked, ");
+  WriteInColour(tk, 14, std::to_string(count));
+  WriteInColour(tk, 11, " files checked, ");
   if (ic.run.missingCount == 0) {
-    WriteIn(tk, 11, "none missing");
+    WriteInColour(tk, 11, "none missing");
   } else {
-    WriteIn(tk, 14, std::to_string(ic.run.missingCount));
-    WriteIn(tk, 11, ic.run.missingCount == 1 ? " file missing" : " files missing");
+    WriteInColour(tk, 14, std::to_string(ic.run.missingCount));
+    WriteInColour(tk, 11, ic.run.missingCount == 1 ? " file missing" : " files missing");
   }
   Pause(ic.pf, kSummaryPauseMs);
   CloseWindow(tk);
@@ -92,7 +85,7 @@ bool AskContinueWithMissing(InstallerContext& ic) {
         " Do you wish to continue the installation process?",
         " If yes, all remaining files will be processed.", ""})
     WriteLn(tk, line);
-  WriteIn(tk, 15, " [y/N]: ");
+  WriteInColour(tk, 15, " [y/N]: ");
   tk.answerKey = UpCaseKey(KeptCode(ReadWholeKey(tk)));
   CloseWindow(tk);
   return tk.answerKey == 'Y';

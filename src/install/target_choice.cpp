@@ -75,27 +75,18 @@ std::vector<std::string> Components(const std::string& text) {
   return parts;
 }
 
-// A DOS call retried while the user asks for it; its last code.
-template <typename Call>
-int WithRetry(InstallerContext& ic, Call call) {
-  for (;;) {
-    int r = call();
-    if (r == dos::kOk || !ReportDosError(ic.tk, r, kErrorRow)) return r;
-  }
-}
-
 // Changes to the drive's root, then makes and enters each level; a DOS code.
 int MakeAndEnter(InstallerContext& ic, const std::string& drive, const std::string& text) {
   Dos& d = ic.pf.dos;
-  int r = WithRetry(ic, [&] { return DosChDir(d, drive + "\\"); });
+  int r = RetryOnError(ic.tk, kErrorRow, [&] { return DosChDir(d, drive + "\\"); });
   if (r != dos::kOk) return r;
   for (const std::string& part : Components(text)) {
     DosFindInfo info;
     if (DosFindFirst(d, part, info) != dos::kOk || !info.isDir) {
-      r = WithRetry(ic, [&] { return DosMkDir(d, part); });
+      r = RetryOnError(ic.tk, kErrorRow, [&] { return DosMkDir(d, part); });
       if (r != dos::kOk) return r;
     }
-    r = WithRetry(ic, [&] { return DosChDir(d, part); });
+    r = RetryOnError(ic.tk, kErrorRow, [&] { return DosChDir(d, part); });
     if (r != dos::kOk) return r;
   }
   return dos::kOk;

@@ -112,6 +112,26 @@ TEST(AuthorMode, ABadInstalDatLineIsNamedAndNothingIsBurned) {
   EXPECT_TRUE(shown);
 }
 
+TEST(AuthorMode, AnExecutableWithoutTheBlockIsLeftAloneAndTheAuthorIsTold) {
+  InstallHarness h(TestPackage({"OLD.TXT"}, true));
+  InstallHarness::WriteHost(h.SourceDir() + "/INSTAL.DAT", kInstalDat);
+  const std::string own = h.SourceDir() + "/instal";
+  InstallHarness::WriteHost(own, std::string(20000, 'z'));
+  h.con.snapshotOnPause = true;
+  h.con.Ext(kF9);
+  h.con.Ext(kF3);
+  h.con.Ext(kF7);
+  LeaveAndAbort(h.con);
+  EXPECT_EQ(h.Run(), 0);
+  EXPECT_EQ(InstallHarness::ReadHost(own), std::string(20000, 'z'));
+  EXPECT_FALSE(InstallHarness::HostExists(h.SourceDir() + "/INSTALL.EXE"));
+  EXPECT_EQ(h.ic->pkg.fileNames, (std::vector<std::string>{"OLD.TXT"}));
+  int told = 0;
+  for (const Screen& s : h.con.pauseSnapshots)
+    told += Find(s, " No package block found in INSTAL.EXE:").first != 0;
+  EXPECT_EQ(told, 2);
+}
+
 TEST(AuthorMode, TheConfigurationMenuAndTheHotKeyAreBurnedWhenLeft) {
   InstallHarness h(TestPackage({"A.TXT"}, true));
   h.con.Ext(kF9);
