@@ -78,8 +78,24 @@ struct ProcessingState {
   std::string reportName;
 };
 
-// Data entry: the variable constants, kept for the whole run.
-struct EntryState {};
+// The three values data entry fills in by itself while each is enabled. They
+// live for the whole run (across sessions, files and re-initialization) and
+// are never written to disk; disabling keeps the stored values.
+struct VariableConstants {
+  double maxVccConstant = 0;                                   // volts, a Real6 value
+  std::string manufacturerConstant = std::string(12, ' ');     // capitals, blank padded
+  std::string prefixConstant = std::string(15, ' ');           // capitals, blank padded
+  bool maxVccEnabled = false;
+  bool manufacturerEnabled = false;
+  bool prefixEnabled = false;
+};
+
+// Data entry: the variable constants, and how a session gets the node of its next
+// record (AppendRecord; a test puts in one that runs out of memory).
+struct EntryState {
+  VariableConstants constants;
+  RecordNode* (*appendRecord)(RecordList& list) = AppendRecord;
+};
 
 // The viewer and its in-place editor.
 struct ViewerState {};

@@ -11,32 +11,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 expected="$here/../screen/processing/fixtures/example.txt"
 work=$WORK
 
-# DESIGN.DAT: the header (signature, ASSIGNED Vcc 5) and two records, written
-# in the record layout: int16 little-endian, blank-padded texts, Real6 numbers.
+# DESIGN.DAT: ASSIGNED Vcc 5 V and two records.
 mkdir -p "$work/dir"
-python3 - "$work/dir/DESIGN.DAT" <<'PY'
-import math, struct, sys
-
-def real6(v):
-    if v == 0:
-        return bytes(6)
-    m, e = math.frexp(abs(v))                  # v = m * 2**e, 0.5 <= m < 1
-    frac = round((m * 2 - 1) * (1 << 39))      # 39 bits after the hidden 1
-    b = bytes([e - 1 + 129]) + frac.to_bytes(5, "little")
-    return b[:5] + bytes([b[5] | (0x80 if v < 0 else 0)])
-
-def record(item, part, maker, qty, maxvcc, vcc, typ, mx, pins):
-    r = struct.pack("<h", item) + part.ljust(15).encode() + maker.ljust(12).encode()
-    r += struct.pack("<h", qty) + real6(maxvcc) + real6(vcc) + real6(typ) + real6(mx)
-    return r + struct.pack("<h", pins) + bytes(8)
-
-header = bytearray(65)
-header[2:17] = bytes([0xE4, 0xE1, 0xE3, 0xE8, 0xEA]) + b" " * 10
-header[37:43] = real6(5.0)
-with open(sys.argv[1], "wb") as f:
-    f.write(bytes(header))
-    f.write(record(1, "74HC00", "TI", 2, 6.0, 5.0, 10, 20, 14))
-    f.write(record(2, "74HC04", "NXP", 1, 6.0, 5.0, 5, 5, 14))
+python3 - "$here" "$work/dir/DESIGN.DAT" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from records import data_file
+open(sys.argv[2], "wb").write(data_file(5.0, [(1, "74HC00", "TI", 2, 6.0, 5.0, 10, 20, 14),
+                                              (2, "74HC04", "NXP", 1, 6.0, 5.0, 5, 5, 14)]))
 PY
 
 start "cd '$work/dir' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30" ||

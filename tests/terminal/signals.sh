@@ -80,6 +80,48 @@ for sig in TERM HUP INT; do
   [ -z "$(cd "$work/dir" && ls -A | grep '^\.')" ] || fail "a temporary file was left after SIG$sig"
 done
 
+# A hangup in the middle of a data-entry session: the record completed is saved, the one
+# being typed is not, and CHIP.BSE (which learnt nothing new) stays as it was.
+python3 - "$(dirname "$0")" "$work/dir/" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from records import data_base, data_file
+d = sys.argv[2]
+open(d + "CHIP.BSE", "wb").write(data_base([(1, "NE555", "TI", 18, 3, 6, 8)]))
+open(d + "PARTS.DAT", "wb").write(data_file(5, []))
+open(d + "WANT.DAT", "wb").write(data_file(5, [(1, "NE555", "TI", 2, 18, 5, 3, 6, 8)]))
+PY
+cp "$work/dir/CHIP.BSE" "$work/dir/WANT.BSE"
+send -l "clear; VLT_PACE=0 '$vlt'"
+send Enter
+wait_for "Input Filename 1  >"
+send -l "parts"
+send Enter
+wait_for "Input file is empty;"
+send " "
+wait_for "Input Filename 2  >"
+send Enter
+wait_for " ACTION? "
+send -l "1"
+send Enter
+wait_for " Annexing C:"
+send -l "ne555"
+send Enter
+wait_for " PART NUMBER MATCH FOUND "
+send -l "y"
+send -l "2"
+send Enter
+wait_for " *** Parameters Transferred ***"
+send -l "LM3"
+wait_for "LM3"
+kill -s HUP "$(vlt_pid)"
+exit_status
+wait_for "EXIT=129"
+check_shell
+cmp -s "$work/dir/PARTS.DAT" "$work/dir/WANT.DAT" || fail "PARTS.DAT does not hold the completed record alone"
+cmp -s "$work/dir/CHIP.BSE" "$work/dir/WANT.BSE" || fail "CHIP.BSE changed"
+cp "$src/CHIP.BSE" "$work/dir/"
+
 # Suspend and resume: the shell gets the terminal, fg gives the screen back.
 to_main_menu
 kill -s TSTP "$(vlt_pid)"

@@ -1,0 +1,63 @@
+// The DataBase look-up of data entry: a linear walk from Head, the match box
+// and the field-by-field copies between the two record kinds.
+#include "calc/entry/part_lookup.h"
+
+#include <cstring>
+
+#include "platform/number_format.h"
+#include "toolkit/box_endings.h"
+#include "toolkit/boxes.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr FileKind kDf = FileKind::DataFile, kDb = FileKind::DataBase;
+
+}  // namespace
+
+const RecordNode* FindPartNumber(const RecordList& dataBase, const std::string& partNumber,
+                                 const RecordNode* prepared) {
+  if (partNumber.size() != kPartNumberWidth) return nullptr;
+  for (const RecordNode* n = dataBase.head; n != nullptr; n = n->next) {
+    if (n != prepared && std::memcmp(n->bytes + dbr::PartNumber, partNumber.data(), kPartNumberWidth) == 0)
+      return n;
+  }
+  return nullptr;
+}
+
+bool AskTransfer(CalcContext& c, const RecordNode& found) {
+  if (!c.sw.transferConfirm) return true;
+  Toolkit& tk = c.tk;
+  OpenPartNumberMatch(tk);
+  WriteLn(tk, " Part Number    : " + PartNumber(found));
+  WriteLn(tk, " Manufacturer   : " + Manufacturer(found));
+  WriteLn(tk, " MAX Vcc        : " + FormatFixed(MaxVcc(found, kDb), 6, 2));
+  WriteLn(tk, " TYP Icc        : " + FormatFixed(TypIcc(found, kDb), 6, 2));
+  WriteLn(tk, " MAX Icc        : " + FormatFixed(MaxIcc(found, kDb), 6, 2));
+  WriteLn(tk, " Number of Pins : " + FormatInt(Pins(found, kDb), 3));
+  WriteLn(tk, " Parameters Okay for Transfer?");
+  Write(tk, "  [DEFAULT = Y]: ");
+  AskQuestionKey(tk);
+  return tk.answerKey == 'Y' || tk.answerKey == key::kEnter;
+}
+
+void CopyPartFromDataBase(const RecordNode& db, RecordNode& df) {
+  SetManufacturer(df, Manufacturer(db));
+  SetMaxVcc(df, kDf, MaxVcc(db, kDb));
+  SetTypIcc(df, kDf, TypIcc(db, kDb));
+  SetMaxIcc(df, kDf, MaxIcc(db, kDb));
+  SetPins(df, kDf, Pins(db, kDb));
+}
+
+void CopyPartToDataBase(const RecordNode& df, RecordNode& db) {
+  SetPartNumber(db, PartNumber(df));
+  SetManufacturer(db, Manufacturer(df));
+  SetMaxVcc(db, kDb, MaxVcc(df, kDf));
+  SetTypIcc(db, kDb, TypIcc(df, kDf));
+  SetMaxIcc(db, kDb, MaxIcc(df, kDf));
+  SetPins(db, kDb, Pins(df, kDf));
+}
+
+}  // namespace vlt

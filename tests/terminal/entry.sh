@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Data entry in a real terminal: CHIP.BSE knows NE555, PARTS.DAT is empty.
+# Action 1 takes NE555 from the DataBase (the match box, Y, a quantity) and
+# a new part LM358 typed in full; F2 ends the session. Afterwards PARTS.DAT
+# must hold exactly those two records and CHIP.BSE the new part after NE555.
+# Usage: bash entry.sh <vlt> <instal>
+set -u
+. "$(dirname "$0")/tmux_helpers.bash"
+vlt=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$WORK
+mkdir -p "$work/dir"
+
+python3 - "$here" "$work/dir/" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from records import data_base, data_file
+d = sys.argv[2]
+open(d + "CHIP.BSE", "wb").write(data_base([(1, "NE555", "TI", 18, 3, 6, 8)]))
+open(d + "PARTS.DAT", "wb").write(data_file(5, []))
+open(d + "WANT.DAT", "wb").write(data_file(5, [(1, "NE555", "TI", 2, 18, 5, 3, 6, 8),
+                                               (2, "LM358", "TI", 1, 32, 5, 0.7, 1.2, 8)]))
+open(d + "WANT.BSE", "wb").write(data_base([(1, "NE555", "TI", 18, 3, 6, 8),
+                                            (2, "LM358", "TI", 32, 0.7, 1.2, 8)]))
+PY
+
+start "cd '$work/dir' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30" ||
+  fail "tmux did not start"
+wait_for "Input Filename 1  >"
+send -l "parts"
+send Enter
+wait_for "Input file is empty;"
+send " "
+wait_for "Input Filename 2  >"
+send Enter
+wait_for " ACTION? "
+send -l "1"
+send Enter
+
+wait_for " Annexing C:"
+wait_for "F2-Exit F3-Assign F4-Clear F5-Show  Ctrl-Y  Ins  Del  Home  End ←↕→"
+wait_for "│   1│"
+
+# A known part: the match box, Y, the quantity.
+send -l "ne555"
+send Enter
+wait_for " PART NUMBER MATCH FOUND "
+screen_text | grep -qF " Number of Pins :   8" || fail "the match box does not show the pins"
+send -l "y"
+wait_for "│   1│ne555          │TI          │ 5.00│18.00│  3.00│  6.00│ 8│"
+send -l "2"
+send Enter
+wait_for " *** Parameters Transferred ***"
+wait_for "│   2│"
+
+# A new part: every field typed, the pin count stepped down from 14 to 8.
+send -l "LM358"
+send Enter
+wait_for "│   2│LM358          │"
+screen_text | grep -qF " *** Parameters Transferred ***" && fail "the notice was not erased"
+send -l "ti"
+send Enter
+send -l "32"
+send Enter
+send -l "0.7"
+send Enter
+send -l "1.2"
+send Enter
+wait_for "│14│   │"
+send Up
+wait_for "│8 │   │"
+send Enter
+send Enter
+wait_for "│   3│"
+send F2
+# The files are written back after the session, while the main menu beneath the
+# closed window already shows again: wait (at most 10 s) for them.
+cd "$work/dir"
+for ((i = 0; i < 200; i++)); do
+  cmp -s PARTS.DAT WANT.DAT && cmp -s CHIP.BSE WANT.BSE && break
+  sleep 0.05
+done
+cmp -s PARTS.DAT WANT.DAT || fail "PARTS.DAT does not hold the two records typed"
+cmp -s CHIP.BSE WANT.BSE || fail "CHIP.BSE does not hold the new part after NE555"
+
+send -l "0"
+send Enter
+wait_for "EXIT=0"
+echo "PASS"
