@@ -4,7 +4,8 @@
 # clone that installs the files onto a mapped drive and types its keystrokes
 # for the shell; the keystroke fallback line; a clone under another name; a
 # real self-extracting archive (Info-ZIP's unzipsfx) burned in with F4 and
-# extracted into the target; the archive missing.
+# extracted into the target; the archive missing; the block's marker once in
+# the program's file.
 # Usage: bash install.sh <vlt> <instal>
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"
@@ -35,6 +36,10 @@ rc=$?
 [ "$rc" = 1 ] || fail "instal /x ended with $rc"
 printf '%s\n' "$out" | grep -qx "Usage: INSTAL \[option\]" || fail "no usage line"
 printf '%s\n' "$out" | grep -qx "  /c = snow-checking on" || fail "no /c line"
+
+# The package block's marker stands exactly once in the program's file.
+marks=$(LC_ALL=C grep -o -a -P '\xec\xea\xf9\xfc\xb0\xf7\xf8\xfd\xe1\xe3' "$instal" | wc -l)
+[ "$marks" = 1 ] || fail "the block's marker stands $marks times in $instal"
 
 # The author: INSTAL.DAT and the files beside the master; F9, F3 burns, F7 clones.
 cp "$instal" "$work/pkg/instal"
