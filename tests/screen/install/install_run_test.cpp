@@ -330,5 +330,27 @@ TEST(InstallerZip, TheArchiveRunsInTheTargetWithItsPathAsOneArgument) {
                                                "End of installation"}));
 }
 
+TEST(InstallerZip, TheArchiveIsDeletedOnRequestAfterItRan) {
+  ins::Package p = TestPackage({});
+  p.zipName = "PKG.EXE";
+  p.offerDeletion = true;
+  InstallHarness h(p);
+  InstallHarness::WriteHost(h.SourceDir() + "/PKG.EXE", "#!/bin/sh\necho extracted > OUT.TXT\n");
+  std::filesystem::permissions(h.SourceDir() + "/PKG.EXE", std::filesystem::perms::owner_all);
+  h.con.snapshotOnRead = true;
+  StartOnD(h.con, "\\Z");
+  h.con.Key(' ');  // Press a key to return...
+  h.con.Key('y');  // delete the archive
+  EXPECT_EQ(h.Run(), 0);
+  EXPECT_EQ(InstallHarness::ReadHost(h.TargetDrive() + "/Z/OUT.TXT"), "extracted\n");
+  EXPECT_FALSE(InstallHarness::HostExists(h.SourceDir() + "/PKG.EXE"));
+  EXPECT_EQ(h.con.takeBacks, 1);
+  const Screen& asked = h.con.snapshots.back();
+  EXPECT_TRUE(ShowsAt(asked, 9, 18,
+                      " Do you wish to delete the executable ZIP file in the directory"));
+  EXPECT_TRUE(ShowsAt(asked, 9, 19, " C:\\PKG?"));
+  EXPECT_TRUE(ShowsAt(asked, 9, 21, " [y/N]: "));
+}
+
 }  // namespace
 }  // namespace vlt::test
