@@ -3,6 +3,7 @@
 BUILD   ?= build
 ASAN    ?= build-asan
 FUZZ    ?= build-fuzz
+BENCHDIR ?= build-bench
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -49,10 +50,11 @@ fuzz-long: fuzz
 	    -artifact_prefix=$(FUZZ)/fuzz-found/ $(FUZZ)/fuzz-found/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done
 
+# Benchmarks in a Release build of their own, so the test build keeps its settings.
 bench: deps
-	@cmake -S . -B $(BUILD) -DVLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target vlt_bench
-	@bash scripts/run-bench $(BUILD)
+	@cmake -S . -B $(BENCHDIR) -DVLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BENCHDIR) -j $(JOBS) --target vlt_bench
+	@bash scripts/run-bench $(BENCHDIR)
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ) demo-run
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(BENCHDIR) demo-run

@@ -35,7 +35,4 @@ bool CopyWithCp(const std::string& from, const std::string& to);
 // Flushes a host file to the disk; false when that failed.
 bool SyncFile(const std::string& host);
 
-// Seconds on the monotonic clock.
-double Now();
-
 }  // namespace vlt::bench

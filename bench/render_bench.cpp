@@ -1,13 +1,11 @@
 // The renderer on an in-memory output. The screen is the calculator's main
 // screen as it stands at start (bars on rows 1 and 25, the dark shade in
 // between), drawn for a 16-colour terminal.
-#include "render_bench.h"
-
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
+#include "figures.h"
 #include "platform/ansi_renderer.h"
 
 namespace {
@@ -124,10 +122,12 @@ void BM_RenderWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderWindow);
 
-}  // namespace
-
-void PrintRenderBenchFigures() {
-  std::printf("BENCH render_full_bytes %zu bytes\n", FullBytes());
-  std::printf("BENCH render_cell_bytes %zu bytes\n", ChangeBytes(ChangeOneCell));
-  std::printf("BENCH render_window_bytes %zu bytes\n", ChangeBytes(OpenWindow));
+// The bytes a frame sends: figures of one run, the same on every machine.
+BENCH_FIGURES(RenderFigures) {
+  using vlt::bench::PrintValue;
+  PrintValue("render_full_bytes", static_cast<double>(FullBytes()), "bytes");
+  PrintValue("render_cell_bytes", static_cast<double>(ChangeBytes(ChangeOneCell)), "bytes");
+  PrintValue("render_window_bytes", static_cast<double>(ChangeBytes(OpenWindow)), "bytes");
 }
+
+}  // namespace

@@ -4,9 +4,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calc/data/records.h"
 #include "platform/platform.h"
+#include "scramble/password_hash.h"
 #include "toolkit/toolkit.h"
 
 namespace vlt {
@@ -52,14 +54,13 @@ struct ShellState {
   int dosVersion = 622;
 };
 
-// Run-time switches taken from the settings block.
+// Run-time switches taken from the settings block. Window sound, error sound
+// and the colour setting (BrightColour is ColourSetting 3) are the toolkit's
+// own fields: tk.windowSound, tk.errorSound, tk.colourSetting.
 struct Switches {
-  bool windowSound = false;
-  bool errorSound = true;
   bool passwordOn = false;
-  bool brightColour = true;     // ColourSetting 3
   bool transferConfirm = true;
-  std::string editorPassword = "Tulip";
+  PasswordHash editorPassword;  // the run-time copy the editor's gate compares against
 };
 
 struct ProcessingSums {
@@ -104,7 +105,12 @@ struct ViewerState {};
 struct MaintenanceState {};
 
 // The configuration menu and the settings block inside the executable.
-struct ConfigState {};
+constexpr int kSettingsBlockSize = 146;
+struct ConfigState {
+  uint8_t block[kSettingsBlockSize] = {};  // the settings block in memory, written back whole
+  bool settingsChanged = false;            // an item was chosen during this visit to the menu
+  std::vector<std::string> texts;          // the display texts, descrambled at start-up
+};
 
 struct CalcContext {
   Platform pf;

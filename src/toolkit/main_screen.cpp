@@ -21,6 +21,13 @@ void DrawMainScreen(Toolkit& tk) {
   tk.top.reset();
 }
 
+const std::string& ColourSettingName(const Toolkit& tk, int colourSetting) {
+  static const std::string kNone;
+  if (colourSetting == 2) return tk.monoMode ? tk.monoText2 : tk.colourText2;
+  if (colourSetting == 3) return tk.monoMode ? tk.monoText3 : tk.colourText3;
+  return kNone;
+}
+
 // A command bar: blanks and key names in light green on magenta, meanings in white.
 void DrawCommandBar(Toolkit& tk, int row, const BarItem* items, int count) {
   const uint8_t saved = TextAttr(tk);

@@ -75,8 +75,9 @@ struct Toolkit {
   bool snowCheck = false;
   uint8_t startupCursorStart = 6, startupCursorEnd = 7;
 
-  // Main-screen texts (descrambled at start-up by the program).
-  std::string programName, subtitle, statusText, colourText2, colourText3;
+  // Main-screen texts (descrambled at start-up by the program); the names of colour
+  // settings 2 and 3 on colour displays and in MonoMode.
+  std::string programName, subtitle, statusText, colourText2, colourText3, monoText2, monoText3;
 
   // Sound switches.
   bool windowSound = false;

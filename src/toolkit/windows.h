@@ -30,6 +30,8 @@ void ShowCursor(Toolkit& tk);
 void SaveStartupCursor(Toolkit& tk);
 
 void DrawMainScreen(Toolkit& tk);
+// The name of a colour setting as the display shows it ("" for a value other than 2 or 3).
+const std::string& ColourSettingName(const Toolkit& tk, int colourSetting);
 void EraseLineAfterCursor(Toolkit& tk, int column, int row, int lastColumn);
 
 // Text output inside the current window, as a text-mode window does it: line ends,

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "calc/config/display_texts.h"
 #include "calc/data/records.h"
 #include "calc/shell/screen_profile.h"
 #include "calc/shell/shell.h"
@@ -40,7 +41,7 @@ void CalcHarness::Setup(const std::vector<std::pair<std::string, std::string>>& 
   c->pf.dos.programHostPath = dir.path + "/vlt";
   c->pf.machine = MachineInfo{};
   InitToolkit(c->tk, c->pf, CalculatorProfile());
-  SetCalculatorTexts(c->tk);
+  TakeDisplayTexts(*c);
 }
 
 int CalcHarness::Run(const std::vector<std::string>& args) {

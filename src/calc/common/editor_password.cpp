@@ -1,8 +1,32 @@
-// Until the password dialog is built, editing is allowed only with the switch off.
+// The password gate of the DataBase editor: a small box asks for the editor
+// password, which is compared (as its salted hash) with the run-time copy.
 #include "calc/common/editor_password.h"
+
+#include "calc/common/common_windows.h"
+#include "toolkit/boxes.h"
+#include "toolkit/input.h"
+#include "toolkit/windows.h"
 
 namespace vlt {
 
-bool AskEditorPassword(CalcContext& c) { return !c.sw.passwordOn; }
+bool AskEditorPassword(CalcContext& c) {
+  if (!c.sw.passwordOn) return true;
+  Toolkit& tk = c.tk;
+  ShowCursor(tk);
+  OpenWindow(tk, win::kEditorPassword);
+  Write(tk, "    Password required");
+  WriteLn(tk);
+  WriteLn(tk);
+  Write(tk, " > ");
+  const std::string typed = ReadPassword(tk);
+  CloseWindow(tk);
+  bool granted = false;
+  if (!typed.empty()) {
+    granted = PasswordMatches(c.sw.editorPassword, typed);
+    if (!granted) ShowAccessFailed(tk);
+  }
+  HideCursor(tk);
+  return granted;
+}
 
 }  // namespace vlt

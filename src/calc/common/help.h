@@ -4,7 +4,11 @@
 
 namespace vlt {
 
-// Shows help topic `topic` in the HELP! window and returns after a key.
+// Shows help topic `topic` in the HELP! window and returns after a key: the help
+// of the screen that was active when F1 was pressed.
 void ShowHelp(CalcContext& c, int topic);
+// The help command at the ACTION prompt (10 followed by the topic): only the Main
+// Menu's own items 0..10 have a screen; 11 and higher numbers name no item.
+void ShowHelpForCommand(CalcContext& c, int topic);
 
 }  // namespace vlt

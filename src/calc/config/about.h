@@ -1,10 +1,10 @@
-// The About box with the machine inventory.
+// The calculator's About box (main-menu action 11).
 #pragma once
 #include "calc/context.h"
 
 namespace vlt {
 
-// Shows the About box and waits for a key.
-void ShowAboutBox(CalcContext& c);
+// Shows the About box with the machine inventory and waits for a key.
+void ShowAbout(CalcContext& c);
 
 }  // namespace vlt

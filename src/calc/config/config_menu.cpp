@@ -1,10 +1,129 @@
-// Stand-in for the configuration menu until it is built.
+// The configuration menu loop. Each pass draws the labels and item texts with
+// the values of the stored bytes (which also applies them as the run-time
+// switches), then reads a choice as the ACTION prompt reads an action number:
+// F1 shows help topic 8, Esc counts as 0 whatever was typed, F2..F10 and a bad
+// number ask again, a number above 5 shows the ACTION ERROR box.
 #include "calc/config/config_menu.h"
 
-#include "calc/common/not_built.h"
+#include <string>
+
+#include "calc/common/action_errors.h"
+#include "calc/common/help.h"
+#include "calc/common/split_command.h"
+#include "calc/config/config_windows.h"
+#include "calc/config/password_dialog.h"
+#include "calc/config/settings.h"
+#include "calc/config/settings_block.h"
+#include "toolkit/input.h"
+#include "toolkit/windows.h"
 
 namespace vlt {
 
-void RunConfigurationMenu(CalcContext& c) { ShowNotBuiltYet(c, "Configuration"); }
+namespace {
+
+constexpr int kItems = 5;
+constexpr int kPromptRow = 9;
+constexpr int kCommandLength = 8;
+constexpr int kHelpTopic = 8;
+constexpr int kStartupWindowMode = 2, kColourMode = 3;
+
+// The stored byte of items 1, 2, 3 and 5 and the colour setting of item 4.
+constexpr int kItemByte[kItems + 1] = {0, settings::kWindowSound, settings::kErrorSound,
+                                       settings::kEditPassword, settings::kColourSetting,
+                                       settings::kTransfer};
+constexpr const char* kItemText[kItems + 1] = {
+    ": Return to Main Menu",          ": Toggle Window Sound  ...... ",
+    ": Toggle Error  Sound  ...... ", ": Toggle Edit Password ...... ",
+    ": Toggle Color Mode    ...... ", ": Toggle DataBase Xfer ...... "};
+
+// The labels [0]..[5] in light green on magenta, the texts and values in the window's colours.
+void DrawMenu(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  ApplySettings(c);
+  const uint8_t attr = TextAttr(tk);
+  for (int item = 0; item <= kItems; ++item) {
+    SetColours(tk, 10, 5);
+    WriteAt(tk, 3, 2 + item, "[" + std::to_string(item) + "]");
+    SetTextAttr(tk, attr);
+    WriteAt(tk, 7, 2 + item, kItemText[item] + (item > 0 ? ItemValueText(c, item) : ""));
+  }
+}
+
+// Reads one choice; -1 asks again.
+int ReadChoice(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  tk.lastKey = 0;
+  WriteAt(tk, 1, kPromptRow, " ACTION? ");
+  std::string text = ReadInputLine(tk, 10, kPromptRow, kCommandLength);
+  if (tk.lastKey == key::kF1) {
+    ShowHelp(c, kHelpTopic);
+    return -1;
+  }
+  if (tk.lastKey == key::kEsc) return 0;
+  if (tk.lastKey != 0) return -1;
+  SetNumericEntry(tk, SplitCommand(text).first);
+  int16_t choice = 0;
+  return ParseInteger(tk, choice) ? choice : -1;
+}
+
+// Item 4: the other colour setting, the video mode it chooses, the whole screen anew.
+void ToggleColourSetting(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  uint8_t& setting = c.config.block[settings::kColourSetting];
+  if (setting == kStartupWindowMode) setting = kColourMode;
+  else if (setting == kColourMode) setting = kStartupWindowMode;
+  ApplySettings(c);
+  CloseAllWindows(tk);
+  FullScreenWindow(tk);
+  if (!tk.monoMode) {
+    if (setting == kStartupWindowMode || setting == kColourMode) c.pf.screen.videoMode = setting;
+    tk.snowCheck = c.shell.snowOption;
+  }
+  DrawMainScreen(tk);
+  WindowSpec reopened = win::kConfigurationMenu;
+  reopened.effect = 0;
+  OpenWindow(tk, reopened);
+}
+
+}  // namespace
+
+std::string ItemValueText(const CalcContext& c, int item) {
+  const uint8_t value = c.config.block[kItemByte[item]];
+  switch (item) {
+    case 4: return ColourSettingName(c.tk, value);
+    case 5: return value == 1 ? "Confirm" : "Auto";
+    default: return value == 1 ? "on" : "off";
+  }
+}
+
+void ApplyToggle(CalcContext& c, int item) {
+  if (item == 3) {
+    RunPasswordDialog(c);
+  } else if (item == 4) {
+    ToggleColourSetting(c);
+  } else if (item >= 1 && item <= kItems) {
+    uint8_t& value = c.config.block[kItemByte[item]];
+    value = value == 1 ? 0 : 1;
+  }
+}
+
+void RunConfigurationMenu(CalcContext& c) {
+  c.config.settingsChanged = false;
+  DrawMenu(c);
+  for (;;) {
+    const int choice = ReadChoice(c);
+    if (choice < 0) continue;
+    if (choice == 0) break;
+    if (choice > kItems) {
+      ShowActionError(c.tk, ActionError::ActionNumber);
+      continue;
+    }
+    ApplyToggle(c, choice);
+    c.config.settingsChanged = true;
+    ClrScr(c.tk);
+    DrawMenu(c);
+  }
+  if (c.config.settingsChanged) WriteSettings(c);
+}
 
 }  // namespace vlt

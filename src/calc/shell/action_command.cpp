@@ -7,9 +7,9 @@
 #include "calc/shell/action_command.h"
 
 #include "calc/common/help.h"
-#include "calc/shell/action_errors.h"
+#include "calc/common/action_errors.h"
 #include "calc/shell/action_panels.h"
-#include "calc/shell/split_command.h"
+#include "calc/common/split_command.h"
 #include "toolkit/input.h"
 #include "toolkit/windows.h"
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/common/action_errors.h"
 #include "calc/common/help.h"
-#include "calc/shell/action_errors.h"
 #include "calc/shell/shell_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"

@@ -8,6 +8,7 @@
 
 #include "calc/config/about.h"
 #include "calc/config/config_menu.h"
+#include "calc/config/config_windows.h"
 #include "calc/common/help.h"
 #include "calc/data/save_close.h"
 #include "calc/entry/annex.h"
@@ -72,7 +73,7 @@ void ConfigurationAction(CalcContext& c) {
   OpenMainMenu(c);
 }
 
-void HelpAction(CalcContext& c) { ShowHelp(c, c.shell.helpTopic); }
+void HelpAction(CalcContext& c) { ShowHelpForCommand(c, c.shell.helpTopic); }
 
 struct MainAction {
   void (*onSlot)(CalcContext& c, int slot);  // actions 1..5
@@ -92,7 +93,7 @@ const MainAction kMainActions[] = {
     {nullptr, ConfigurationAction},     // 8
     {nullptr, RunDataBaseMenu},         // 9
     {nullptr, HelpAction},              // 10
-    {nullptr, ShowAboutBox},            // 11
+    {nullptr, ShowAbout},               // 11
 };
 
 // Saves the DataFile of a slot or the DataBase (slot 0) after a pause, when changed.

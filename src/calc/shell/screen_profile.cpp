@@ -75,8 +75,8 @@ static void DrawCalculatorMainScreen(Toolkit& tk) {
   Write(tk, "\xB3");
   SetTextAttr(tk, bar);
   Write(tk, " ");
-  if (tk.colourSetting == 2) Write(tk, " " + tk.colourText2);
-  else if (tk.colourSetting == 3) Write(tk, " " + tk.colourText3);
+  if (tk.colourSetting == 2 || tk.colourSetting == 3)
+    Write(tk, " " + ColourSettingName(tk, tk.colourSetting));
   ClrEol(tk);
 }
 
@@ -84,14 +84,6 @@ const ToolkitProfile& CalculatorProfile() {
   static const ToolkitProfile profile{ColourScheme,             MonoScheme, GreyForDarkGrey,
                                       DrawCalculatorMainScreen, true,       &win::kAbortProgram};
   return profile;
-}
-
-void SetCalculatorTexts(Toolkit& tk) {
-  tk.programName = "VOLTARA";
-  tk.subtitle = "IC Supply Current Calculator";
-  tk.statusText = "F1 = Help   ESC = Exit/Abort";
-  tk.colourText2 = "Text";
-  tk.colourText3 = "Color";
 }
 
 }  // namespace vlt

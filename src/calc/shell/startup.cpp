@@ -3,6 +3,7 @@
 // without colours is a monochrome adapter in video mode 7.
 #include "calc/shell/startup.h"
 
+#include "calc/config/display_texts.h"
 #include "calc/config/settings.h"
 #include "calc/data/open_input.h"
 #include "calc/shell/command_line.h"
@@ -54,8 +55,8 @@ void SetUpScreen(CalcContext& c, bool forcedMono) {
 }  // namespace
 
 int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
-  SetCalculatorTexts(c.tk);
-  WriteStdout(c.tk.programName + " version 1.00\n");
+  TakeDisplayTexts(c);
+  WriteStdout(DisplayTextOf(c, DisplayText::Banner) + "\n");
   if (c.tk.pf == nullptr) InitToolkit(c.tk, c.pf, CalculatorProfile());
   c.tk.field = FieldEditState{};
   c.tk.lastKey = 0;

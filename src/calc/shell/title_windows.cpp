@@ -1,8 +1,10 @@
 // The title windows. The name art is a table of 5-column glyphs, three rows
-// each, set side by side with one blank between them: seven letters make 41
-// columns, centred in the 43 columns of the first window.
+// each, set side by side with one blank between them: the seven letters of
+// the program's name make 41 columns, centred in the 43 columns of the first
+// window. The name and both title texts are display texts kept scrambled.
 #include "calc/shell/title_windows.h"
 
+#include "calc/config/display_texts.h"
 #include "calc/shell/shell_windows.h"
 #include "toolkit/windows.h"
 
@@ -24,11 +26,6 @@ const Glyph kGlyphs[] = {
     {'R', {"\xC9\xCD\xCD\xCD\xBB", "\xCC\xCD\xCB\xCD\xBC", "\xBA \xC8\xCD\xCD"}},
 };
 
-constexpr const char* kArtName = "VOLTARA";
-// The two title texts: the first follows three blanks on the art window's last
-// row, the second follows one blank in the second window.
-constexpr const char* kTitleText1 = "Supply Current and Wattage Calculator";
-constexpr const char* kTitleText2 = "for Integrated Circuit Designs";
 constexpr int kTitlePauseMs = 100;
 
 // The glyph rows of one letter.
@@ -40,11 +37,11 @@ const Glyph& GlyphOf(char letter) {
 
 }  // namespace
 
-std::string TitleArtRow(int row) {
+std::string TitleArtRow(const std::string& name, int row) {
   std::string text;
-  for (const char* p = kArtName; *p != '\0'; ++p) {
-    if (p != kArtName) text += ' ';
-    text += GlyphOf(*p).rows[row];
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (i > 0) text += ' ';
+    text += GlyphOf(name[i]).rows[row];
   }
   return text;
 }
@@ -52,11 +49,13 @@ std::string TitleArtRow(int row) {
 void OpenTitleWindows(CalcContext& c) {
   Toolkit& tk = c.tk;
   OpenWindow(tk, win::kTitleBanner);
-  for (int row = 0; row < 3; ++row) WriteLn(tk, " " + TitleArtRow(row));
-  Write(tk, std::string("   ") + kTitleText1);
+  for (int row = 0; row < 3; ++row) WriteLn(tk, " " + TitleArtRow(tk.programName, row));
+  // The first title text follows three blanks on the art's last row, the second one
+  // blank in the second window.
+  Write(tk, "   " + DisplayTextOf(c, DisplayText::TitleText1));
   Pause(c.pf, kTitlePauseMs);
   OpenWindow(tk, win::kTitleSubtitle);
-  Write(tk, std::string(" ") + kTitleText2);
+  Write(tk, " " + DisplayTextOf(c, DisplayText::TitleText2));
   Pause(c.pf, kTitlePauseMs);
 }
 

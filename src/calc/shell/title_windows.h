@@ -8,8 +8,9 @@
 
 namespace vlt {
 
-// The three 41-character rows of the name art (code page 437 bytes).
-std::string TitleArtRow(int row);
+// One of the three rows of the name art of a program name (code page 437 bytes):
+// 41 characters for a name of seven letters.
+std::string TitleArtRow(const std::string& name, int row);
 // Opens both title windows (they stay open during input initialization).
 void OpenTitleWindows(CalcContext& c);
 

@@ -3,7 +3,7 @@
 // at the next key read, and finishes the run with the keys given.
 #include <gtest/gtest.h>
 
-#include "calc/shell/split_command.h"
+#include "calc/common/split_command.h"
 #include "shell_fixture.h"
 
 namespace vlt::test {
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{2, "2 3", kAfterBox, {" OVERFLOW ERROR "}, {" Viewing "}},
         CommandCase{1, "2 7", kAfterBox, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
         CommandCase{1, "2 2", kAfterBox, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
-        CommandCase{2, "10 5", kAfterBox, {" HELP! ", "       NUMBER 5"}, {}},
-        CommandCase{2, "10", kAfterBox, {" HELP! ", "       NUMBER -1"}, {}},
+        CommandCase{2, "10 5", kAfterBox, {" HELP! ", "       MERGE TWO DATAFILES"}, {}},
+        CommandCase{2, "10", kAfterBox, {" HELP! ", " To use the HELP function, type in:  10 1"}, {}},
         CommandCase{2, "12345", kAfterBox,
                     {" ACTION ERROR ", " Selected Action number exceeds"}, {}},
         CommandCase{2, "   3", kAfterPrompt, {" Which file to write to disk in ASCII text? "}, {}},
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{1, "1", "\r0\r", {" Annexing C:\\SAMPLE.DAT ", " F2-Exit F3-Assign F4-Clear F5-Show "},
                     {" FILE PROMPT "}},
         CommandCase{2, "5 1", kAfterBox, {" Not built yet: Merge DataFiles "}, {}},
-        CommandCase{2, "8", kAfterBox, {" CONFIGURATION MENU ", " Not built yet: Configuration "},
+        CommandCase{2, "8", "0\r0\r", {" CONFIGURATION MENU ", ": Return to Main Menu"},
                     {" MAIN MENU "}},
-        CommandCase{2, "11 3", kAfterBox, {" Not built yet: About "}, {}}));
+        CommandCase{2, "11 3", kAfterBox, {"\xB9 ABOUT \xCC", "CPU type"}, {}}));
 
 TEST(ActionCommand, OverflowBoxLinesStayOnTheirRows) {
   ShellRun r;
@@ -120,7 +120,7 @@ TEST(ActionCommand, F1ShowsTheGeneralHelpAndAsksAgain) {
   const size_t again = r.Mark();
   r.h.con.Type("0\r");
   ASSERT_EQ(r.h.Run(), 0);
-  EXPECT_TRUE(Shows(r.At(help), "       NUMBER -1"));
+  EXPECT_TRUE(Shows(r.At(help), " To use the HELP function, type in:  10 1"));
   EXPECT_FALSE(Shows(r.At(again), " HELP! "));
   EXPECT_TRUE(ShowsAt(r.At(again), 2, 16, " ACTION? "));
 }

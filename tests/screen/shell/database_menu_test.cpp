@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, DataBaseMenu,
     ::testing::Values(
         MenuCase{false, "", "0\r0\r", {" DATABASE MENU ", ": Resequence Item Numbers"}, {}},
-        MenuCase{false, kF1, kBoxThenLeave, {" HELP! ", "       NUMBER 9"}, {}},
+        MenuCase{false, kF1, kBoxThenLeave, {" HELP! ", "       DATABASE MENU"}, {}},
         MenuCase{false, "4\r", kBoxThenLeave, {" ACTION ERROR ", " Selected Action number exceeds"},
                  {}},
         MenuCase{false, "1\r", kBoxThenLeave, {" Viewing C:\\CHIP.BSE ", " Not built yet: Viewer "},

@@ -55,7 +55,7 @@ const AnswerCase kAnswers[] = {
      {" ACTION ERROR ", " Selected File number exceeds"}, {}},
     {"not loaded", 1, [](HeadlessConsole& con) { con.Type("2\r"); }, "1\r", 1,
      {" Which file to start View/Edit session? "}, {" ACTION ERROR "}},
-    {"F1", 2, [](HeadlessConsole& con) { con.Ext(key::kF1); }, " 1\r", 1, {"       NUMBER 15"}, {}},
+    {"F1", 2, [](HeadlessConsole& con) { con.Ext(key::kF1); }, " 1\r", 1, {"       ASSIGNED Vcc"}, {}},
     {"F2", 2, [](HeadlessConsole& con) { con.Ext(key::kF2); }, "2\r", 2, {}, {" HELP! "}},
 };
 

@@ -29,7 +29,7 @@ TEST(Reinitialize, ClosesTheDataFilesAndLoadsANewSet) {
   EXPECT_TRUE(Shows(s, " All memory holding all data released."));
   EXPECT_TRUE(Shows(s, "Hit any key..."));
   EXPECT_FALSE(Shows(s, " MAIN MENU "));
-  EXPECT_TRUE(Shows(r.At(namePrompt), TitleArtRow(0)));
+  EXPECT_TRUE(Shows(r.At(namePrompt), TitleArtRow("VOLTARA", 0)));
   EXPECT_TRUE(Shows(r.At(namePrompt), " Input Filename 1  > "));
   EXPECT_TRUE(ShowsAt(r.At(menu), 45, 5, ": C:\\SECOND.DAT"));
   EXPECT_EQ(r.h.c->data.loadedFileCount, 1);

@@ -84,8 +84,8 @@ TEST(StartUp, ReachesTheFirstNamePromptUnderTheTitleWindows) {
   r.h.con.Key(27);
   EXPECT_EQ(r.h.Run(), 0);
   const Screen& s = r.At(prompt);
-  EXPECT_TRUE(ShowsAt(s, 21, 4, TitleArtRow(0)));
-  EXPECT_TRUE(ShowsAt(s, 21, 6, TitleArtRow(2)));
+  EXPECT_TRUE(ShowsAt(s, 21, 4, TitleArtRow("VOLTARA", 0)));
+  EXPECT_TRUE(ShowsAt(s, 21, 6, TitleArtRow("VOLTARA", 2)));
   EXPECT_TRUE(Shows(s, " INPUT FILE INITIALIZATION "));
   EXPECT_TRUE(Shows(s, " Input Filename 1  > "));
   EXPECT_EQ(r.h.con.pauses.front(), 900) << "the start-up pause comes first";
@@ -93,7 +93,7 @@ TEST(StartUp, ReachesTheFirstNamePromptUnderTheTitleWindows) {
 
 TEST(StartUp, TitleArtRowsAreFortyOneColumnsOfLineDrawing) {
   for (int row = 0; row < 3; ++row) {
-    const std::string art = TitleArtRow(row);
+    const std::string art = TitleArtRow("VOLTARA", row);
     EXPECT_EQ(art.size(), 41u) << row;
     for (unsigned char ch : art) EXPECT_TRUE(ch == ' ' || (ch >= 179 && ch <= 218)) << row;
   }

@@ -30,7 +30,7 @@ TEST_F(MainScreenTest, ColourMainScreenHasShadeAndBars) {
   EXPECT_EQ(0x30, TextAttr(tk));  // the bar colours stay current
 }
 
-TEST_F(MainScreenTest, MonochromeMainScreenIsBrightAndTheTextSettingSaysSo) {
+TEST_F(MainScreenTest, MonochromeMainScreenIsBrightAndNamesTheNormalSetting) {
   tk.monoMode = true;
   tk.colourSetting = 2;
   s().videoMode = 7;
@@ -38,7 +38,7 @@ TEST_F(MainScreenTest, MonochromeMainScreenIsBrightAndTheTextSettingSaysSo) {
   EXPECT_TRUE(AttrRun(s(), 1, 1, 80, 0x0F));
   EXPECT_TRUE(AttrRun(s(), 1, 12, 80, 0x0F));
   EXPECT_TRUE(AttrRun(s(), 1, 25, 80, 0x0F));  // the divider is not white in monochrome
-  EXPECT_TRUE(ShowsAt(s(), 42, 25, "\xB3  Text "));
+  EXPECT_TRUE(ShowsAt(s(), 42, 25, "\xB3  Normal "));
   EXPECT_EQ(7, s().videoMode);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "calc/config/display_texts.h"
 #include "calc/shell/screen_profile.h"
 #include "platform/platform.h"
 #include "support/screen_test.h"
@@ -18,7 +19,7 @@ struct ToolkitTest : ::testing::Test {
   ToolkitTest() {
     pf.console = &con;
     InitToolkit(tk, pf, CalculatorProfile());
-    SetCalculatorTexts(tk);
+    SetMainScreenTexts(tk, DescrambleDisplayTexts());
     FailOnExhaustedKeys(con);
   }
   Screen& s() { return pf.screen; }

@@ -3,7 +3,7 @@
 // it, and then cut to 4 positions, so "12345" counts as 1234. Everything after
 // the blanks that follow it is the second word, whatever it holds, so a third
 // word makes the second one fail to parse.
-#include "calc/shell/split_command.h"
+#include "calc/common/split_command.h"
 
 namespace vlt {
 

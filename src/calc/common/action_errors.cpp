@@ -1,12 +1,12 @@
 // The ACTION error boxes as one table: window, title, text lines and the
 // indent of "Hit any key...". All use the error scheme, open silently and
 // ring the error bell after their texts.
-#include "calc/shell/action_errors.h"
+#include "calc/common/action_errors.h"
 
 #include <string>
 #include <vector>
 
-#include "calc/shell/shell_windows.h"
+#include "calc/common/common_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"

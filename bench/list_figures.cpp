@@ -1,0 +1,100 @@
+// The headline figures of the record lists: reading and writing a
+// million-record DataFile against cp of the same file, and the write against cp
+// followed by a sync of the copy (the durability a created file gets), each the
+// median of interleaved pairs; the sums at three list sizes; and the memory a
+// read list takes. The files all lie in the one scratch directory, so both
+// sides read from and write to the same file system, and the input is in the
+// page cache for both (the warm-up pair reads it).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "bench_files.h"
+#include "figures.h"
+
+namespace vlt::bench {
+namespace {
+
+// Resident memory of the process in bytes.
+int64_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  int64_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Keeps the first failing DOS code.
+void Keep(int& rc, int code) {
+  if (rc == dos::kOk) rc = code;
+}
+
+// Time per record of the sums at each list size: equal figures mean linear time.
+void PrintSumsPerRecord() {
+  for (int64_t n : {int64_t{1000}, int64_t{100000}, int64_t{1000000}}) {
+    RecordList list = CreateEmptyList(FileKind::DataFile);
+    if (ReadDataFile(DataFileOf(n), list) != dos::kOk) return;
+    const int64_t repeats = 2000000 / n + 1;  // about two million records a run
+    const Spread t = TimeRuns({[&] {
+      for (int64_t i = 0; i < repeats; ++i) benchmark::DoNotOptimize(SumList(list));
+    }});
+    PrintFigure("sums_per_record_" + std::to_string(n), t.Scaled(1e9 / double(n * repeats)), "ns");
+  }
+}
+
+}  // namespace
+
+BENCH_FIGURES(ListFigures) {
+  constexpr int64_t kRecords = 1000000;
+  const std::string name = DataFileOf(kRecords);
+  const std::string host = HostPath(name);
+  SyncFile(host);  // no writeback of the generated file runs during the pairs
+  const std::string copy = HostPath("CP.DAT");
+  const std::string out = HostPath("OUT.DAT");
+  int rc = dos::kOk;
+  bool cpOk = true;
+
+  // Memory of one list of a million records, measured around its reading.
+  const int64_t before = ResidentBytes();
+  RecordList source = CreateEmptyList(FileKind::DataFile);
+  Keep(rc, ReadDataFile(name, source));
+  const int64_t listBytes = ResidentBytes() - before;
+
+  auto removeCopy = [&] { std::remove(copy.c_str()); };
+  const Timed cp{[&] { cpOk = CopyWithCp(host, copy) && cpOk; }, removeCopy};
+  const Timed cpSync{[&] { cpOk = CopyWithCp(host, copy) && SyncFile(copy) && cpOk; }, removeCopy};
+  RecordList list;
+  const Timed read{[&] {
+                     list = CreateEmptyList(FileKind::DataFile);
+                     Keep(rc, ReadDataFile(name, list));
+                   },
+                   [&] { FreeList(list); }};  // releasing the list is not part of reading it
+  const Timed write{[&] { Keep(rc, WriteDataFile("OUT.DAT", source)); },
+                    [&] { std::remove(out.c_str()); }};  // each side writes a new file
+  const PairResult r = RunPairs(read, cp);
+  const PairResult w = RunPairs(write, cp);
+  const PairResult ws = RunPairs(write, cpSync);
+  const Spread sums = TimeRuns({[&] { benchmark::DoNotOptimize(SumList(source)); }});
+  if (rc != dos::kOk || !cpOk) {
+    std::printf("BENCH error %d dos-code (cp %s)\n", rc, cpOk ? "ok" : "failed");
+    return;
+  }
+  PrintFigure("read_1m_vs_cp", r.ratio, "ratio");
+  PrintFigure("write_1m_vs_cp", w.ratio, "ratio");
+  PrintFigure("write_1m_vs_cp_sync", ws.ratio, "ratio");
+  PrintFigure("read_1m", r.a, "s");
+  PrintFigure("write_1m", ws.a, "s");
+  PrintFigure("cp_1m", r.b, "s");
+  PrintFigure("cp_sync_1m", ws.b, "s");
+  PrintFigure("sums_1m", sums, "s");
+  PrintSumsPerRecord();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  PrintValue("list_bytes_per_record_1m", static_cast<double>(listBytes) / kRecords, "bytes");
+  PrintValue("peak_rss_1m", usage.ru_maxrss / 1024.0, "MB");
+}
+
+}  // namespace vlt::bench

@@ -1,0 +1,49 @@
+// The scrambled table is a run of length-prefixed texts made by the build
+// (tools/scramble_texts.cpp); the generator is keyed once for the batch.
+#include "calc/config/display_texts.h"
+
+#include "scramble/scrambler.h"
+
+namespace vlt {
+
+namespace {
+#include "calc/config/display_text_data.inc"
+}  // namespace
+
+std::vector<std::string> DescrambleDisplayTexts() {
+  std::vector<std::string> texts;
+  Scrambler s;
+  KeyScrambler(s, kDisplayTextKey);
+  for (size_t i = 0; i < sizeof kScrambledDisplayTexts;) {
+    const size_t length = kScrambledDisplayTexts[i++];
+    std::string text(reinterpret_cast<const char*>(kScrambledDisplayTexts + i), length);
+    i += length;
+    Descramble(s, text);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+void SetMainScreenTexts(Toolkit& tk, const std::vector<std::string>& texts) {
+  auto text = [&texts](DisplayText id) { return texts[static_cast<size_t>(id)]; };
+  tk.programName = text(DisplayText::ProgramName);
+  tk.subtitle = text(DisplayText::Subtitle);
+  tk.statusText = text(DisplayText::StatusText);
+  tk.colourText2 = text(DisplayText::ColourSettingText);
+  tk.colourText3 = text(DisplayText::ColourSettingColor);
+  tk.monoText2 = text(DisplayText::MonoSettingNormal);
+  tk.monoText3 = text(DisplayText::MonoSettingBright);
+}
+
+void TakeDisplayTexts(CalcContext& c) {
+  c.config.texts = DescrambleDisplayTexts();
+  SetMainScreenTexts(c.tk, c.config.texts);
+}
+
+const std::string& DisplayTextOf(const CalcContext& c, DisplayText id) {
+  static const std::string kNone;
+  const size_t i = static_cast<size_t>(id);
+  return i < c.config.texts.size() ? c.config.texts[i] : kNone;
+}
+
+}  // namespace vlt

@@ -1,0 +1,34 @@
+// The settings block: 146 bytes of the calculator's initialised data that the
+// program finds in its own executable file and overwrites when the settings
+// change. Offsets from its first byte; numbers little-endian.
+//   0   11  marker: length byte 10 and ten bytes; it occurs once in the file
+//   11  112 reserved: at 11 the salted hash of the editor password (54 bytes),
+//           the rest zero
+//   123 1   window sound, 1 = on         124 1  error sound, 1 = on
+//   125 1   edit password, 1 = on        126 1  ColourSetting, 2 or 3
+//   127 1   DataBase transfer, 1 = confirm
+//   128 11  EditorPassword: kept empty, the password is only kept as its hash
+//   139 3   reserved, zero
+//   142 4   BlockPosition: file offset the last search ended at (0 = none yet)
+#pragma once
+#include <cstdint>
+
+#include "calc/context.h"
+
+namespace vlt::settings {
+
+constexpr int kMarker = 0, kMarkerSize = 11;
+constexpr int kPasswordHash = 11;
+constexpr int kWindowSound = 123, kErrorSound = 124, kEditPassword = 125;
+constexpr int kColourSetting = 126, kTransfer = 127;
+constexpr int kEditorPassword = 128;
+constexpr int kBlockPosition = 142;
+
+// The block as the executable carries it: the values it ships with, or those a
+// configuration change wrote into this file.
+const uint8_t* ShippedBlock();
+
+int32_t BlockPosition(const uint8_t* block);
+void SetBlockPosition(uint8_t* block, int32_t position);
+
+}  // namespace vlt::settings

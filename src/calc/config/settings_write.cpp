@@ -1,0 +1,70 @@
+// Writing the settings into the executable. The block is searched for
+// backwards from the remembered BlockPosition (or from the end of the file)
+// with the marker the block in memory carries; the search's end becomes the
+// new BlockPosition, and when the marker was found the whole block, with it,
+// is written over the file's copy by patching a copy of the file and renaming
+// it over the executable (a running program cannot be opened for writing),
+// which keeps the file's date and time. Any failure leaves the file as it was.
+#include "calc/config/settings.h"
+
+#include <string>
+
+#include "calc/config/config_windows.h"
+#include "calc/config/settings_block.h"
+#include "calc/data/dos_errors.h"
+#include "calc/data/file_names.h"
+#include "scramble/block_search.h"
+#include "toolkit/windows.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kErrorRow = 12;
+
+// Searches the executable and patches the block in; a DOS code (0 also when no
+// block was found, which writes nothing).
+int PatchExecutable(CalcContext& c, const std::string& path) {
+  uint8_t* block = c.config.block;
+  DosFile f;
+  int r = DosOpenRead(c.pf.dos, path, 1, f);
+  if (r != dos::kOk) return r;
+  BlockSearchResult found;
+  r = FindBlockBackwards(f, settings::BlockPosition(block), block + settings::kMarker,
+                         settings::kMarkerSize, found);
+  DosClose(f);
+  if (r != dos::kOk) return r;
+  settings::SetBlockPosition(block, static_cast<int32_t>(found.positionAfter));
+  if (!found.found) return dos::kOk;
+  return DosPatchFile(c.pf.dos, path, found.markerAt, block, kSettingsBlockSize);
+}
+
+// The diskette of a path on A: or B: (0 or 1), else -1.
+int DisketteOf(const std::string& path) {
+  if (path.size() < 2 || path[1] != ':') return -1;
+  const char drive = static_cast<char>(path[0] & ~0x20);
+  return drive == 'A' ? 0 : drive == 'B' ? 1 : -1;
+}
+
+}  // namespace
+
+void WriteSettings(CalcContext& c) {
+  Toolkit& tk = c.tk;
+  const std::string path = DosProgramPath(c.pf.dos);
+  if (CheckProgramDrive(c, path) < 0) return;
+  HideCursor(tk);
+  OpenWindow(tk, win::kPleaseWait);
+  WriteLn(tk);
+  WriteLn(tk, " Please wait...");
+  for (;;) {
+    const int r = PatchExecutable(c, path);
+    if (r == dos::kOk) break;
+    if (!ReportDosError(tk, r, kErrorRow)) {
+      if (DisketteOf(path) >= 0) ResetDiskette(c, DisketteOf(path));
+      break;
+    }
+  }
+  CloseWindow(tk);
+}
+
+}  // namespace vlt

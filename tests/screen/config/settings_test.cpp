@@ -1,0 +1,121 @@
+// The settings block: the values it ships with, and the write into the
+// executable: found backwards from the remembered position or the end, the
+// file's date and time kept, and a file left untouched when the block is not
+// found or the write fails.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "config_fixture.h"
+
+namespace vlt::test {
+namespace {
+
+TEST(Settings, TheBlockShipsWithItsValuesAndOnlyAHashOfThePassword) {
+  const uint8_t* b = settings::ShippedBlock();
+  const uint8_t marker[] = {10, 0xEC, 0xEA, 0xF9, 0xFC, 0xB0, 0xF7, 0xF8, 0xFD, 0xE1, 0xE3};
+  EXPECT_EQ(std::memcmp(b, marker, sizeof marker), 0);
+  EXPECT_EQ(b[settings::kWindowSound], 0);
+  EXPECT_EQ(b[settings::kErrorSound], 1);
+  EXPECT_EQ(b[settings::kEditPassword], 0);
+  EXPECT_EQ(b[settings::kColourSetting], 3);
+  EXPECT_EQ(b[settings::kTransfer], 1);
+  EXPECT_EQ(b[settings::kEditorPassword], 0);
+  EXPECT_EQ(settings::BlockPosition(b), 0);
+
+  CalcHarness h;
+  LoadSettings(*h.c);
+  EXPECT_FALSE(h.c->tk.windowSound);
+  EXPECT_TRUE(h.c->tk.errorSound);
+  EXPECT_EQ(h.c->tk.colourSetting, 3);
+  EXPECT_FALSE(h.c->sw.passwordOn);
+  EXPECT_TRUE(h.c->sw.transferConfirm);
+  EXPECT_TRUE(PasswordMatches(h.c->sw.editorPassword, "Tulip"));
+}
+
+// Runs WriteSettings with the block's BlockPosition set as given.
+bool Write(ConfigRun& r, int32_t blockPosition) {
+  settings::SetBlockPosition(r.h.c->config.block, blockPosition);
+  r.h.c->config.block[settings::kWindowSound] = 1;
+  return r.h.Call([](CalcContext& c) { WriteSettings(c); });
+}
+
+TEST(WriteSettings, FindsTheBlockBackwardsFromTheRememberedPositionOrTheEnd) {
+  const struct {
+    int32_t position;
+    bool written;
+  } cases[] = {
+      {0, true},                     // a fresh executable: from the end of the file
+      {kBlockAt + 11, true},         // the position the last write remembered
+      {kBlockAt + 500, true},        // a wrong position after the block
+      {kBlockAt - 5, false},         // a wrong position before the block: silently nothing
+  };
+  for (const auto& k : cases) {
+    ConfigRun r;
+    ASSERT_TRUE(Write(r, k.position)) << k.position;
+    if (k.written) {
+      EXPECT_EQ(r.FileByte(settings::kWindowSound), 1) << k.position;
+      EXPECT_EQ(settings::BlockPosition(reinterpret_cast<const uint8_t*>(r.FileBlock().data())),
+                kBlockAt + 11)
+          << k.position;
+      EXPECT_EQ(r.Program().size(), r.program.size());
+    } else {
+      EXPECT_EQ(r.Program(), r.program) << k.position;
+    }
+  }
+}
+
+TEST(WriteSettings, KeepsTheFilesDateTimeAndModeAndLeavesNoTemporaryFile) {
+  ConfigRun r;
+  const std::string host = r.h.dir.File("vlt");
+  chmod(host.c_str(), 0755);
+  const struct timespec times[2] = {{1300000000, 0}, {1300000000, 500000000}};
+  utimensat(AT_FDCWD, host.c_str(), times, 0);
+  ASSERT_TRUE(Write(r, 0));
+  struct stat st {};
+  stat(host.c_str(), &st);
+  EXPECT_EQ(st.st_mtim.tv_sec, 1300000000);
+  EXPECT_EQ(st.st_mtim.tv_nsec, 500000000);
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
+  EXPECT_EQ(r.FileByte(settings::kWindowSound), 1);
+  EXPECT_FALSE(r.h.Exists(".vlt.XXXXXX"));
+  int hidden = 0;
+  for (const auto& e : std::filesystem::directory_iterator(r.h.dir.path))
+    hidden += e.path().filename().string()[0] == '.' ? 1 : 0;
+  EXPECT_EQ(hidden, 0);
+}
+
+TEST(WriteSettings, AnExecutableWithoutTheMarkerIsLeftAlone) {
+  ConfigRun r;
+  std::string noMarker = r.program;
+  noMarker[kBlockAt + 3] = 'x';
+  r.WriteProgram(noMarker);
+  ASSERT_TRUE(Write(r, 0));
+  EXPECT_EQ(r.Program(), noMarker);
+  EXPECT_TRUE(r.h.con.snapshots.empty()) << "no message, no key";
+}
+
+TEST(WriteSettings, AWriteProtectedDriveIsReportedAndTheFileStaysWhole) {
+  ConfigRun r(false, {{"VLT_DRIVE_C_READONLY", "1"}});
+  r.h.con.Type("xra");  // a wrong key, Retry, then Abort
+  ASSERT_TRUE(Write(r, 0));
+  ASSERT_EQ(r.h.con.snapshots.size(), 3u);
+  EXPECT_TRUE(Shows(r.h.con.snapshots[0], " Disk is write-protected,"));
+  EXPECT_TRUE(Shows(r.h.con.snapshots[2], " Disk is write-protected,")) << "asked again after Retry";
+  EXPECT_EQ(r.Program(), r.program);
+  EXPECT_FALSE(Shows(r.h.screen(), " Please wait...")) << "the box is closed";
+}
+
+TEST(WriteSettings, AMissingExecutableIsReportedAndNothingIsWritten) {
+  ConfigRun r;
+  std::filesystem::remove(r.h.dir.File("vlt"));
+  r.h.con.Type(" ");
+  ASSERT_TRUE(Write(r, 0));
+  EXPECT_TRUE(Shows(r.h.con.snapshots.at(0), " ERROR "));
+  EXPECT_FALSE(r.h.Exists("vlt"));
+}
+
+}  // namespace
+}  // namespace vlt::test
