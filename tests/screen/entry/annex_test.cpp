@@ -301,7 +301,7 @@ TEST(AnnexFields, AnUntouchedManufacturerStaysBlankAndF1ShowsHelp) {
   r.Ext(kF2);
   ASSERT_TRUE(r.Annex());
   EXPECT_TRUE(Shows(r.At(help), " HELP! "));
-  EXPECT_TRUE(Shows(r.At(help), "NUMBER 14"));
+  EXPECT_TRUE(Shows(r.At(help), "       DATA-ENTRY SESSION COMMAND DESCRIPTION"));
   EXPECT_EQ(EntryRun::Lines(r.slot)[0].maker, Maker12(""));
 }
 

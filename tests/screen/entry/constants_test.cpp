@@ -73,7 +73,7 @@ TEST(ConstantsDialog, EnterEscZeroAndHelpLeaveEverythingAsItWas) {
   const size_t help = r.Mark();
   r.Type(" \r");
   ASSERT_TRUE(r.Assign());
-  EXPECT_TRUE(Shows(r.At(help), "NUMBER 20"));
+  EXPECT_TRUE(Shows(r.At(help), "       VARIABLE CONSTANTS ASSIGNMENT"));
 }
 
 TEST(ConstantsDialog, CommandsAreCheckedAndAppliedCharacterByCharacter) {
