@@ -111,7 +111,7 @@ void BurnFromInstalDat(InstallerContext& ic, bool files) {
       ShowNotice(ic.tk, " No package block found in INSTAL.EXE:", " nothing burned in");
     return;
   }
-  SetInstallerTexts(ic.tk, ic.pkg.bottomBar);
+  SetInstallerTexts(ic.tk, ic.texts, ic.pkg.bottomBar);
   DrawAuthorMenu(ic);
   ShowNotice(ic.tk, " Burned into INSTAL.EXE:", " " + BurnedInText(ic.pkg));
 }

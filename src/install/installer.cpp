@@ -9,6 +9,7 @@
 #include "install/file_copy.h"
 #include "install/installer_end.h"
 #include "install/installer_profile.h"
+#include "install/installer_texts.h"
 #include "install/opening_screens.h"
 #include "install/package_check.h"
 #include "install/plain_screen.h"
@@ -42,7 +43,7 @@ void ApplyPackage(InstallerContext& ic) {
   tk.windowSound = ic.pkg.windowSound;
   tk.errorSound = ic.pkg.errorSound;
   tk.colourSetting = ic.pkg.colourSetting;
-  SetInstallerTexts(tk, ic.pkg.bottomBar);
+  SetInstallerTexts(tk, ic.texts, ic.pkg.bottomBar);
 }
 
 // The own file in the source directory: INSTAL.EXE for the master, INSTALL.EXE for a
@@ -141,6 +142,7 @@ int RunSequence(InstallerContext& ic) {
 
 void InitInstaller(InstallerContext& ic, const PackageBlockBytes& block) {
   InitToolkit(ic.tk, ic.pf, InstallerProfile());
+  ic.texts = DescrambleInstallerTexts();
   ic.block = block.empty() ? LoadedPackageBlock() : block;
   ic.pkg = LoadPackageBlock(ic.block);
   ApplyPackage(ic);

@@ -47,6 +47,7 @@ struct PlainScreenState {
 struct InstallerContext {
   Platform pf;
   Toolkit tk;
+  std::vector<std::string> texts;  // the display texts, descrambled at start-up
   PackageBlockBytes block;  // the package block as loaded (or last burned)
   Package pkg;
   RunState run;

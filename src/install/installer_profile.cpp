@@ -80,10 +80,11 @@ const ToolkitProfile& InstallerProfile() {
   return profile;
 }
 
-void SetInstallerTexts(Toolkit& tk, const std::string& bottomBar) {
-  tk.programName = Texts().programName;
-  tk.subtitle = Texts().topSubtitle;
-  tk.statusText = bottomBar.empty() ? Texts().defaultBottomBar : bottomBar;
+void SetInstallerTexts(Toolkit& tk, const std::vector<std::string>& texts,
+                       const std::string& bottomBar) {
+  tk.programName = TextOf(texts, InstallerText::ProgramName);
+  tk.subtitle = TextOf(texts, InstallerText::TopSubtitle);
+  tk.statusText = bottomBar.empty() ? TextOf(texts, InstallerText::DefaultBottomBar) : bottomBar;
 }
 
 int VideoModeOfSetting(int colourSetting) { return TextSetting(colourSetting) ? 2 : 3; }

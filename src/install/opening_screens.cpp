@@ -57,13 +57,14 @@ void DrawMainAndBanner(InstallerContext& ic) {
   Toolkit& tk = ic.tk;
   DrawMainScreen(tk);
   OpenWindow(tk, win::Banner);
-  for (int r = 0; r < 3; ++r) WriteLn(tk, std::string(kLogoIndent, ' ') + Texts().logo[r]);
+  for (InstallerText line : {InstallerText::Logo1, InstallerText::Logo2, InstallerText::Logo3})
+    WriteLn(tk, std::string(kLogoIndent, ' ') + TextOf(ic.texts, line));
   const bool present = PackagePresent(ic.pkg);
   const uint8_t kept = TextAttr(tk);
   SetTextColour(tk, present ? 15 : 7);
-  Write(tk, "  " + (present ? ic.pkg.name : Texts().defaultName));
+  Write(tk, "  " + (present ? ic.pkg.name : TextOf(ic.texts, InstallerText::DefaultName)));
   SetTextColour(tk, 15);
-  Write(tk, " " + Texts().version);
+  Write(tk, " " + TextOf(ic.texts, InstallerText::Version));
   SetTextAttr(tk, kept);
   Pause(ic.pf, kOpeningPauseMs);
 }
@@ -73,7 +74,7 @@ void OpenSubtitleWindow(InstallerContext& ic) {
   const std::string& subtitle = ic.pkg.subtitle;
   if (subtitle.empty()) {
     OpenWindow(tk, win::DefaultSubtitle);
-    Write(tk, Texts().defaultSubtitle);
+    Write(tk, TextOf(ic.texts, InstallerText::DefaultSubtitle));
   } else {
     const int len = static_cast<int>(subtitle.size());
     OpenWindow(tk, (80 - len) / 2, 8, len + 4, 3, 0, "", 3);

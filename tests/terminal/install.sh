@@ -5,7 +5,7 @@
 # for the shell; the keystroke fallback line; a clone under another name; a
 # real self-extracting archive (Info-ZIP's unzipsfx) burned in with F4 and
 # extracted into the target; the archive missing; the block's marker once in
-# the program's file.
+# the program's file and its display texts scrambled there.
 # Usage: bash install.sh <vlt> <instal>
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"
@@ -40,6 +40,9 @@ printf '%s\n' "$out" | grep -qx "  /c = snow-checking on" || fail "no /c line"
 # The package block's marker stands exactly once in the program's file.
 marks=$(LC_ALL=C grep -o -a -P '\xec\xea\xf9\xfc\xb0\xf7\xf8\xfd\xe1\xe3' "$instal" | wc -l)
 [ "$marks" = 1 ] || fail "the block's marker stands $marks times in $instal"
+# Its display texts are kept scrambled: the top bar's subtitle is nowhere in the file.
+! LC_ALL=C grep -q -a "Software Package Installation Program" "$instal" ||
+  fail "a display text stands in $instal in clear"
 
 # The author: INSTAL.DAT and the files beside the master; F9, F3 burns, F7 clones.
 cp "$instal" "$work/pkg/instal"
@@ -57,6 +60,8 @@ DAT
 run_in "$work/pkg" instal ""
 wait_for "Press any key to start"
 wait_for "No package burned in"
+wait_for "INSTAL 1.00"
+wait_for "Software Package Installation Program"
 send F9
 wait_for "AUTHOR ACCESS MENU"
 wait_for "nothing burned in yet"

@@ -5,6 +5,7 @@
 
 #include "install/instal_dat.h"
 #include "install/installer_end.h"
+#include "install/installer_texts.h"
 #include "install/package_block.h"
 
 namespace vlt::ins {
@@ -90,6 +91,17 @@ TEST(PackageBlock, PlainFileNames) {
   for (const char* bad : {"", ".", "..", "..\\A", "C:A.TXT", "D\\A", "A/B", "A B", "*.TXT",
                           "TOOLONGNAME.TXT"})
     EXPECT_FALSE(PlainFileName(bad)) << bad;
+}
+
+TEST(InstallerTexts, TheTableHoldsEveryTextInOrder) {
+  const std::vector<std::string> texts = DescrambleInstallerTexts();
+  ASSERT_EQ(texts.size(), static_cast<size_t>(InstallerText::Count));
+  EXPECT_EQ(TextOf(texts, InstallerText::ProgramName), "INSTAL");
+  EXPECT_EQ(TextOf(texts, InstallerText::Version), "Version 1.00");
+  EXPECT_EQ(TextOf(texts, InstallerText::Logo1).size(), 41u);
+  EXPECT_EQ(TextOf(texts, InstallerText::AboutLogo2).size(), 50u);
+  EXPECT_EQ(TextOf(texts, InstallerText::AboutLogo3).size(), 55u);
+  EXPECT_LE(TextOf(texts, InstallerText::DefaultSubtitle).size(), 29u);
 }
 
 TEST(Keystrokes, TheTextTakesACarriageReturnWithinFifteenCharacters) {
