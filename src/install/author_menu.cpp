@@ -158,7 +158,8 @@ std::string KeyName(uint8_t ch, uint8_t scan) {
   };
   static const Range kRanges[] = {{59, "F"}, {84, "Shift-F"}, {94, "Ctrl-F"}, {104, "Alt-F"}};
   for (const Range& r : kRanges)
-    if (scan >= r.first && scan < r.first + 10) return r.prefix + std::to_string(scan - r.first + 1);
+    if (scan >= r.first && scan < r.first + 10)
+      return r.prefix + std::to_string(scan - r.first + 1);
   if (scan == 133 || scan == 134) return "F" + std::to_string(scan - 122);
   return "key " + std::to_string(scan);
 }

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "install/installer_errors.h"
 #include "install/coloured_text.h"
+#include "install/installer_errors.h"
 #include "install/installer_windows.h"
 #include "toolkit/box_endings.h"
 #include "toolkit/input.h"
@@ -90,8 +90,8 @@ CopyResult CopyPackageFiles(InstallerContext& ic) {
     }
     const int dots = 20 - static_cast<int>(f.name.size());
     Write(tk, " Copying " + f.name + " " + std::string(dots > 0 ? dots : 0, '.'));
-    const int r = RetryOnError(
-        tk, kErrorRow, [&] { return CopyFile(d, f.name, TargetFile(ic, f.name), buffer); });
+    const int r = RetryOnError(tk, kErrorRow,
+                               [&] { return CopyFile(d, f.name, TargetFile(ic, f.name), buffer); });
     if (r == dos::kOk) {
       f.copied = true;
       ++ic.run.copiedCount;

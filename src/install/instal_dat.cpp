@@ -13,14 +13,18 @@ namespace {
 struct KeyRule {
   const char* key;
   size_t maxLength;
-  bool plainFile;
+  bool plainFile;                                 // a plain file name, kept in upper case
+  std::optional<std::string> InstalDat::*single;  // where the value goes; FILE: none
 };
 
-constexpr KeyRule kKeys[] = {
-    {"NAME", kMaxPackageName, false}, {"SUBTITLE", kMaxSubtitle, false},
-    {"BOTTOMBAR", kMaxBottomBar, false}, {"DIRECTORY", kMaxDirectory, false},
-    {"KEYS", kMaxKeystrokes, false},   {"ZIP", kMaxFileName, true},
-    {"FILE", kMaxFileName, true},
+const KeyRule kKeys[] = {
+    {"NAME", kMaxPackageName, false, &InstalDat::name},
+    {"SUBTITLE", kMaxSubtitle, false, &InstalDat::subtitle},
+    {"BOTTOMBAR", kMaxBottomBar, false, &InstalDat::bottomBar},
+    {"DIRECTORY", kMaxDirectory, false, &InstalDat::directory},
+    {"KEYS", kMaxKeystrokes, false, &InstalDat::keys},
+    {"ZIP", kMaxFileName, true, &InstalDat::zip},
+    {"FILE", kMaxFileName, true, nullptr},
 };
 
 std::string Trim(const std::string& s) {
@@ -43,14 +47,12 @@ const KeyRule* FindKey(const std::string& key) {
 }
 
 // Stores one accepted value.
-void Store(InstalDat& out, const std::string& key, const std::string& value) {
-  if (key == "NAME") out.name = value;
-  else if (key == "SUBTITLE") out.subtitle = value;
-  else if (key == "BOTTOMBAR") out.bottomBar = value;
-  else if (key == "DIRECTORY") out.directory = value;
-  else if (key == "KEYS") out.keys = value;
-  else if (key == "ZIP") out.zip = Upper(value);
-  else out.files.push_back(Upper(value));
+void Store(InstalDat& out, const KeyRule& rule, const std::string& value) {
+  const std::string v = rule.plainFile ? Upper(value) : value;
+  if (rule.single != nullptr)
+    out.*rule.single = v;
+  else
+    out.files.push_back(v);
 }
 
 bool Fail(InstalDatError& error, int line, const std::string& reason) {
@@ -83,9 +85,9 @@ bool ParseInstalDat(const std::string& text, InstalDat& out, InstalDatError& err
       return Fail(error, number, key + " longer than " + std::to_string(rule->maxLength));
     if (rule->plainFile && !PlainFileName(value))
       return Fail(error, number, key + " is no plain file name");
-    if (key == "FILE" && out.files.size() >= static_cast<size_t>(kMaxPackageFiles))
+    if (rule->single == nullptr && out.files.size() >= static_cast<size_t>(kMaxPackageFiles))
       return Fail(error, number, "more than 50 FILE lines");
-    Store(out, key, value);
+    Store(out, *rule, value);
   }
   return true;
 }

@@ -31,9 +31,8 @@ constexpr int kMessageRow = 14;
 constexpr int kCopyBufferBytes = 64000;
 
 const std::vector<std::string>& UsageLines() {
-  static const std::vector<std::string> lines = {"Usage: INSTAL [option]",
-                                                 "  /c = snow-checking on",
-                                                 "  /m = force Mono mode"};
+  static const std::vector<std::string> lines = {
+      "Usage: INSTAL [option]", "  /c = snow-checking on", "  /m = force Mono mode"};
   return lines;
 }
 
@@ -79,18 +78,17 @@ void SetUpScreen(InstallerContext& ic, bool forcedMono) {
 int InstallFiles(InstallerContext& ic) {
   switch (CopyPackageFiles(ic)) {
     case CopyResult::NoMemory:
-      EndWithMessage(ic, {"Not enough memory",
-                          "Required memory is " + std::to_string(kCopyBufferBytes),
-                          "MaxAvail = " + std::to_string(LargestBlockBytes()),
-                          "MemAvail = " + std::to_string(FreeMemoryBytes())});
+      EndWithMessage(ic,
+                     {"Not enough memory", "Required memory is " + std::to_string(kCopyBufferBytes),
+                      "MaxAvail = " + std::to_string(LargestBlockBytes()),
+                      "MemAvail = " + std::to_string(FreeMemoryBytes())});
       return kExitError;
     case CopyResult::NoRoom:
       DosChDir(ic.pf.dos, ic.run.targetPath + "\\");
       ShowEndBox(ic);
       RestoreScreen(ic);
       return kExitError;
-    case CopyResult::Copied:
-      break;
+    case CopyResult::Copied: break;
   }
   ReportMissingFiles(ic);
   if (ic.pkg.offerDeletion) OfferDeletion(ic);

@@ -24,7 +24,8 @@ void ShowAbout(InstallerContext& ic) {
   auto text = [&ic](InstallerText id) { return TextOf(ic.texts, id); };
   const bool present = PackagePresent(p);
   const std::string name = present ? p.name : text(InstallerText::DefaultName);
-  const std::string subtitle = p.subtitle.empty() ? text(InstallerText::DefaultSubtitle) : p.subtitle;
+  const std::string subtitle =
+      p.subtitle.empty() ? text(InstallerText::DefaultSubtitle) : p.subtitle;
   const int nameCol = (26 - static_cast<int>(name.size())) / 2 + 4;
   const std::vector<AboutText> texts = {
       {6, 3, kYellow, text(InstallerText::AboutLogo1)},

@@ -32,7 +32,7 @@ struct RunState {
   std::string targetPath;          // drive + ":" + directory, upper case
   int missingCount = 0;
   int copiedCount = 0;
-  bool aborted = false;            // the user confirmed an abort
+  bool aborted = false;  // the user confirmed an abort
   bool snowOption = false;
   int startupVideoMode = 3;
 };
@@ -48,7 +48,7 @@ struct InstallerContext {
   Platform pf;
   Toolkit tk;
   std::vector<std::string> texts;  // the display texts, descrambled at start-up
-  PackageBlockBytes block;  // the package block as loaded (or last burned)
+  PackageBlockBytes block;         // the package block as loaded (or last burned)
   Package pkg;
   RunState run;
   PlainScreenState plain;

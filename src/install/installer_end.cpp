@@ -22,9 +22,7 @@ void ShowEndBox(InstallerContext& ic) {
   HitAnyKey(tk, 8);
 }
 
-std::string KeystrokesOf(const std::string& text) {
-  return (text + "\r").substr(0, kMaxTypedKeys);
-}
+std::string KeystrokesOf(const std::string& text) { return (text + "\r").substr(0, kMaxTypedKeys); }
 
 void TypeKeystrokes(InstallerContext& ic) {
   const std::string& text = ic.pkg.keystrokes;

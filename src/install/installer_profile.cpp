@@ -48,15 +48,17 @@ bool GreyForDarkGrey(int colourSetting) { return TextSetting(colourSetting); }
 
 // Shade, top bar and bottom bar over the whole screen.
 void DrawInstallerMainScreen(Toolkit& tk) {
-  if (tk.monoMode) SetTextAttr(tk, static_cast<uint8_t>(TextAttr(tk) | 8));
-  else SetColours(tk, 0, 3);
+  if (tk.monoMode)
+    SetTextAttr(tk, static_cast<uint8_t>(TextAttr(tk) | 8));
+  else
+    SetColours(tk, 0, 3);
   const uint8_t bar = TextAttr(tk);
   const uint8_t shade = tk.monoMode ? 15 : 16;
   for (int row = 2; row <= 24; ++row) PutRun(tk, 1, row, 178, shade, kScreenCols);
 
   GotoXY(tk, 1, 1);
-  Write(tk, " \xF9\xFE\xF9  " + tk.programName + " 1.00   \xFE    " + tk.subtitle +
-                "    \xF9\xFE\xF9");
+  Write(tk,
+        " \xF9\xFE\xF9  " + tk.programName + " 1.00   \xFE    " + tk.subtitle + "    \xF9\xFE\xF9");
   ClrEol(tk);
 
   GotoXY(tk, 1, 25);
@@ -75,8 +77,8 @@ constexpr WindowSpec kAbortBox{22, 15, 38, 7, 8, "", 2};
 }  // namespace
 
 const ToolkitProfile& InstallerProfile() {
-  static const ToolkitProfile profile{ColourScheme,            MonoScheme, GreyForDarkGrey,
-                                      DrawInstallerMainScreen, false,      &kAbortBox};
+  static const ToolkitProfile profile{
+      ColourScheme, MonoScheme, GreyForDarkGrey, DrawInstallerMainScreen, false, &kAbortBox};
   return profile;
 }
 

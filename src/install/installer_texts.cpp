@@ -3,7 +3,7 @@
 // for the batch.
 #include "install/installer_texts.h"
 
-#include "scramble/scrambler.h"
+#include "scramble/scrambled_table.h"
 
 namespace vlt::ins {
 
@@ -12,17 +12,7 @@ namespace {
 }  // namespace
 
 std::vector<std::string> DescrambleInstallerTexts() {
-  std::vector<std::string> texts;
-  Scrambler s;
-  KeyScrambler(s, kDisplayTextKey);
-  for (size_t i = 0; i < sizeof kScrambledDisplayTexts;) {
-    const size_t length = kScrambledDisplayTexts[i++];
-    std::string text(reinterpret_cast<const char*>(kScrambledDisplayTexts + i), length);
-    i += length;
-    Descramble(s, text);
-    texts.push_back(text);
-  }
-  return texts;
+  return DescrambleTable(kDisplayTextKey, kScrambledDisplayTexts, sizeof kScrambledDisplayTexts);
 }
 
 const std::string& TextOf(const std::vector<std::string>& texts, InstallerText id) {

@@ -16,9 +16,13 @@ enum class InstallerText : int {
   DefaultSubtitle,   // subtitle window of a package without its own (at most 29)
   DefaultName,       // banner and About box of a master without a package
   Version,           // after the package name
-  Logo1, Logo2, Logo3,                 // banner, 41 columns each
-  AboutLogo1, AboutLogo2, AboutLogo3,  // About box: 50, 50 and 55 columns
-  Maker,             // About box, row 18
+  Logo1,
+  Logo2,
+  Logo3,  // banner, 41 columns each
+  AboutLogo1,
+  AboutLogo2,
+  AboutLogo3,  // About box: 50, 50 and 55 columns
+  Maker,       // About box, row 18
   Count
 };
 

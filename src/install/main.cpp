@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
   ic->pf.attachConsole = vlt::AttachTerminalConsole;
   vlt::ins::InitInstaller(*ic, {});
   ic->plain.out = [](const std::string& line, bool clearToRow14) {
-    if (clearToRow14) vlt::WriteStdoutLinesAtRow({line}, 14);
-    else vlt::WriteStdout(line + "\n");
+    if (clearToRow14)
+      vlt::WriteStdoutLinesAtRow({line}, 14);
+    else
+      vlt::WriteStdout(line + "\n");
   };
   const std::vector<std::string> params(argv + (argc > 0 ? 1 : 0), argv + argc);
   return vlt::ins::RunInstaller(*ic, params);

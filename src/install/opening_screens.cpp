@@ -37,7 +37,7 @@ void DrawKeyLegend(Toolkit& tk, bool textSetting) {
     const char* text;
     uint8_t attr;
   };
-  const Piece pieces[] = {{"  ", legend},  {"[F1]", keyName},    {" : Help            ", legend},
+  const Piece pieces[] = {{"  ", legend},    {"[F1]", keyName},    {" : Help            ", legend},
                           {"[F2]", keyName}, {" : About", legend}, {"    ", legend}};
   int col = 2;
   for (const Piece& p : pieces) {

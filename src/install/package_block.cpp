@@ -44,9 +44,9 @@ struct TextField {
   size_t maxLength;
 };
 constexpr TextField kTextFields[] = {
-    {pb::BottomBar, kMaxBottomBar}, {pb::Subtitle, kMaxSubtitle},
+    {pb::BottomBar, kMaxBottomBar},   {pb::Subtitle, kMaxSubtitle},
     {pb::Keystrokes, kMaxKeystrokes}, {pb::PackageName, kMaxPackageName},
-    {pb::ZipName, kMaxFileName},    {pb::Directory, kMaxDirectory},
+    {pb::ZipName, kMaxFileName},      {pb::Directory, kMaxDirectory},
 };
 
 int32_t GetInt32(const PackageBlockBytes& b, int at) {
@@ -80,9 +80,12 @@ int FileEntry(int i) { return pb::FileList + i * pb::FileEntrySize; }
 // built it is a master without a package: window sound off, error sound on,
 // colour setting 3, check-files on, no deletion offer, hot-key F9.
 __attribute__((used)) PackageBlockImage gPackageBlock = {
-    {10, 0xEC, 0xEA, 0xF9, 0xFC, 0xB0, 0xF7, 0xF8, 0xFD, 0xE1, 0xE3},
-    {0, 67}, {}, {}, {}, {}, {},
-    0, 1, 1, 3, {}, {}, 1, 0, {}, {}, {}, 0, {},
+    .marker = {10, 0xEC, 0xEA, 0xF9, 0xFC, 0xB0, 0xF7, 0xF8, 0xFD, 0xE1, 0xE3},
+    .hotKey = {0, 67},
+    .errorSound = 1,
+    .master = 1,
+    .colourSetting = 3,
+    .checkFiles = 1,
 };
 
 PackageBlockBytes LoadedPackageBlock() {
@@ -101,7 +104,8 @@ Package LoadPackageBlock(const PackageBlockBytes& b) {
   Package p;
   std::vector<std::string> texts;
   for (const TextField& f : kTextFields) texts.push_back(GetShort(b, f.offset, f.maxLength));
-  for (int i = 0; i < kMaxPackageFiles; ++i) texts.push_back(GetShort(b, FileEntry(i), kMaxFileName));
+  for (int i = 0; i < kMaxPackageFiles; ++i)
+    texts.push_back(GetShort(b, FileEntry(i), kMaxFileName));
   DescrambleBatch(texts);
   p.bottomBar = texts[0];
   p.subtitle = texts[1];
@@ -112,8 +116,10 @@ Package LoadPackageBlock(const PackageBlockBytes& b) {
   const int count = b[pb::FileCount] < kMaxPackageFiles ? b[pb::FileCount] : kMaxPackageFiles;
   for (int i = 0; i < count; ++i) {
     const std::string& name = texts[6 + i];
-    if (PlainFileName(name)) p.fileNames.push_back(name);
-    else p.refusedNames.push_back(name);
+    if (PlainFileName(name))
+      p.fileNames.push_back(name);
+    else
+      p.refusedNames.push_back(name);
   }
   if (!p.zipName.empty() && !PlainFileName(p.zipName)) {
     p.refusedNames.push_back(p.zipName);
@@ -122,7 +128,8 @@ Package LoadPackageBlock(const PackageBlockBytes& b) {
   p.windowSound = b[pb::WindowSound] == 1;
   p.errorSound = b[pb::ErrorSound] == 1;
   p.master = b[pb::MasterFlag] == 1;
-  p.colourSetting = b[pb::ColourSetting] >= 2 && b[pb::ColourSetting] <= 5 ? b[pb::ColourSetting] : 3;
+  p.colourSetting =
+      b[pb::ColourSetting] >= 2 && b[pb::ColourSetting] <= 5 ? b[pb::ColourSetting] : 3;
   p.checkFiles = b[pb::CheckFiles] == 1;
   p.offerDeletion = b[pb::OfferDeletion] != 0;
   p.hotKeyChar = b[pb::HotKeyChar];

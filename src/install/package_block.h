@@ -15,12 +15,12 @@ constexpr int kMaxPackageFiles = 50;
 
 // Offsets in the block.
 namespace pb {
-constexpr int Marker = 0;         // 11 bytes, as in the calculator's settings block
-constexpr int HotKeyChar = 11;    // the Author Access hot-key: character code ...
-constexpr int HotKeyScan = 12;    // ... and scan code (0, 67 = F9)
-constexpr int BottomBar = 93;     // ShortString of 44
-constexpr int Subtitle = 138;     // ShortString of 55
-constexpr int Keystrokes = 194;   // ShortString of 15
+constexpr int Marker = 0;        // 11 bytes, as in the calculator's settings block
+constexpr int HotKeyChar = 11;   // the Author Access hot-key: character code ...
+constexpr int HotKeyScan = 12;   // ... and scan code (0, 67 = F9)
+constexpr int BottomBar = 93;    // ShortString of 44
+constexpr int Subtitle = 138;    // ShortString of 55
+constexpr int Keystrokes = 194;  // ShortString of 15
 constexpr int WindowSound = 240;
 constexpr int ErrorSound = 241;
 constexpr int MasterFlag = 242;
@@ -32,13 +32,13 @@ constexpr int PackageName = 265;  // ShortString of 25
 constexpr int ZipName = 291;      // ShortString of 12
 constexpr int Directory = 304;    // ShortString of 8
 constexpr int FileCount = 313;
-constexpr int FileList = 314;     // 50 entries of 14: ShortString of 12, missing flag
+constexpr int FileList = 314;  // 50 entries of 14: ShortString of 12, missing flag
 constexpr int FileEntrySize = 14;
 }  // namespace pb
 
 // Longest texts.
-constexpr size_t kMaxBottomBar = 44, kMaxSubtitle = 55, kMaxKeystrokes = 15,
-                 kMaxPackageName = 25, kMaxFileName = 12, kMaxDirectory = 8;
+constexpr size_t kMaxBottomBar = 44, kMaxSubtitle = 55, kMaxKeystrokes = 15, kMaxPackageName = 25,
+                 kMaxFileName = 12, kMaxDirectory = 8;
 
 struct Package {
   std::string bottomBar, subtitle, keystrokes, name, zipName, directory;

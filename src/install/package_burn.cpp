@@ -69,7 +69,8 @@ int BurnPackageBlock(InstallerContext& ic) {
   Dos& d = ic.pf.dos;
   const std::string exe = DosProgramPath(d);
   if (CheckProgramDrive(ic.tk, exe, ReportDosError) < 0) return dos::kDriveNotReady;
-  return RetryOnError(ic.tk, kErrorRow, [&] { return PatchBlock(d, exe, ic.pkg, ic.block, ic.block); });
+  return RetryOnError(ic.tk, kErrorRow,
+                      [&] { return PatchBlock(d, exe, ic.pkg, ic.block, ic.block); });
 }
 
 int WriteClone(InstallerContext& ic) {

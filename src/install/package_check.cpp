@@ -54,8 +54,10 @@ void ShowFileList(InstallerContext& ic) {
   for (PackageFile& f : ic.run.files) {
     const int dots = std::max(0, 20 - static_cast<int>(f.name.size()));
     Write(tk, " " + SourcePath(ic, f.name) + " " + std::string(dots, '.'));
-    if (FindPackageFile(ic, f)) WriteInColour(tk, 10, " OK");
-    else WriteInColour(tk, 14, " Not found");
+    if (FindPackageFile(ic, f))
+      WriteInColour(tk, 10, " OK");
+    else
+      WriteInColour(tk, 14, " Not found");
     WriteLn(tk);
     Pause(ic.pf, kPerFilePauseMs);
   }
@@ -114,8 +116,8 @@ int CheckPackage(InstallerContext& ic) {
   Write(tk, " Checking software package files...");
   if (!filesMode) {
     if (!ZipPresent(ic)) {
-      EndWithMessage(ic, {"%ZIP executable file " + ic.pkg.zipName + " not found in current " +
-                          "directory"});
+      EndWithMessage(
+          ic, {"%ZIP executable file " + ic.pkg.zipName + " not found in current " + "directory"});
       return kExitOk;
     }
   } else {

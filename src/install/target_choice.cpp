@@ -141,9 +141,8 @@ bool ChooseTargetDrive(InstallerContext& ic) {
   const char last = DosLastDrive(ic.pf.dos);
   for (;;) {
     WriteAt(tk, 1, promptRow, kDrivePrompt);
-    const std::string text =
-        EditField(tk, static_cast<int>(std::string(kDrivePrompt).size()) + 1, promptRow, 2, "",
-                  false);
+    const std::string text = EditField(tk, static_cast<int>(std::string(kDrivePrompt).size()) + 1,
+                                       promptRow, 2, "", false);
     const Answer a = TakeFieldEnding(ic, 2);
     if (a == Answer::Abort) return false;
     if (a == Answer::Again) continue;

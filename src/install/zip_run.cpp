@@ -22,9 +22,9 @@ int RunZipArchive(InstallerContext& ic) {
   if (comspec.empty()) comspec = "/bin/sh";
   int exitCode = 0;
   if (DosExecArgs(d, comspec, {"/C", archive, "-o"}, exitCode) != dos::kOk)
-    PlainWrite(ic, {"Could not execute COMMAND.COM, please",
-                    "check the COMSPEC variable in CONFIG.SYS"},
-               false);
+    PlainWrite(
+        ic, {"Could not execute COMMAND.COM, please", "check the COMSPEC variable in CONFIG.SYS"},
+        false);
   PlainWrite(ic, {"", "Press a key to return..."}, false);
   ReadWholeKey(ic.tk);
   DosChDir(d, ic.run.targetPath + "\\");

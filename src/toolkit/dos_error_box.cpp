@@ -29,16 +29,31 @@ struct DosErrorBox {
 const DosErrorBox kDosErrorBoxes[] = {
     {2, win::kInputFileNotFound, {" Input file not found", nullptr, nullptr}, 5, nullptr, false},
     {3, win::kPathNotFound, {" Path not found", nullptr, nullptr}, 1, nullptr, false},
-    {4, win::kTooManyOpenFiles,
-     {" Too many open files,", " Check CONFIG.SYS file", " for files=xx statement"}, 5, nullptr,
+    {4,
+     win::kTooManyOpenFiles,
+     {" Too many open files,", " Check CONFIG.SYS file", " for files=xx statement"},
+     5,
+     nullptr,
      false},
     {5, win::kNotAValidFilename, {" Not a valid filename", nullptr, nullptr}, 5, nullptr, false},
-    {101, win::kNotEnoughDiskSpace,
-     {"    Can't write to disk,", "    not enough disk space.", nullptr}, 9, nullptr, true},
-    {150, win::kWriteProtected, {" Disk is write-protected,", " Remove tab and proceed", ""}, 0,
-     "  (A)bort, (R)etry? >", false},
-    {152, win::kDriveNotReady, {"     Drive not ready,", "     Check drive door", ""}, 0,
-     "   (A)bort, (R)etry? >", false},
+    {101,
+     win::kNotEnoughDiskSpace,
+     {"    Can't write to disk,", "    not enough disk space.", nullptr},
+     9,
+     nullptr,
+     true},
+    {150,
+     win::kWriteProtected,
+     {" Disk is write-protected,", " Remove tab and proceed", ""},
+     0,
+     "  (A)bort, (R)etry? >",
+     false},
+    {152,
+     win::kDriveNotReady,
+     {"     Drive not ready,", "     Check drive door", ""},
+     0,
+     "   (A)bort, (R)etry? >",
+     false},
 };
 
 // The box row of a DOS code in a style, or nullptr.
@@ -82,8 +97,10 @@ bool ShowDosErrorBox(Toolkit& tk, const DosErrorStyle& style, int code, int row)
   for (const char* line : b->lines)
     if (line != nullptr) WriteLn(tk, line);
   if (b->question == nullptr) {
-    if (b->bellFirst) SetTextColour(tk, 15);
-    else ErrorBell(tk);
+    if (b->bellFirst)
+      SetTextColour(tk, 15);
+    else
+      ErrorBell(tk);
     HitAnyKey(tk, b->indent);
     return false;
   }
@@ -102,7 +119,7 @@ int64_t CheckProgramDrive(Toolkit& tk, const std::string& path, DosErrorReporter
     int64_t freeBytes = -1;
     const int diskette = upper.find("A:") != std::string::npos   ? 0
                          : upper.find("B:") != std::string::npos ? 1
-                                                                  : -1;
+                                                                 : -1;
     int status = 0;
     if (diskette >= 0) {
       status = ProbeTwiceOnChange(d, diskette);

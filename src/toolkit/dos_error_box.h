@@ -10,9 +10,9 @@
 namespace vlt {
 
 struct DosErrorStyle {
-  int scheme;          // the program's error scheme
-  const char* title;   // one title for every box, or nullptr for each box's own
-  bool diskFullBox;    // the program has a box for 101 (not enough disk space)
+  int scheme;         // the program's error scheme
+  const char* title;  // one title for every box, or nullptr for each box's own
+  bool diskFullBox;   // the program has a box for 101 (not enough disk space)
 };
 
 // Shows the box of a DOS result code at screen row `row` in a program's style; true when

@@ -15,13 +15,10 @@ CommandLineOption ParseCommandLine(const std::vector<std::string>& params) {
   if (params.size() > 1 || params[0].size() < 2) return CommandLineOption::Usage;
   switch (params[0][1]) {
     case 'C':
-    case 'c':
-      return CommandLineOption::SnowCheck;
+    case 'c': return CommandLineOption::SnowCheck;
     case 'M':
-    case 'm':
-      return CommandLineOption::Mono;
-    default:
-      return CommandLineOption::Usage;
+    case 'm': return CommandLineOption::Mono;
+    default: return CommandLineOption::Usage;
   }
 }
 
