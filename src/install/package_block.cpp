@@ -76,17 +76,23 @@ int FileEntry(int i) { return pb::FileList + i * pb::FileEntrySize; }
 
 }  // namespace
 
-// The block lives in the initialised data; `used` keeps it in the executable. As
-// built it is a master without a package: window sound off, error sound on,
+// The block as built: a master without a package, window sound off, error sound on,
 // colour setting 3, check-files on, no deletion offer, hot-key F9.
-__attribute__((used)) PackageBlockImage gPackageBlock = {
-    .marker = {10, 0xEC, 0xEA, 0xF9, 0xFC, 0xB0, 0xF7, 0xF8, 0xFD, 0xE1, 0xE3},
-    .hotKey = {0, 67},
-    .errorSound = 1,
-    .master = 1,
-    .colourSetting = 3,
-    .checkFiles = 1,
-};
+constexpr PackageBlockImage BuiltBlock() {
+  PackageBlockImage b{};
+  const uint8_t marker[] = {10, 0xEC, 0xEA, 0xF9, 0xFC, 0xB0, 0xF7, 0xF8, 0xFD, 0xE1, 0xE3};
+  for (size_t i = 0; i < sizeof marker; ++i) b.marker[i] = marker[i];
+  b.hotKey[1] = 67;
+  b.errorSound = 1;
+  b.master = 1;
+  b.colourSetting = 3;
+  b.checkFiles = 1;
+  return b;
+}
+
+// The block lives in the initialised data (constinit: its bytes are in the file as they
+// are in memory); `used` keeps it in the executable.
+__attribute__((used)) constinit PackageBlockImage gPackageBlock = BuiltBlock();
 
 PackageBlockBytes LoadedPackageBlock() {
   const auto* p = reinterpret_cast<const uint8_t*>(&gPackageBlock);
