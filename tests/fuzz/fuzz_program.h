@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/config/display_texts.h"
 #include "calc/context.h"
 #include "calc/shell/screen_profile.h"
 #include "calc/shell/shell.h"
@@ -42,7 +43,7 @@ struct ProgramRun {
     c->pf.dos.hostCwd = dir;
     c->pf.dos.programHostPath = dir + "/vlt";
     InitToolkit(c->tk, c->pf, CalculatorProfile());
-    SetCalculatorTexts(c->tk);
+    TakeDisplayTexts(*c);
     con.onKeysExhausted = [this] {
       if (--escapesLeft < 0) throw RunHung{};
     };
