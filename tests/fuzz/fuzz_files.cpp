@@ -1,5 +1,6 @@
-// Fuzz target: arbitrary bytes as a DataFile, as CHIP.BSE, or as both. The
-// first byte chooses the role, the rest is the file. Each input is read
+// Fuzz target: arbitrary bytes as a DataFile, as CHIP.BSE, as both, or as the
+// Merger of a DataFile merge or of a DataBase merge. The first byte chooses
+// the role, the rest is the file. Each input is read
 // through the DOS layer in both record sizes, written back and read again
 // (the records must come back byte for byte), summed and formatted as the
 // screens and the report format them; then the whole calculator runs over it
@@ -117,12 +118,17 @@ void CheckLeftOnDisk(const std::string& path, FileKind kind, const std::string& 
     Finding("file rewritten with a wrong header");
 }
 
-void RunProgram(const std::string& dir, bool asDataBase) {
-  const std::string dat = dir + "/IN.DAT", bse = dir + "/CHIP.BSE";
+enum Role { kDataFile, kDataBase, kBoth, kMerger, kDataBaseMerger, kRoles };
+
+void RunProgram(const std::string& dir, Role role) {
+  const std::string dat = dir + "/IN.DAT", bse = dir + "/CHIP.BSE", merger = dir + "/M.DAT";
   const std::string datBefore = HostBytes(dat), bseBefore = HostBytes(bse);
+  const std::string mergerBefore = HostBytes(merger);
   fuzz::ProgramRun run(dir);
   auto& k = run.con;
   k.Type("IN.DAT\r\r");      // one DataFile (an empty one asks for its ASSIGNED Vcc: 5)
+  if (role == kMerger) k.Type("5\rM\r2\r n\r \r");          // merge M.DAT into it, mode 2
+  if (role == kDataBaseMerger) k.Type("9\r2\rM\ry  \r0\r");  // merge M.DAT into the DataBase
   k.Type("5\r");
   k.Type("6\r1\rN");         // process it, no report
   k.Type("0\r");
@@ -136,7 +142,7 @@ void RunProgram(const std::string& dir, bool asDataBase) {
   if (run.c->pf.screen.refusedWrites != 0) Finding("a write outside the screen");
   CheckLeftOnDisk(dat, FileKind::DataFile, datBefore);
   CheckLeftOnDisk(bse, FileKind::DataBase, bseBefore);
-  (void)asDataBase;
+  if (HostBytes(merger) != mergerBefore) Finding("the Merger file was changed");
 }
 
 }  // namespace
@@ -144,7 +150,7 @@ void RunProgram(const std::string& dir, bool asDataBase) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string dir = fuzz::MakeScratchDir();
   if (size < 1) return 0;
-  const int role = data[0] % 3;  // 0 DataFile, 1 CHIP.BSE, 2 both
+  const Role role = static_cast<Role>(data[0] % kRoles);
   ++data;
   --size;
   std::filesystem::remove_all(dir);
@@ -157,8 +163,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckPureReading(d, FileKind::DataBase);
   std::filesystem::remove(dir + "/COPY.DAT");
   std::filesystem::remove(dir + "/REPORT.TXT");
-  if (role != 0) WriteHostFile(dir + "/CHIP.BSE", data, size);
-  if (role == 1) std::filesystem::remove(dir + "/IN.DAT");
-  RunProgram(dir, role != 0);
+  if (role == kDataBase || role == kBoth) WriteHostFile(dir + "/CHIP.BSE", data, size);
+  if (role == kDataBase) std::filesystem::remove(dir + "/IN.DAT");
+  if (role == kMerger || role == kDataBaseMerger) {
+    std::filesystem::rename(dir + "/IN.DAT", dir + "/M.DAT");
+    std::filesystem::copy_file(std::string(VLT_DEMO_DIR) + "/SAMPLE.DAT", dir + "/IN.DAT");
+    std::filesystem::copy_file(std::string(VLT_DEMO_DIR) + "/CHIP.BSE", dir + "/CHIP.BSE");
+  }
+  RunProgram(dir, role);
   return 0;
 }

@@ -137,6 +137,45 @@ void CalcHarness::WriteDataBase(const std::string& name, const std::vector<ChipL
   WriteAll(dir.File(name), RecordFileBytes(kDataBaseLayout, 0, lines));
 }
 
+RecordList ListOf(FileKind kind, const std::vector<ChipLine>& lines) {
+  RecordList list = CreateEmptyList(kind);
+  for (const ChipLine& l : lines) {
+    RecordNode& n = *AppendRecord(list);
+    SetItemNumber(n, l.item);
+    SetPartNumber(n, l.part);
+    SetManufacturer(n, l.maker);
+    SetMaxVcc(n, kind, l.maxVcc);
+    SetTypIcc(n, kind, l.typIcc);
+    SetMaxIcc(n, kind, l.maxIcc);
+    SetPins(n, kind, l.pins);
+    if (kind == FileKind::DataFile) {
+      SetQuantity(n, l.qty);
+      SetAssignedVcc(n, l.assignedVcc);
+    }
+  }
+  return list;
+}
+
+void CalcHarness::LoadSlot(int k, const std::string& file, double vcc,
+                           const std::vector<ChipLine>& lines) {
+  WriteDataFile(file, vcc, lines);
+  FileState& s = c->data.slot[k];
+  s.name = s.displayName = "C:\\" + file;
+  s.assignedVcc = vcc;
+  s.list = ListOf(FileKind::DataFile, lines);
+  s.isEmpty = IsBlank(s.list);
+  if (k > c->data.loadedFileCount) c->data.loadedFileCount = k;
+  c->data.secondSlotUnused = c->data.loadedFileCount < 2;
+}
+
+void CalcHarness::LoadDataBase(const std::string& file, const std::vector<ChipLine>& lines) {
+  WriteDataBase(file, lines);
+  FileState& db = c->data.dataBase;
+  db.name = "C:\\" + file;
+  db.list = ListOf(FileKind::DataBase, lines);
+  db.isEmpty = IsBlank(db.list);
+}
+
 std::string CalcHarness::ReadBytes(const std::string& name) const {
   std::ifstream in(dir.File(name), std::ios::binary);
   if (!in) return "";

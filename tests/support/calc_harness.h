@@ -39,6 +39,12 @@ struct CalcHarness {
   // Runs one procedure of the program on this context the same way.
   bool Call(const std::function<void(CalcContext&)>& f);
 
+  // Writes the DataFile and puts its records into slot k, as input initialization leaves
+  // it (name and DisplayName "C:\\" + file, ASSIGNED Vcc, IsEmpty, the file count).
+  void LoadSlot(int k, const std::string& file, double vcc, const std::vector<ChipLine>& lines);
+  // Writes the DataBase and puts its records into the DataBase list (name "C:\\" + file).
+  void LoadDataBase(const std::string& file, const std::vector<ChipLine>& lines);
+
   // Files in the directory.
   void WriteDataFile(const std::string& name, double assignedVcc, const std::vector<ChipLine>& lines);
   void WriteDataBase(const std::string& name, const std::vector<ChipLine>& lines);
@@ -48,5 +54,8 @@ struct CalcHarness {
  private:
   void Setup(const std::vector<std::pair<std::string, std::string>>& extraEnv);
 };
+
+// A list of the kind holding these records.
+RecordList ListOf(FileKind kind, const std::vector<ChipLine>& lines);
 
 }  // namespace vlt::test

@@ -25,6 +25,8 @@ std::string DumpScreen(const Screen& s);
 ::testing::AssertionResult AttrRun(const Screen& s, int col, int row, int len, uint8_t attr);
 // Searches the screen for text; returns {col,row} or {0,0}.
 std::pair<int, int> Find(const Screen& s, const std::string& text);
+// True when text stands anywhere on the screen.
+inline bool Shows(const Screen& s, const std::string& text) { return Find(s, text).first != 0; }
 
 // A fresh temporary directory, removed at the end of the test.
 struct TempDir {

@@ -25,9 +25,10 @@ constexpr int kItems = 5;
 constexpr int kPromptRow = 9;
 constexpr int kCommandLength = 8;
 constexpr int kHelpTopic = 8;
-constexpr int kStartupWindowMode = 2, kColourMode = 3;
+// ColourSetting 2 ("Text", 80-column black-and-white) and 3 ("Color", 80-column colour).
+constexpr int kTextSetting = 2, kColorSetting = 3;
 
-// The stored byte of items 1, 2, 3 and 5 and the colour setting of item 4.
+// The stored byte of each item (item 4: ColourSetting).
 constexpr int kItemByte[kItems + 1] = {0, settings::kWindowSound, settings::kErrorSound,
                                        settings::kEditPassword, settings::kColourSetting,
                                        settings::kTransfer};
@@ -70,13 +71,13 @@ int ReadChoice(CalcContext& c) {
 void ToggleColourSetting(CalcContext& c) {
   Toolkit& tk = c.tk;
   uint8_t& setting = c.config.block[settings::kColourSetting];
-  if (setting == kStartupWindowMode) setting = kColourMode;
-  else if (setting == kColourMode) setting = kStartupWindowMode;
+  if (setting == kTextSetting) setting = kColorSetting;
+  else if (setting == kColorSetting) setting = kTextSetting;
   ApplySettings(c);
   CloseAllWindows(tk);
   FullScreenWindow(tk);
   if (!tk.monoMode) {
-    if (setting == kStartupWindowMode || setting == kColourMode) c.pf.screen.videoMode = setting;
+    if (setting == kTextSetting || setting == kColorSetting) c.pf.screen.videoMode = setting;
     tk.snowCheck = c.shell.snowOption;
   }
   DrawMainScreen(tk);

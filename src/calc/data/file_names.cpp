@@ -4,6 +4,7 @@
 // directories, checks the target drive (diskette probe, room for the file) and
 // completes it to a full path. The full path that a search or the expansion
 // produces is kept whole, so the file opened is always the file the user named.
+// Names of files about to be written skip both searches.
 #include "calc/data/file_names.h"
 
 #include "calc/data/dos_errors.h"
@@ -62,16 +63,17 @@ bool CheckSyntax(CalcContext& c, std::string& name, const char* defaultExt) {
 }
 
 // The whole check of a typed name under one set of rules.
-bool CheckTypedName(CalcContext& c, std::string& name, const NameRules& rules) {
+bool CheckTypedName(CalcContext& c, std::string& name, const NameRules& rules, NameUse use) {
   if (!CheckSyntax(c, name, rules.defaultExt)) return false;
   if (name.empty()) return true;
-  if (c.data.appendAvailable && (rules.appendAlways || !FileExists(c, name))) {
+  if (use == NameUse::Read && c.data.appendAvailable &&
+      (rules.appendAlways || !FileExists(c, name))) {
     FileNameParts parts = SplitFileName(name);
     std::string found = SearchDirectories(c, c.data.appendPath, parts.name + parts.ext);
     if (!found.empty()) name = found;
   }
-  if (rules.driveCheck) return CheckOutputTarget(c, name) == 0;
-  CompletePath(c, name);
+  if (rules.driveCheck) return CheckOutputTarget(c, name, use) == 0;
+  CompletePath(c, name, use);
   return true;
 }
 
@@ -130,9 +132,9 @@ std::string SearchDirectories(CalcContext& c, const std::string& dirList,
   return "";
 }
 
-// PATH search for a bare name that is no file here, then expansion to a full path.
-void CompletePath(CalcContext& c, std::string& name) {
-  if (name.find_first_of("\\:") == std::string::npos && !IsFile(c, name)) {
+// PATH search for a bare name to read that is no file here, then expansion to a full path.
+void CompletePath(CalcContext& c, std::string& name, NameUse use) {
+  if (use == NameUse::Read && name.find_first_of("\\:") == std::string::npos && !IsFile(c, name)) {
     std::string found = SearchDirectories(c, DosPathVariable(c.pf.dos), name);
     if (!found.empty()) name = found;
   }
@@ -140,17 +142,17 @@ void CompletePath(CalcContext& c, std::string& name) {
 }
 
 // The DataFile checker; also serves text output files and DataFile Mergers.
-bool CheckDataFileName(CalcContext& c, std::string& name) {
-  return CheckTypedName(c, name, NameRules{".DAT", false, true});
+bool CheckDataFileName(CalcContext& c, std::string& name, NameUse use) {
+  return CheckTypedName(c, name, NameRules{".DAT", false, true}, use);
 }
 
 // The DataBase checker: .BSE, the APPEND search always, no drive check.
-bool CheckDataBaseName(CalcContext& c, std::string& name) {
-  return CheckTypedName(c, name, NameRules{".BSE", true, false});
+bool CheckDataBaseName(CalcContext& c, std::string& name, NameUse use) {
+  return CheckTypedName(c, name, NameRules{".BSE", true, false}, use);
 }
 
 // Drive check (diskette probe, room estimate) and path completion; 0, 101 or a probe result.
-int CheckOutputTarget(CalcContext& c, std::string& name) {
+int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
   int sel = c.shell.selectedFile;
   int64_t nodes = (sel == 1 || sel == 2) ? CountNodes(c.data.slot[sel].list) : 0;
   const int64_t needed = (nodes + kExtraLines) * kBytesPerNode;
@@ -175,7 +177,7 @@ int CheckOutputTarget(CalcContext& c, std::string& name) {
         ShowNoRoomBox(c.tk);
         status = dos::kDiskFull;
       }
-      CompletePath(c, name);
+      CompletePath(c, name, use);
     }
     if (status == 128 && ReportDosError(c.tk, dos::kDriveNotReady, 12)) continue;
     if (diskette >= 0 && status != 0) ResetDiskette(c, diskette);

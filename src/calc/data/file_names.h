@@ -7,14 +7,21 @@
 
 namespace vlt {
 
-// Default extension .DAT, upper case, APPEND search, drive check, full path.
-// Returns false when the name was refused: emptied after a syntax error, unchanged after
-// a failed drive check.
-bool CheckDataFileName(CalcContext& c, std::string& name);
-// As CheckDataFileName with .BSE, the APPEND search always, and no drive check.
-bool CheckDataBaseName(CalcContext& c, std::string& name);
+// What a checked name is for. The name of a file about to be written is never sent
+// along APPEND or PATH: a file found there under the same name lies in another
+// directory and would be overwritten. A name that is not there as typed stays where
+// the user put it (a bare name in the current directory).
+enum class NameUse { Read, Write };
+
+// Default extension .DAT, upper case, APPEND search (names to read), drive check, full
+// path. Returns false when the name was refused: emptied after a syntax error, unchanged
+// after a failed drive check.
+bool CheckDataFileName(CalcContext& c, std::string& name, NameUse use = NameUse::Read);
+// As CheckDataFileName with .BSE, the APPEND search always (names to read), and no
+// drive check.
+bool CheckDataBaseName(CalcContext& c, std::string& name, NameUse use = NameUse::Read);
 // Drive check and path completion; the status is 0, 101 or a diskette probe result.
-int CheckOutputTarget(CalcContext& c, std::string& name);
+int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use = NameUse::Read);
 bool FileExists(CalcContext& c, const std::string& name);
 int ProbeDiskette(CalcContext& c, int drive);
 void ResetDiskette(CalcContext& c, int drive);
@@ -33,8 +40,8 @@ FileNameParts SplitFileName(const std::string& fullName);
 // or "" when none holds one.
 std::string SearchDirectories(CalcContext& c, const std::string& dirList,
                               const std::string& fileName);
-// The path completion of CheckOutputTarget: a name without drive or directory that is
-// no file here is looked for along PATH; then the name is expanded to a full path.
-void CompletePath(CalcContext& c, std::string& name);
+// The path completion of CheckOutputTarget: a name to read without drive or directory
+// that is no file here is looked for along PATH; then the name is expanded to a full path.
+void CompletePath(CalcContext& c, std::string& name, NameUse use = NameUse::Read);
 
 }  // namespace vlt

@@ -48,6 +48,14 @@ void OpenMustSaveBox(Toolkit& tk, int result, const char* extensionLine) {
   Write(tk, " > ");
 }
 
+// The checks of a new name for a file about to be written (no APPEND or PATH search).
+bool CheckNewDataFileName(CalcContext& c, std::string& name) {
+  return CheckDataFileName(c, name, NameUse::Write);
+}
+bool CheckNewDataBaseName(CalcContext& c, std::string& name) {
+  return CheckDataBaseName(c, name, NameUse::Write);
+}
+
 // How an answer at a must-save prompt is checked.
 enum class Answer { Again, Name, Escape };
 
@@ -79,7 +87,7 @@ void AskNewDataFileName(CalcContext& c, int slot, int result) {
   OpenMustSaveBox(tk, result, " default extension is '.DAT'.");
   int row = WhereY(tk);
   std::string name;
-  while (ReadNewName(c, row, CheckDataFileName, false, name) != Answer::Name) {
+  while (ReadNewName(c, row, CheckNewDataFileName, false, name) != Answer::Name) {
   }
   c.data.slot[slot].name = name;
   CloseWindow(tk);
@@ -96,7 +104,7 @@ bool AskNewDataBaseName(CalcContext& c, int result) {
   if (!creating) {
     OpenMustSaveBox(tk, result, " default extension is '.BSE'.");
     int row = WhereY(tk);
-    while (ReadNewName(c, row, CheckDataBaseName, true, name) != Answer::Name) {
+    while (ReadNewName(c, row, CheckNewDataBaseName, true, name) != Answer::Name) {
     }
     db.name = name;
     db.unreadable = false;
@@ -115,7 +123,7 @@ bool AskNewDataBaseName(CalcContext& c, int result) {
   Write(tk, " > ");
   int row = WhereY(tk);
   for (;;) {
-    Answer a = ReadNewName(c, row, CheckDataBaseName, false, name);
+    Answer a = ReadNewName(c, row, CheckNewDataBaseName, false, name);
     if (a == Answer::Escape) {
       db.name.clear();
       c.shell.programAborted = true;

@@ -46,4 +46,8 @@ void ShowNameRefused(Toolkit& tk, const std::string& line1, const std::string& l
   HitAnyKey(tk, 8);
 }
 
+void ShowOwnFileError(Toolkit& tk) {
+  ShowNameRefused(tk, " specified input file cannot", "    be written to itself");
+}
+
 }  // namespace vlt

@@ -16,5 +16,8 @@ bool SameDosFile(const Dos& d, const std::string& a, const std::string& b);
 bool NamesOpenFile(const CalcContext& c, const std::string& name);
 // The " ERROR " box with its two lines; waits for a key.
 void ShowNameRefused(Toolkit& tk, const std::string& line1, const std::string& line2);
+// The " ERROR " box of a name that reaches the input file itself (a report or text
+// export over an open file, a Merger that is the Mergee).
+void ShowOwnFileError(Toolkit& tk);
 
 }  // namespace vlt

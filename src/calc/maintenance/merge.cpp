@@ -1,12 +1,64 @@
-// Stand-ins for the two merges until they are built.
+// The two merge actions. Each is a loop of Merger cycles: the Merger prompt,
+// for a DataFile the mode menu (mode 1 without asking when the Mergee is
+// empty), the record loop in its results window and the completion, until the
+// user leaves the prompt or the menu with an empty answer. A Merger list read
+// from disk lives for one cycle. Merges already completed stay; the Mergee
+// reaches the disk when the main loop saves the changed file.
 #include "calc/maintenance/merge.h"
 
-#include "calc/common/not_built.h"
+#include "calc/maintenance/merge_internal.h"
+#include "toolkit/windows.h"
 
 namespace vlt {
 
-void MergeDataFiles(CalcContext& c, int /*slot*/) { ShowNotBuiltYet(c, "Merge DataFiles"); }
+namespace {
 
-void MergeDataBase(CalcContext& c) { ShowNotBuiltYet(c, "Merge DataBases"); }
+constexpr int kDataFileHelpTopic = 5;
+constexpr int kDataBaseHelpTopic = 12;
+constexpr int kDataBasePauseMs = 10;
+
+// One DataFile Merger merged into the slot, in its window, with its completion.
+void MergeOneDataFile(CalcContext& c, const MergeTarget& t, const RecordList& merger,
+                      MergeMode mode, bool wasEmpty) {
+  const CounterRows rows = mode == MergeMode::SemiAutomatic
+                               ? OpenInteractiveResults(c.tk)
+                               : OpenMergeResults(c.tk, FileKind::DataFile, mode);
+  const MergeCounts n = MergeRecords(c.tk, t.file->list, merger, mode, rows, 0);
+  CompleteDataFileMerge(c, t, n, wasEmpty);
+  CloseWindow(c.tk);
+}
+
+}  // namespace
+
+// Merges DataFiles into slot `slot` until the user leaves.
+void MergeDataFiles(CalcContext& c, int slot) {
+  FileState& file = c.data.slot[slot];
+  const MergeTarget t{FileKind::DataFile, &file, file.displayName, 3 - slot, kDataFileHelpTopic};
+  for (;;) {
+    RecordList fromDisk;
+    const RecordList* merger = AskForMerger(c, t, fromDisk);
+    if (merger == nullptr) return;
+    const bool wasEmpty = file.isEmpty;
+    MergeMode mode = MergeMode::Automatic;
+    if (!wasEmpty && !AskMergeMode(c, mode)) return;
+    MergeOneDataFile(c, t, *merger, mode, wasEmpty);
+  }
+}
+
+// Merges DataBase files into the DataBase in memory until the user leaves.
+void MergeDataBase(CalcContext& c) {
+  FileState& db = c.data.dataBase;
+  const MergeTarget t{FileKind::DataBase, &db, db.name, 0, kDataBaseHelpTopic};
+  for (;;) {
+    RecordList fromDisk;
+    const RecordList* merger = AskForMerger(c, t, fromDisk);
+    if (merger == nullptr) return;
+    const bool wasEmpty = db.isEmpty;
+    const CounterRows rows = OpenMergeResults(c.tk, FileKind::DataBase, MergeMode::Automatic);
+    const MergeCounts n =
+        MergeRecords(c.tk, db.list, *merger, MergeMode::Automatic, rows, kDataBasePauseMs);
+    CompleteDataBaseMerge(c, n, wasEmpty);
+  }
+}
 
 }  // namespace vlt

@@ -3,14 +3,11 @@
 // creation of the report with the DOS error dialog and its retry, and the
 // confirmation once the file is written. The report name (module state in
 // ProcessingState) is kept whole, as checked, until the next report. A name
-// that resolves to a file the program holds open (either DataFile or the
-// DataBase) is refused, since the report would replace that file's records.
-
-#include "calc/data/dos_errors.h"
-#include "calc/data/file_names.h"
-#include "calc/processing/processing_windows.h"
+// that is a file the program holds open, or a file of records on disk, is
+// refused, since the report would replace that file's records.
+#include "calc/common/output_file.h"
 #include "calc/common/record_table.h"
-#include "calc/data/name_refusal.h"
+#include "calc/processing/processing_windows.h"
 #include "calc/processing/results.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
@@ -22,11 +19,6 @@ namespace {
 
 constexpr int kReportNameLength = 50;
 constexpr int kDosErrorRow = 14;
-
-// The box telling that an input file cannot take the report.
-void ShowOwnFileError(CalcContext& c) {
-  ShowNameRefused(c.tk, " specified input file cannot", "    be written to itself");
-}
 
 // Reads the report name in the " Output File Prompt " box until it is accepted;
 // Esc and the function keys give an empty name.
@@ -41,12 +33,7 @@ std::string ReadReportName(CalcContext& c) {
     name = ReadInputLine(tk, 3, 2, kReportNameLength);
     StandardPromptAnswer(tk, name);
     if (name.empty()) break;
-    if (!CheckDataFileName(c, name)) continue;
-    if (NamesOpenFile(c, name)) {
-      ShowOwnFileError(c);
-      continue;
-    }
-    break;
+    if (CheckOutputFileName(c, name)) break;
   }
   CloseWindow(tk);
   return name;
@@ -57,25 +44,6 @@ void ShowAborted(CalcContext& c) {
   ClrScr(c.tk);
   WriteAt(c.tk, 22, 2, "Aborted");
   Pause(c.pf, 750);
-}
-
-// Creates the report, retrying while the DOS error dialog is answered with Retry.
-int CreateReport(CalcContext& c, const std::string& name, DosFile& report) {
-  int code;
-  do {
-    code = DosCreate(c.pf.dos, name, 1, report);
-  } while (code != 0 && ReportDosError(c.tk, code, kDosErrorRow));
-  return code;
-}
-
-// Reports a failed write: the DOS error box where the code has one, else the Disk Error box.
-void ReportWriteError(CalcContext& c, int code) {
-  if (code == dos::kFileNotFound || code == dos::kPathNotFound || code == dos::kTooManyOpenFiles ||
-      code == dos::kAccessDenied) {
-    ReportDosError(c.tk, code, kDosErrorRow);
-    return;
-  }
-  ShowNoRoomBox(c.tk);
 }
 
 }  // namespace
@@ -95,7 +63,7 @@ bool OfferReport(CalcContext& c, DosFile& report) {
       ShowAborted(c);
       return false;
     }
-    if (CreateReport(c, name, report) != 0) continue;
+    if (CreateOutputFile(c, name, report, kDosErrorRow) != dos::kOk) continue;
     c.proc.reportName = name;
     ClrScr(tk);
     WriteLn(tk);
@@ -114,7 +82,7 @@ void FinishReport(CalcContext& c, DosFile& report) {
   const int closeCode = DosClose(report);
   if (code == 0) code = closeCode;
   if (code != 0) {
-    ReportWriteError(c, code);
+    ReportOutputWriteError(c, code, kDosErrorRow);
     ShowAborted(c);
     return;
   }

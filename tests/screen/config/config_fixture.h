@@ -20,8 +20,6 @@ namespace vlt::test {
 constexpr int64_t kBlockAt = 5000;      // where the stand-in executable holds the block
 constexpr int64_t kProgramSize = 9000;
 
-// True when text stands anywhere on the screen.
-inline bool Shows(const Screen& s, const std::string& text) { return Find(s, text).first != 0; }
 
 struct ConfigRun {
   CalcHarness h;

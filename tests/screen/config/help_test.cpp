@@ -13,7 +13,6 @@ namespace {
 // The HELP! window's inner area starts at screen column 3, row 4.
 constexpr int kCol = 3, kRow = 4;
 
-bool Shows(const Screen& s, const std::string& text) { return Find(s, text).first != 0; }
 
 // The screen while a help topic waits for its key.
 Screen HelpScreen(int topic, bool command, int colourSetting = 3, int videoMode = 3) {

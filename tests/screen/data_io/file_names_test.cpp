@@ -89,6 +89,26 @@ TEST_F(FileNames, PathDirectoriesAreSearchedForBareNames) {
   EXPECT_EQ("C:\\TOOL.DAT", withDir);
 }
 
+TEST_F(FileNames, NamesOfFilesToBeWrittenAreNeverSentAlongAppendOrPath) {
+  MakeDir("LIB");
+  MakeDir("BIN");
+  Touch(h.dir.File("LIB/CHIPS.DAT"));
+  Touch(h.dir.File("LIB/BASE.BSE"));
+  Touch(h.dir.File("BIN/TOOL.DAT"));
+  c().data.appendAvailable = true;
+  c().data.appendPath = "C:\\LIB";
+  SetEnv("PATH", Dir() + "/BIN");
+  std::string chips = "chips", tool = "tool", base = "d:\\base";
+  ASSERT_TRUE(Call([&](CalcContext& c) {
+    EXPECT_TRUE(CheckDataFileName(c, chips, NameUse::Write));
+    EXPECT_TRUE(CheckDataFileName(c, tool, NameUse::Write));
+    EXPECT_TRUE(CheckDataBaseName(c, base, NameUse::Write));
+  }));
+  EXPECT_EQ("C:\\CHIPS.DAT", chips);
+  EXPECT_EQ("C:\\TOOL.DAT", tool);
+  EXPECT_EQ("D:\\BASE.BSE", base);
+}
+
 TEST_F(FileNames, ExpandedNamesAreKeptWholeBeyondFiftyCharacters) {
   std::string deep = MakeDir("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE");
   c().pf.dos.hostCwd = deep;

@@ -145,6 +145,42 @@ TEST_F(SaveClose, CreateErrorsEndInThePromptAfterTheirBox) {
   EXPECT_EQ(130u, h.ReadBytes("FIXED.DAT").size());
 }
 
+TEST_F(SaveClose, ANewNameIsWrittenWhereTypedNotWhereAppendOrPathFindIt) {
+  MakeDir("LIB");
+  MakeDir("BIN");
+  SetEnv("VLT_DRIVE_D", MakeDir("d"));
+  h.WriteDataFile("LIB/KEEP.DAT", 5, {{1, "OTHER", "TI", 1, 5, 5, 1, 2, 14}});
+  h.WriteDataFile("BIN/MINE.DAT", 5, {{1, "OTHER", "TI", 1, 5, 5, 1, 2, 14}});
+  h.WriteDataBase("LIB/BASE.BSE", {{1, "OTHER", "TI", 0, 5, 0, 1, 2, 14}});
+  const std::string keep = h.ReadBytes("LIB/KEEP.DAT"), mine = h.ReadBytes("BIN/MINE.DAT"),
+                    base = h.ReadBytes("LIB/BASE.BSE");
+  c().data.appendAvailable = true;
+  c().data.appendPath = "C:\\LIB";
+  SetEnv("PATH", Dir() + "/BIN");
+  MakeDir("FOLDER.DAT");
+  SetSlot(1, "C:\\FOLDER.DAT", {1});
+  SetSlot(2, "C:\\FOLDER.DAT", {1});
+  con.Type(" keep\r mine\r");  // each error box, then the new name
+  ASSERT_TRUE(Save(1));
+  ASSERT_TRUE(Save(2));
+  EXPECT_EQ("C:\\KEEP.DAT", c().data.slot[1].name);
+  EXPECT_EQ("C:\\MINE.DAT", c().data.slot[2].name);
+  EXPECT_EQ(130u, h.ReadBytes("KEEP.DAT").size());
+  EXPECT_EQ(130u, h.ReadBytes("MINE.DAT").size());
+
+  SetEnv("VLT_DRIVE_C_FREE", "100");
+  c().data.dataBase.name = "C:\\CHIP.BSE";
+  AddChip(c().data.dataBase.list, 1, "7400");
+  c().data.dataBase.isEmpty = false;
+  con.Type("d:\\base\r");
+  ASSERT_TRUE(Save(0));
+  EXPECT_EQ("D:\\BASE.BSE", c().data.dataBase.name);
+  EXPECT_EQ(114u, h.ReadBytes("d/BASE.BSE").size());
+  EXPECT_EQ(keep, h.ReadBytes("LIB/KEEP.DAT"));
+  EXPECT_EQ(mine, h.ReadBytes("BIN/MINE.DAT"));
+  EXPECT_EQ(base, h.ReadBytes("LIB/BASE.BSE"));
+}
+
 TEST_F(SaveClose, WriteProtectionRetriesThenAbortsIntoThePrompt) {
   SetEnv("VLT_DRIVE_D", MakeDir("d"));
   SetEnv("VLT_DRIVE_D_READONLY", "1");

@@ -36,29 +36,8 @@ struct ProcessingRun {
     h.con.snapshotOnPause = true;
   }
 
-  // Writes the DataFile and puts its records into slot k, as input initialization leaves it.
   void LoadSlot(int k, const std::string& file, double vcc, const std::vector<ChipLine>& lines) {
-    h.WriteDataFile(file, vcc, lines);
-    FileState& s = h.c->data.slot[k];
-    s.name = s.displayName = "C:\\" + file;
-    s.assignedVcc = vcc;
-    s.list = CreateEmptyList(FileKind::DataFile);
-    for (const ChipLine& l : lines) {
-      RecordNode& n = *AppendRecord(s.list);
-      constexpr FileKind kDf = FileKind::DataFile;
-      SetItemNumber(n, l.item);
-      SetPartNumber(n, l.part);
-      SetManufacturer(n, l.maker);
-      SetQuantity(n, l.qty);
-      SetMaxVcc(n, kDf, l.maxVcc);
-      SetAssignedVcc(n, l.assignedVcc);
-      SetTypIcc(n, kDf, l.typIcc);
-      SetMaxIcc(n, kDf, l.maxIcc);
-      SetPins(n, kDf, l.pins);
-    }
-    s.isEmpty = IsBlank(s.list);
-    h.c->data.loadedFileCount = k > h.c->data.loadedFileCount ? k : h.c->data.loadedFileCount;
-    h.c->data.secondSlotUnused = h.c->data.loadedFileCount < 2;
+    h.LoadSlot(k, file, vcc, lines);
   }
   // Slot 1 holds the worked example, slot 2 the second file.
   void LoadBoth() {

@@ -118,6 +118,45 @@ TEST(Report, ANameOfAnOpenFileIsRefusedAndAskedAgain) {
   }
 }
 
+TEST(Report, ANameOfAFileOfRecordsIsRefusedAndAskedAgain) {
+  for (const char* name : {"other", "base.bse"}) {
+    SCOPED_TRACE(name);
+    ProcessingRun run;
+    run.LoadSlot(1, "SAMPLE.DAT", 5.0, kExample);
+    run.h.WriteDataFile("OTHER.DAT", 5, kExample);
+    run.h.WriteDataBase("BASE.BSE", {});
+    const std::string other = run.h.ReadBytes("OTHER.DAT"), base = run.h.ReadBytes("BASE.BSE");
+    run.h.con.Type(std::string("y") + name + "\r");
+    run.h.con.Key(' ');        // the error box
+    run.h.con.Key(key::kEsc);  // Esc at the name asked again
+    ASSERT_TRUE(run.Process());
+    const Screen* box = run.ReadShowing(" ERROR ");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsAt(*box, 26, 10, " file holds a DataFile or"));
+    EXPECT_TRUE(ShowsAt(*box, 26, 11, "    a DataBase: not written"));
+    EXPECT_NE(run.PauseShowing("Aborted"), nullptr);
+    EXPECT_EQ(run.h.ReadBytes("OTHER.DAT"), other);
+    EXPECT_EQ(run.h.ReadBytes("BASE.BSE"), base);
+  }
+}
+
+TEST(Report, ANameNotHereIsWrittenHereNotAlongAppendOrPath) {
+  ProcessingRun run;
+  run.LoadSlot(1, "SAMPLE.DAT", 5.0, kExample);
+  std::filesystem::create_directories(run.h.dir.File("LIB"));
+  std::filesystem::create_directories(run.h.dir.File("BIN"));
+  std::ofstream(run.h.dir.File("LIB/REPORT.DAT"), std::ios::binary) << "kept";
+  std::ofstream(run.h.dir.File("BIN/REPORT.DAT"), std::ios::binary) << "kept";
+  run.h.c->data.appendAvailable = true;
+  run.h.c->data.appendPath = "C:\\LIB";
+  run.h.c->pf.dos.env["PATH"] = run.h.dir.File("BIN");
+  run.h.con.Type("yreport\r");
+  ASSERT_TRUE(run.Process());
+  EXPECT_EQ(run.h.ReadBytes("REPORT.DAT"), Fixture("example.txt"));
+  EXPECT_EQ(run.h.ReadBytes("LIB/REPORT.DAT"), "kept");
+  EXPECT_EQ(run.h.ReadBytes("BIN/REPORT.DAT"), "kept");
+}
+
 TEST(Report, AFailedCreationIsRetriedOnRequestThenTheNameIsAskedAgain) {
   ProcessingRun run(Env{{"VLT_DRIVE_C_READONLY", "1"}});
   run.LoadSlot(1, "SAMPLE.DAT", 5.0, kExample);

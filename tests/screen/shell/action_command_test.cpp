@@ -80,10 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{2, "12345", kAfterBox,
                     {" ACTION ERROR ", " Selected Action number exceeds"}, {}},
         CommandCase{2, "   3", kAfterPrompt, {" Which file to write to disk in ASCII text? "}, {}},
-        CommandCase{1, "   3", kAfterBox, {" Not built yet: Save as text "}, {" FILE PROMPT "}},
+        CommandCase{1, "   3", "\r0\r", {" I/O INFORMATION ", " Output File Prompt "},
+                    {" FILE PROMPT "}},
         CommandCase{1, "1", "\r0\r", {" Annexing C:\\SAMPLE.DAT ", " F2-Exit F3-Assign F4-Clear F5-Show "},
                     {" FILE PROMPT "}},
-        CommandCase{2, "5 1", kAfterBox, {" Not built yet: Merge DataFiles "}, {}},
+        CommandCase{2, "5 1", "\r0\r", {" MERGER FILE PROMPT ", " C:\\SAMPLE.DAT (Mergee)."}, {}},
         CommandCase{2, "8", "0\r0\r", {" CONFIGURATION MENU ", ": Return to Main Menu"},
                     {" MAIN MENU "}},
         CommandCase{2, "11 3", kAfterBox, {"\xB9 ABOUT \xCC", "CPU type"}, {}}));

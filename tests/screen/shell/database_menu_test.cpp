@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{false, "1\r", kBoxThenLeave, {" Viewing C:\\CHIP.BSE ", " Not built yet: Viewer "},
                  {}},
         MenuCase{true, "1\r", kBoxThenLeave, {" No data, records are empty"}, {" Viewing "}},
-        MenuCase{false, "2\r", kBoxThenLeave, {" Not built yet: Merge DataBases "}, {}},
-        MenuCase{false, "3\r", kBoxThenLeave, {" Not built yet: Resequence "}, {}},
+        MenuCase{false, "2\r", "\r0\r0\r", {" MERGER FILE PROMPT ", " C:\\CHIP.BSE (Mergee)."}, {}},
+        MenuCase{false, "3\r", kBoxThenLeave, {" *** Item numbers resequenced ***"}, {}},
         MenuCase{true, "3\r", kBoxThenLeave, {" No data, records are empty"}, {"Not built"}},
         MenuCase{false, "\r", "0\r", {" MAIN MENU ", " ACTION? "}, {" DATABASE MENU "}},
         MenuCase{false, "\x1b", "0\r", {" MAIN MENU "}, {" DATABASE MENU "}}));

@@ -33,6 +33,11 @@ TEST(Reinitialize, ClosesTheDataFilesAndLoadsANewSet) {
   EXPECT_TRUE(Shows(r.At(namePrompt), " Input Filename 1  > "));
   EXPECT_TRUE(ShowsAt(r.At(menu), 45, 5, ": C:\\SECOND.DAT"));
   EXPECT_EQ(r.h.c->data.loadedFileCount, 1);
+  // After the first start-up: 300 ms before and after FILE CLOSINGS, the title windows,
+  // and SECOND.DAT read without touching CHIP.BSE.
+  EXPECT_EQ(r.h.con.pauses, (std::vector<int>{900, 100, 100, 2, 100, 100, 600, 150,  // start-up
+                                              300, 300, 100, 100, 600, 150,         // action 7
+                                              1500, 500}));
 }
 
 TEST(Reinitialize, AbortAtTheFirstNameEndsTheProgram) {

@@ -34,8 +34,6 @@ struct ShellRun {
   }
 };
 
-// True when text stands anywhere on the screen.
-inline bool Shows(const Screen& s, const std::string& text) { return Find(s, text).first != 0; }
 
 // Every text of `shown` stands on the screen and none of `notShown`.
 inline ::testing::AssertionResult ShowsTexts(const Screen& s, const std::vector<std::string>& shown,

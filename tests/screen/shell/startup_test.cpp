@@ -91,6 +91,29 @@ TEST(StartUp, ReachesTheFirstNamePromptUnderTheTitleWindows) {
   EXPECT_EQ(r.h.con.pauses.front(), 900) << "the start-up pause comes first";
 }
 
+// Every wait of a run, in order: start-up, the title windows, reading CHIP.BSE (a bar
+// step of 1 ms and 2 ms for each record after the first, 2 ms for the first), the
+// Reading box's close and the end of the DataBase opening, the DataFile's bar steps,
+// File read and closed, the pause before the second name, and the exit sequence.
+TEST(StartUp, EveryWaitOfARunComesInItsPlace) {
+  ShellRun r;
+  r.h.WriteDataBase("CHIP.BSE", {{1, "7400", "TI", 0, 5.25, 0, 12, 22, 14},
+                                 {2, "7404", "TI", 0, 5.25, 0, 12, 24, 14},
+                                 {3, "7408", "TI", 0, 5.25, 0, 15, 24, 14}});
+  r.h.WriteDataFile("SAMPLE.DAT", 5, {{1, "7400", "TI", 2, 5.25, 5, 12, 22, 14},
+                                      {2, "7404", "TI", 1, 5.25, 5, 12, 24, 14},
+                                      {3, "7408", "TI", 1, 5.25, 5, 15, 24, 14}});
+  r.LoadTwo();
+  r.Command("0");
+  ASSERT_EQ(r.h.Run(), 0);
+  EXPECT_EQ(r.h.con.pauses, (std::vector<int>{900, 100, 100,       // start-up, title windows
+                                              2, 1, 2, 1, 2,       // three DataBase records
+                                              100, 100,            // Reading box, DataBase open
+                                              2, 2, 600,           // three SAMPLE.DAT records
+                                              150, 600,            // second name, one record
+                                              1500, 500}));        // summary, exit
+}
+
 TEST(StartUp, TitleArtRowsAreFortyOneColumnsOfLineDrawing) {
   for (int row = 0; row < 3; ++row) {
     const std::string art = TitleArtRow("VOLTARA", row);

@@ -1,0 +1,64 @@
+// The name checks, creation and write errors of the text files the calculator
+// writes. A text file named like a parts list would replace its records: the
+// names of the files in memory are refused, and so is any existing file whose
+// bytes 2..16 carry a DataFile or DataBase signature. Other existing files are
+// replaced, so writing the same report twice works.
+#include "calc/common/output_file.h"
+
+#include "calc/data/dos_errors.h"
+#include "calc/data/file_names.h"
+#include "calc/data/name_refusal.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kSignatureEnd = dfr::PartNumber + kPartNumberWidth;
+
+// True when the name is an existing file that begins with a DataFile or DataBase header.
+bool HoldsRecords(CalcContext& c, const std::string& name) {
+  DosFile f;
+  if (DosOpenRead(c.pf.dos, name, 1, f) != dos::kOk) return false;
+  uint8_t head[kSignatureEnd];
+  const bool whole = DosRead(f, head, kSignatureEnd) == dos::kOk;
+  DosClose(f);
+  return whole && RecogniseHeader(head) != FileKind::Unrecognized;
+}
+
+}  // namespace
+
+// The name checks of a text file about to be written.
+bool CheckOutputFileName(CalcContext& c, std::string& name) {
+  if (!CheckDataFileName(c, name, NameUse::Write)) return false;
+  if (name.empty()) return true;
+  if (NamesOpenFile(c, name)) {
+    ShowOwnFileError(c.tk);
+    return false;
+  }
+  if (HoldsRecords(c, name)) {
+    ShowNameRefused(c.tk, " file holds a DataFile or", "    a DataBase: not written");
+    return false;
+  }
+  return true;
+}
+
+// Creates the file, retrying on request.
+int CreateOutputFile(CalcContext& c, const std::string& name, DosFile& f, int errorRow) {
+  int code;
+  do {
+    code = DosCreate(c.pf.dos, name, 1, f);
+  } while (code != dos::kOk && ReportDosError(c.tk, code, errorRow));
+  return code;
+}
+
+// Tells of a failed write.
+void ReportOutputWriteError(CalcContext& c, int code, int errorRow) {
+  if (code == dos::kFileNotFound || code == dos::kPathNotFound || code == dos::kTooManyOpenFiles ||
+      code == dos::kAccessDenied) {
+    ReportDosError(c.tk, code, errorRow);
+    return;
+  }
+  ShowNoRoomBox(c.tk);
+}
+
+}  // namespace vlt

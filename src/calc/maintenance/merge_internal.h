@@ -1,0 +1,68 @@
+// The pieces of one merge: the Merger prompt, the mode menu, the record loop
+// with its results windows, and the completion boxes. A merge action is a loop
+// of Merger cycles; each cycle reads one Merger, merges it and reports.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "calc/context.h"
+
+namespace vlt {
+
+// The Mergee of a merge action and what its prompt shows.
+struct MergeTarget {
+  FileKind kind;
+  FileState* file;        // the slot or the DataBase
+  std::string shownName;  // DisplayName of the slot, or DataBaseName
+  int otherSlot;          // DataFile merge: the other input slot; 0 for the DataBase
+  int helpTopic;          // of the Merger prompt
+};
+
+enum class MergeMode { Automatic, Combine, SemiAutomatic };
+
+// Counted for each Merger from zero. Held wide: a merge of more than 32767 records
+// still counts right.
+struct MergeCounts {
+  int64_t attempted = 0;          // Merger records taken in turn
+  int64_t unmatched = 0;          // merged as lines: not found, or a mode-2 sum that would wrap
+  int64_t matchedMerged = 0;      // merged in mode 3 although the part number was found
+  int64_t matchedQuantities = 0;  // quantities combined in mode 2
+};
+
+// Rows of the interactive window: the Mergee's and the Merger's record, the hint
+// line, and the column of the markers after the records.
+namespace interactive {
+constexpr int kMergeeRow = 6, kMergerRow = 8, kHintRow = 10, kMarkerColumn = 70;
+}
+
+// Window rows of the counters shown at column 33; 0 for a counter not shown.
+struct CounterRows {
+  int attempted, unmatched, third;  // third: matched quantities (mode 2) or matched merged (mode 3)
+};
+
+// The Merger prompt: reads names until a usable Merger is found or the user leaves.
+// Returns the Merger's records (read into `fromDisk`, or the other slot's list), or
+// nullptr when the prompt was left with an empty name.
+const RecordList* AskForMerger(CalcContext& c, const MergeTarget& t, RecordList& fromDisk);
+// The mode menu; false when it was left with an empty answer.
+bool AskMergeMode(CalcContext& c, MergeMode& mode);
+
+// The results window of an automatic DataFile merge or of the DataBase merge, with its
+// counters at 0; the rows where they stand.
+CounterRows OpenMergeResults(Toolkit& tk, FileKind kind, MergeMode mode);
+// The interactive window of mode 3: grid, headings, markers, counters and hint.
+CounterRows OpenInteractiveResults(Toolkit& tk);
+
+// Merges every Merger record into the Mergee list in the given mode, showing the
+// counters as they change; pauseMs after each record.
+MergeCounts MergeRecords(Toolkit& tk, RecordList& mergee, const RecordList& merger, MergeMode mode,
+                         CounterRows rows, int pauseMs);
+
+// The completion of a DataFile merge (boxes over the results window, resequencing).
+void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCounts& n,
+                           bool wasEmpty);
+// The completion of a DataBase merge, written into its results window, which the
+// key that ends it closes.
+void CompleteDataBaseMerge(CalcContext& c, const MergeCounts& n, bool wasEmpty);
+
+}  // namespace vlt

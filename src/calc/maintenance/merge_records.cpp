@@ -1,0 +1,159 @@
+// The record loop of a merge. Each Merger record in turn is looked up in the
+// Mergee by its part number, all 15 stored characters compared as they are,
+// and the first match in list order is used, records appended earlier in the
+// same merge included. An index from part number to the first Mergee record
+// holding it stands in for a walk of the Mergee per record; it is built once
+// per Merger and kept up to date as records are appended. A merged record is a
+// copy of the whole Merger record, appended at the end of the Mergee (taking
+// the place of the blank record of an empty list).
+//
+// Mode 2 adds a matched record's quantity to the matching Mergee record; when
+// the sum would not fit in the 16-bit quantity, the Merger record is appended
+// as its own line instead (counted with the unmatched records, which are the
+// ones merged as lines in automatic mode), so the totals stay right.
+// Mode 3 asks at every match, and 'A' switches to automatic for the rest.
+#include <string>
+#include <unordered_map>
+
+#include "calc/common/record_columns.h"
+#include "calc/maintenance/merge_internal.h"
+#include "platform/number_format.h"
+#include "toolkit/boxes.h"
+#include "toolkit/windows.h"
+#include "toolkit/input.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kCounterColumn = 33;
+using interactive::kHintRow, interactive::kMarkerColumn, interactive::kMergeeRow,
+    interactive::kMergerRow;
+constexpr int kMarkerEnd = 78;
+constexpr int kSwitchColour = 12;  // light red
+constexpr int kQuantityMin = -32768, kQuantityMax = 32767;
+
+// True for the single blank record of an empty list.
+bool IsLoneBlank(const RecordList& list) {
+  return list.head == list.tail && list.head != nullptr && ItemNumber(*list.head) == 0;
+}
+
+struct MergeRun {
+  Toolkit& tk;
+  RecordList& mergee;
+  CounterRows rows;
+  bool automatic;
+  bool combine;
+  bool switched = false;
+  MergeCounts n;
+  std::unordered_map<std::string, RecordNode*> firstWithPart;
+
+  // The index of the Mergee as it stands, with room for every Merger record appended.
+  void BuildIndex(const RecordList& merger) {
+    firstWithPart.reserve(static_cast<size_t>(CountNodes(mergee) + CountNodes(merger)));
+    if (IsLoneBlank(mergee)) return;
+    for (RecordNode* m = mergee.head; m != nullptr; m = m->next) {
+      firstWithPart.emplace(PartNumber(*m), m);
+      if (m == mergee.tail) break;
+    }
+  }
+
+  RecordNode* FindMatch(const RecordNode& r) {
+    if (IsLoneBlank(mergee)) return nullptr;
+    auto it = firstWithPart.find(PartNumber(r));
+    return it == firstWithPart.end() ? nullptr : it->second;
+  }
+
+  // Writes a counter's new value over the 0 of its row.
+  void ShowCounter(int row, int64_t value) {
+    if (row != 0) WriteAt(tk, kCounterColumn, row, FormatInt(value, 1));
+  }
+
+  // Appends a copy of r; false when memory ran out.
+  bool Append(const RecordNode& r) {
+    if (IsLoneBlank(mergee)) firstWithPart.clear();  // its blank record is about to be filled
+    RecordNode* added = AppendRecord(mergee);
+    if (added == nullptr) return false;
+    std::memcpy(added->bytes, r.bytes, RecordSize(mergee.kind));
+    firstWithPart.emplace(PartNumber(*added), added);
+    return true;
+  }
+
+  bool AppendUnmatched(const RecordNode& r) {
+    if (!Append(r)) return false;
+    ShowCounter(rows.unmatched, ++n.unmatched);
+    return true;
+  }
+
+  // Mode 2: the Merger quantity added to the match, or r appended when the sum would wrap.
+  bool Combine(RecordNode& match, const RecordNode& r) {
+    const int sum = Quantity(match) + Quantity(r);
+    if (sum < kQuantityMin || sum > kQuantityMax) return AppendUnmatched(r);
+    SetQuantity(match, static_cast<int16_t>(sum));
+    ShowCounter(rows.third, ++n.matchedQuantities);
+    return true;
+  }
+
+  // A record row of the interactive window: the record's cells, or blanks for item 0.
+  void ShowRecord(int row, const RecordNode& rec) {
+    WriteRecordRow(tk, DataFileColumns(), row, ItemNumber(rec) != 0 ? &rec : nullptr);
+  }
+
+  // Blanks the hint row, the two record rows and their markers.
+  void ClearInteractive() {
+    GotoXY(tk, 1, kHintRow);
+    ClrEol(tk);
+    WriteRecordRow(tk, DataFileColumns(), kMergeeRow, nullptr);
+    WriteRecordRow(tk, DataFileColumns(), kMergerRow, nullptr);
+    EraseLineAfterCursor(tk, kMarkerColumn, kMergeeRow, kMarkerEnd);
+    EraseLineAfterCursor(tk, kMarkerColumn, kMergerRow, kMarkerEnd);
+  }
+
+  void SwitchToAutomatic() {
+    automatic = switched = true;
+    ClearInteractive();
+    const uint8_t keep = TextAttr(tk);
+    SetTextColour(tk, kSwitchColour);
+    WriteAt(tk, 1, kHintRow, " Mode switched to AUTOMATIC. ");
+    SetTextAttr(tk, keep);
+  }
+
+  // Merges one Merger record; false when memory ran out.
+  bool MergeOne(const RecordNode& r) {
+    RecordNode* match = FindMatch(r);
+    if (match == nullptr) return AppendUnmatched(r);
+    if (automatic) return combine ? Combine(*match, r) : true;
+    ShowRecord(kMergeeRow, *match);
+    ShowRecord(kMergerRow, r);
+    AskMatch(tk, true);
+    const uint8_t answer = tk.answerKey;
+    if (answer == 'A') {
+      SwitchToAutomatic();
+      return MergeOne(r);
+    }
+    if (answer == 'N' || answer == key::kEnter) return true;
+    if (!Append(r)) return false;
+    ShowCounter(rows.third, ++n.matchedMerged);
+    return true;
+  }
+};
+
+}  // namespace
+
+// Merges every Merger record into the Mergee in the given mode.
+MergeCounts MergeRecords(Toolkit& tk, RecordList& mergee, const RecordList& merger, MergeMode mode,
+                         CounterRows rows, int pauseMs) {
+  MergeRun run{tk, mergee, rows, mode != MergeMode::SemiAutomatic, mode == MergeMode::Combine,
+               false, MergeCounts{}, {}};
+  run.BuildIndex(merger);
+  for (const RecordNode* r = merger.head; r != nullptr; r = r->next) {
+    run.ShowCounter(rows.attempted, ++run.n.attempted);
+    if (!run.MergeOne(*r)) break;
+    if (pauseMs > 0) Pause(*tk.pf, pauseMs);
+    if (r == merger.tail) break;
+  }
+  if (mode == MergeMode::SemiAutomatic && !run.switched) run.ClearInteractive();
+  return run.n;
+}
+
+}  // namespace vlt
