@@ -98,7 +98,8 @@ struct EntryState {
   RecordNode* (*appendRecord)(RecordList& list) = AppendRecord;
 };
 
-// The viewer and its in-place editor.
+// The viewer and its in-place editor: nothing outlives one viewing (its page
+// and field bar are kept by the viewing itself).
 struct ViewerState {};
 
 // Merge, resequence and text export.

@@ -48,14 +48,21 @@ void DrawShadeAndBars(Toolkit& tk, const MainScreenBars& bars) {
   ClrEol(tk);
 }
 
-// A command bar: blanks and key names in light green on magenta, meanings in white.
+// A command bar over the whole row.
 void DrawCommandBar(Toolkit& tk, int row, const BarItem* items, int count) {
+  DrawCommandBar(tk, row, 1, WindowWidth(tk), items, count);
+}
+
+// A command bar over columns first..last: blanks and key names in light green on
+// magenta, meanings in white.
+void DrawCommandBar(Toolkit& tk, int row, int firstColumn, int lastColumn, const BarItem* items,
+                    int count) {
   const uint8_t saved = TextAttr(tk);
   SetColours(tk, 10, 5);
   const uint8_t keyAttr = TextAttr(tk);
   SetTextColour(tk, 15);
   const uint8_t meaningAttr = TextAttr(tk);
-  PutRun(tk, 1, row, ' ', keyAttr, WindowWidth(tk));
+  PutRun(tk, firstColumn, row, ' ', keyAttr, lastColumn - firstColumn + 1);
   for (int i = 0; i < count; ++i) {
     const std::string name = items[i].keyName;
     PutText(tk, items[i].column, row, name, keyAttr);

@@ -76,5 +76,8 @@ struct BarItem {
   const char* meaning;
 };
 void DrawCommandBar(Toolkit& tk, int row, const BarItem* items, int count);
+// The same bar over columns first..last of the row only; the other cells stay as they are.
+void DrawCommandBar(Toolkit& tk, int row, int firstColumn, int lastColumn, const BarItem* items,
+                    int count);
 
 }  // namespace vlt

@@ -21,16 +21,7 @@ open(sys.argv[2], "wb").write(data_file(5.0, [(1, "74HC00", "TI", 2, 6.0, 5.0, 1
                                               (2, "74HC04", "NXP", 1, 6.0, 5.0, 5, 5, 14)]))
 PY
 
-start "cd '$work/dir' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30" ||
-  fail "tmux did not start"
-wait_for "CHIP.BSE (DataBase file) missing"
-send " "
-wait_for "Input Filename 1  >"
-send -l "design"
-send Enter
-wait_for "Input Filename 2  >"
-send Enter
-wait_for " ACTION? "
+start_with_datafile "$vlt" "$work/dir" design
 send -l "6"
 send Enter
 

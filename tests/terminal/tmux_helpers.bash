@@ -87,3 +87,17 @@ wait_end() {
 
 # Checks that a value is what it must be.
 expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
+
+# Starts the calculator in dir without a CHIP.BSE, opens the DataFile name as the only
+# input file and waits for the ACTION prompt; the program prints EXIT=<code> when it ends.
+start_with_datafile() {
+  start "cd '$2' && VLT_PACE=0 '$1'; echo \"EXIT=\$?\"; sleep 30" || fail "tmux did not start"
+  wait_for "CHIP.BSE (DataBase file) missing"
+  send " "
+  wait_for "Input Filename 1  >"
+  send -l "$3"
+  send Enter
+  wait_for "Input Filename 2  >"
+  send Enter
+  wait_for " ACTION? "
+}

@@ -64,17 +64,18 @@ TEST_P(ActionCommand, LeadsToItsScreen) {
 
 const std::string kAfterBox = " 0\r";          // a key for the box, then exit
 const std::string kAfterPrompt = "\x1b" "0\r";  // Esc at the FILE PROMPT, then exit
+const std::string kAfterView = kAfterPrompt;     // Esc leaves the viewer, then exit
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ActionCommand,
     ::testing::Values(
-        CommandCase{2, "2 2", kAfterBox, {" Viewing C:\\SECOND.DAT ", " Not built yet: Viewer "},
+        CommandCase{2, "2 2", kAfterView, {" Viewing C:\\SECOND.DAT ", "F2-Editor"},
                     {" FILE PROMPT "}},
         CommandCase{2, "2", kAfterPrompt,
                     {" FILE PROMPT ", " Which file to start View/Edit session? "}, {}},
         CommandCase{2, "2 3", kAfterBox, {" OVERFLOW ERROR "}, {" Viewing "}},
-        CommandCase{1, "2 7", kAfterBox, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
-        CommandCase{1, "2 2", kAfterBox, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
+        CommandCase{1, "2 7", kAfterView, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
+        CommandCase{1, "2 2", kAfterView, {" Viewing C:\\SAMPLE.DAT "}, {" FILE PROMPT "}},
         CommandCase{2, "10 5", kAfterBox, {" HELP! ", "       MERGE TWO DATAFILES"}, {}},
         CommandCase{2, "10", kAfterBox, {" HELP! ", " To use the HELP function, type in:  10 1"}, {}},
         CommandCase{2, "12345", kAfterBox,

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{false, kF1, kBoxThenLeave, {" HELP! ", "       DATABASE MENU"}, {}},
         MenuCase{false, "4\r", kBoxThenLeave, {" ACTION ERROR ", " Selected Action number exceeds"},
                  {}},
-        MenuCase{false, "1\r", kBoxThenLeave, {" Viewing C:\\CHIP.BSE ", " Not built yet: Viewer "},
+        MenuCase{false, "1\r", "\x1b" "0\r0\r", {" Viewing C:\\CHIP.BSE ", "F2-Editor"},
                  {}},
         MenuCase{true, "1\r", kBoxThenLeave, {" No data, records are empty"}, {" Viewing "}},
         MenuCase{false, "2\r", "\r0\r0\r", {" MERGER FILE PROMPT ", " C:\\CHIP.BSE (Mergee)."}, {}},

@@ -1,0 +1,150 @@
+// Editing the cells of the bar record. A cell opens with the text the viewer
+// shows, cut to the cell's width; a changed text is stored at once: part
+// number and manufacturer in capitals, numbers read through the fixed
+// 8-position numeric entry. A number the parser refuses leaves the field as
+// it was (the PROMPT ERROR box has told the user): after Enter the same cell
+// is edited again; after any other key the cell shows the value it holds and
+// the editor goes on with that key.
+#include "calc/common/help.h"
+#include "calc/viewer/viewing.h"
+#include "toolkit/input.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kEditorHelpTopic = 17;
+
+// Bar column 1 is the table's second column (the item number is not editable).
+const RecordColumn& BarColumn(const Viewing& v) { return v.layout.columns.columns[v.bar.column]; }
+int BarColumnCount(const Viewing& v) { return v.layout.columns.count - 1; }
+
+bool IsText(ColumnField f) { return f == ColumnField::PartNumber || f == ColumnField::Manufacturer; }
+bool IsInteger(ColumnField f) { return f == ColumnField::Pins || f == ColumnField::Quantity; }
+
+// The cell's text as the editor opens it.
+std::string CellEditText(const Viewing& v, const RecordColumn& col, const RecordNode& n) {
+  std::string text = CellText(v.layout.columns, col, n);
+  if (IsText(col.field)) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+  return text.substr(0, col.width);
+}
+
+std::string Capitals(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(UpCaseKey(static_cast<uint8_t>(ch)));
+  return s;
+}
+
+std::string WithoutBlanks(const std::string& s) {
+  std::string out;
+  for (char ch : s)
+    if (ch != ' ') out.push_back(ch);
+  return out;
+}
+
+// Stores a changed cell text (a number without blanks) into its field; false when the
+// parser refused the number.
+bool StoreCell(Viewing& v, const RecordColumn& col, RecordNode& n, const std::string& text) {
+  Toolkit& tk = v.c.tk;
+  const FileKind kind = v.list.kind;
+  if (col.field == ColumnField::PartNumber) {
+    SetPartNumber(n, Capitals(text));
+    return true;
+  }
+  if (col.field == ColumnField::Manufacturer) {
+    SetManufacturer(n, Capitals(text));
+    return true;
+  }
+  SetNumericEntry(tk, text);
+  if (IsInteger(col.field)) {
+    int16_t value = 0;
+    if (!ParseInteger(tk, value)) return false;
+    if (col.field == ColumnField::Pins) SetPins(n, kind, value);
+    else SetQuantity(n, value);
+    return true;
+  }
+  double value = 0;
+  if (!ParseReal(tk, value)) return false;
+  switch (col.field) {
+    case ColumnField::AssignedVcc: SetAssignedVcc(n, value); break;
+    case ColumnField::MaxVcc: SetMaxVcc(n, kind, value); break;
+    case ColumnField::TypIcc: SetTypIcc(n, kind, value); break;
+    default: SetMaxIcc(n, kind, value); break;
+  }
+  return true;
+}
+
+// The cell drawn again in the window's colours with what its field holds.
+void ShowHeldValue(Viewing& v, const RecordColumn& col, const RecordNode& n) {
+  Toolkit& tk = v.c.tk;
+  const uint8_t keep = TextAttr(tk);
+  SetTextAttr(tk, v.windowAttr);
+  WriteRecordCell(tk, v.layout.columns, col, v.bar.row, n);
+  SetTextAttr(tk, keep);
+}
+
+// Stores a cell whose text was changed and gives back the key that ended it, or 0 when a
+// refused number was left with Enter (the same cell is edited again). A number left with
+// another key keeps its value, and the cell shows it.
+uint8_t StoreChangedCell(Viewing& v, const RecordColumn& col, RecordNode& n, std::string text,
+                         uint8_t k) {
+  if (!IsText(col.field)) text = WithoutBlanks(text);
+  if (StoreCell(v, col, n, text)) {
+    v.file.isChanged = true;
+    return k;
+  }
+  if (k == key::kEnter) return 0;
+  ShowHeldValue(v, col, n);
+  return k;
+}
+
+// Acts on the key that ended a cell: the bar column moves, or help is shown; true when
+// the key leaves the record (Enter only from the last column, which goes back to column 1).
+bool LeavesRecord(Viewing& v, uint8_t k) {
+  const int last = BarColumnCount(v);
+  int& column = v.bar.column;
+  switch (k) {
+    case key::kTab: case key::kCtrlRight:
+      column = column % last + 1;
+      return false;
+    case key::kShiftTab: case key::kCtrlLeft:
+      column = column == 1 ? last : column - 1;
+      return false;
+    case key::kEnter:
+      column = column % last + 1;
+      return column == 1;
+    case key::kF1:
+      ShowHelp(v.c, kEditorHelpTopic);
+      return false;
+    case key::kEsc: case key::kF2: case key::kF3: case key::kHome: case key::kUp:
+    case key::kPgUp: case key::kEnd: case key::kDown: case key::kPgDn:
+      return true;
+    default:  // F4..F10: the same cell again
+      return false;
+  }
+}
+
+}  // namespace
+
+uint8_t EditBarCell(Viewing& v, RecordNode& record) {
+  Toolkit& tk = v.c.tk;
+  uint8_t k = 0;
+  ShowCursor(tk);
+  do {
+    const RecordColumn& col = BarColumn(v);
+    tk.field.cellMode = true;  // an Esc clears it
+    tk.field.clearMessageRow = false;
+    tk.savedAttr = v.windowAttr;
+    const std::string text =
+        EditField(tk, col.start, v.bar.row, col.width, CellEditText(v, col, record), true);
+    k = tk.field.exitKey;
+    if (tk.field.changed) k = StoreChangedCell(v, col, record, text, k);
+  } while (k == 0 || !LeavesRecord(v, k));
+  tk.field.cellMode = false;  // other fields are edited without it
+  HideCursor(tk);
+  return k;
+}
+
+}  // namespace vlt
