@@ -3,7 +3,7 @@
 // written to a temporary file beside its target and renamed over it when it
 // is complete, so a failing copy leaves no half file and keeps an older one;
 // it is reported with the DOS error box and counts as not copied. A copied
-// file gets the current date and time.
+// file gets the current date and time and its original's permissions.
 #include "install/file_copy.h"
 
 #include <string>
@@ -63,7 +63,8 @@ int CopyFile(Dos& d, const std::string& from, const std::string& to, std::string
     DosClose(out);
     return r;
   }
-  return DosClose(out);
+  r = DosClose(out);
+  return r != dos::kOk ? r : DosCopyMode(d, from, to);
 }
 
 CopyResult CopyPackageFiles(InstallerContext& ic) {

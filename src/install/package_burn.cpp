@@ -86,7 +86,7 @@ int WriteClone(InstallerContext& ic) {
     p.master = false;
     PackageBlockBytes written;
     r = PatchBlock(d, clone, p, ic.block, written);
-    if (r == dos::kOk) r = DosMakeRunnable(d, clone);
+    if (r == dos::kOk) r = DosCopyMode(d, exe, clone);
     if (r == dos::kOk) r = DosCopyStamp(d, exe, clone);
     if (r != dos::kOk) DosDelete(d, clone);
     return r;

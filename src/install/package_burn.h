@@ -12,7 +12,8 @@ constexpr int kNoPackageBlock = -1;
 // mode, date and time; a DOS code, or kNoPackageBlock (nothing written).
 int BurnPackageBlock(InstallerContext& ic);
 // Writes INSTALL.EXE beside the master: a copy of the executable with the package's
-// block as a clone's (master flag 0), runnable, with the master's date and time.
+// block as a clone's (master flag 0), with the master's permissions (so it runs), date and
+// time.
 int WriteClone(InstallerContext& ic);
 
 }  // namespace vlt::ins

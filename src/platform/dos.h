@@ -124,8 +124,9 @@ int DosSetFTime(DosFile& f, uint32_t stamp);
 // error remove the temporary file and return that error.
 int DosClose(DosFile& f);
 int DosDelete(Dos& d, const std::string& name);
-// Makes a file runnable on the host (the run bit for whoever may read it); a DOS code.
-int DosMakeRunnable(Dos& d, const std::string& name);
+// Gives a file the host's read, write and run bits of another (a copy those of its
+// original); a DOS code.
+int DosCopyMode(Dos& d, const std::string& from, const std::string& to);
 // Patch by rename: writes n bytes at a byte offset of an existing file by copying it to
 // a temporary file beside it, patching the copy and renaming it over the file, which
 // keeps its permissions, owner, date and time. Linux refuses to open a running

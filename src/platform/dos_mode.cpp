@@ -1,6 +1,6 @@
-// The host's run bit, which DOS has no word for: a program file the
-// programs write (the installer's clone) is made runnable by whoever may
-// read it.
+// The host's permission bits, which DOS has no word for: a file the programs
+// copy (a package file, the installer's clone) gets the read, write and run
+// bits of the file it was copied from, so an installed program still runs.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -9,15 +9,16 @@
 
 namespace vlt {
 
-int DosMakeRunnable(Dos& d, const std::string& name) {
+int DosCopyMode(Dos& d, const std::string& from, const std::string& to) {
+  std::string fromHost, toHost;
+  int r = DosResolve(d, from, fromHost);
+  if (r != dos::kOk) return r;
   dosi::Drive dr;
-  std::string host;
-  int r = dosi::LocateName(d, name, true, false, dr, host);
+  r = dosi::LocateName(d, to, true, false, dr, toHost);
   if (r != dos::kOk) return r;
   struct stat st;
-  if (stat(host.c_str(), &st) != 0) return dosi::ErrnoToDos(errno);
-  const mode_t mode = (st.st_mode & 07777) | ((st.st_mode & 0444) >> 2);
-  return chmod(host.c_str(), mode) == 0 ? dos::kOk : dosi::ErrnoToDos(errno);
+  if (stat(fromHost.c_str(), &st) != 0) return dosi::ErrnoToDos(errno);
+  return chmod(toHost.c_str(), st.st_mode & 0777) == 0 ? dos::kOk : dosi::ErrnoToDos(errno);
 }
 
 }  // namespace vlt

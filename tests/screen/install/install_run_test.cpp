@@ -102,6 +102,9 @@ TEST(InstallerFiles, InstallsIntoANewNestedDirectoryInBlocks) {
   InstallHarness h(p);
   h.WriteSource("ONE.TXT", 100);
   h.WriteSource("BIG.BIN", 150000);  // three blocks of the copy
+  namespace fs = std::filesystem;
+  fs::permissions(h.SourceDir() + "/BIG.BIN", fs::perms(0750));
+  fs::permissions(h.SourceDir() + "/ONE.TXT", fs::perms(0640));
   h.con.snapshotOnPause = true;
   StartOnD(h.con, "\\new\\deep\\pkg");
   h.con.Key(' ');  // the end box
@@ -111,6 +114,8 @@ TEST(InstallerFiles, InstallsIntoANewNestedDirectoryInBlocks) {
   EXPECT_EQ(InstallHarness::ReadHost(dir + "/BIG.BIN"),
             InstallHarness::Contents("BIG.BIN", 150000));
   EXPECT_EQ(h.ic->run.targetPath, "D:\\NEW\\DEEP\\PKG");
+  EXPECT_EQ(fs::status(dir + "/BIG.BIN").permissions(), fs::perms(0750));  // still runs
+  EXPECT_EQ(fs::status(dir + "/ONE.TXT").permissions(), fs::perms(0640));
   EXPECT_EQ(h.ic->pf.dos.hostCwd, dir);
   EXPECT_FALSE(InstallHarness::HostExists(dir + "/MISSINGF.TXT"));
   EXPECT_EQ(h.con.typedAhead, "CD \\NEW\r");
