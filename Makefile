@@ -6,8 +6,9 @@ FUZZ    ?= build-fuzz
 BENCHDIR ?= build-bench
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX  ?= /usr/local
 
-.PHONY: all deps configure run test unit sanitize fuzz fuzz-long bench clean
+.PHONY: all deps configure run test unit sanitize fuzz fuzz-long bench install clean
 
 all: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -55,6 +56,10 @@ bench: deps
 	@cmake -S . -B $(BENCHDIR) -DVLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BENCHDIR) -j $(JOBS) --target vlt_bench
 	@bash scripts/run-bench $(BENCHDIR)
+
+# The programs and their manual pages under PREFIX (bin/, share/man/man1/).
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(BENCHDIR) demo-run

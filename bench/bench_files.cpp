@@ -96,6 +96,13 @@ int WriteDataFile(const std::string& name, const RecordList& list) {
   return rc != dos::kOk ? rc : WriteFile(f, list, 5);
 }
 
+void SyncScratch() {
+  int fd = open(TheScratch().dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  syncfs(fd);
+  close(fd);
+}
+
 double SumList(const RecordList& list) {
   ProcessingState p;
   ClearProcessingSums(p);

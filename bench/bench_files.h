@@ -34,5 +34,8 @@ double SumList(const RecordList& list);
 bool CopyWithCp(const std::string& from, const std::string& to);
 // Flushes a host file to the disk; false when that failed.
 bool SyncFile(const std::string& host);
+// Flushes the file system of the scratch directory (data and journal), so the next
+// timed run finds nothing of an earlier one still on its way to the disk.
+void SyncScratch();
 
 }  // namespace vlt::bench

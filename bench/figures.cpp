@@ -82,10 +82,11 @@ double Now() {
 
 FigureSet::FigureSet(const char* name, void (*print)()) { Sets().emplace_back(name, print); }
 
-void PrintAllFigures() {
+void PrintAllFigures(const std::string& only) {
   auto sets = Sets();
   std::sort(sets.begin(), sets.end());
-  for (const auto& [name, print] : sets) print();
+  for (const auto& [name, print] : sets)
+    if (name.find(only) != std::string::npos) print();
 }
 
 }  // namespace vlt::bench

@@ -36,7 +36,7 @@ Spread SpreadOf(std::vector<double> values);
 // One side of a measurement: `run` is timed, `after` (may be empty) runs untimed after it.
 struct Timed {
   std::function<void()> run;
-  std::function<void()> after;
+  std::function<void()> after = nullptr;
 };
 
 struct RunCount {
@@ -67,7 +67,8 @@ double Now();
 struct FigureSet {
   FigureSet(const char* name, void (*print)());
 };
-void PrintAllFigures();
+// Runs the sets whose name holds `only` (all when it is empty).
+void PrintAllFigures(const std::string& only = "");
 
 #define BENCH_FIGURES(fn)                                           \
   static void fn();                                                 \

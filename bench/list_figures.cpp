@@ -19,6 +19,8 @@
 namespace vlt::bench {
 namespace {
 
+constexpr int kPairs = 15;
+
 // Resident memory of the process in bytes.
 int64_t ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -63,7 +65,12 @@ BENCH_FIGURES(ListFigures) {
   Keep(rc, ReadDataFile(name, source));
   const int64_t listBytes = ResidentBytes() - before;
 
-  auto removeCopy = [&] { std::remove(copy.c_str()); };
+  // After each run its file goes and the file system is settled, untimed, so no side
+  // pays for the writeback or the journal of the one before it.
+  auto removeCopy = [&] {
+    std::remove(copy.c_str());
+    SyncScratch();
+  };
   const Timed cp{[&] { cpOk = CopyWithCp(host, copy) && cpOk; }, removeCopy};
   const Timed cpSync{[&] { cpOk = CopyWithCp(host, copy) && SyncFile(copy) && cpOk; }, removeCopy};
   RecordList list;
@@ -73,10 +80,14 @@ BENCH_FIGURES(ListFigures) {
                    },
                    [&] { FreeList(list); }};  // releasing the list is not part of reading it
   const Timed write{[&] { Keep(rc, WriteDataFile("OUT.DAT", source)); },
-                    [&] { std::remove(out.c_str()); }};  // each side writes a new file
-  const PairResult r = RunPairs(read, cp);
-  const PairResult w = RunPairs(write, cp);
-  const PairResult ws = RunPairs(write, cpSync);
+                    [&] {
+                      std::remove(out.c_str());  // each side writes a new file
+                      SyncScratch();
+                    }};
+  const RunCount pairs{kPairs, 1};
+  const PairResult r = RunPairs(read, cp, pairs);
+  const PairResult w = RunPairs(write, cp, pairs);
+  const PairResult ws = RunPairs(write, cpSync, pairs);
   const Spread sums = TimeRuns({[&] { benchmark::DoNotOptimize(SumList(source)); }});
   if (rc != dos::kOk || !cpOk) {
     std::printf("BENCH error %d dos-code (cp %s)\n", rc, cpOk ? "ok" : "failed");

@@ -75,4 +75,31 @@ void AppendUtf8(std::string& out, char32_t u) {
   }
 }
 
+std::string Cp437ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) AppendUtf8(out, Cp437ToUnicode(static_cast<uint8_t>(ch)));
+  return out;
+}
+
+bool Utf8ToCp437(std::string_view text, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[i]);
+    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0 || lead > 0xF4 || text.size() - i <= static_cast<size_t>(extra)) return false;
+    char32_t u = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const auto cont = static_cast<uint8_t>(text[i + k]);
+      if ((cont & 0xC0) != 0x80) return false;
+      u = (u << 6) | (cont & 0x3F);
+    }
+    const int b = UnicodeToCp437(u);
+    if (b < 0) return false;
+    out += static_cast<char>(b);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return true;
+}
+
 }  // namespace vlt

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vlt {
 
@@ -13,5 +14,10 @@ char32_t Cp437ToUnicode(uint8_t b);
 int UnicodeToCp437(char32_t u);
 // Appends the UTF-8 bytes of code point u.
 void AppendUtf8(std::string& out, char32_t u);
+// Code page 437 text as UTF-8.
+std::string Cp437ToUtf8(std::string_view text);
+// UTF-8 text as code page 437 bytes; false when it is not UTF-8 or holds a character
+// the code page has no byte for.
+bool Utf8ToCp437(std::string_view text, std::string& out);
 
 }  // namespace vlt

@@ -111,9 +111,26 @@ struct DosFile : DosFileState {
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);
 int DosOpenReadWrite(Dos& d, const std::string& name, int recSize, DosFile& f);  // in place
 int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f);         // create or truncate
+// The same files by host path, for programs that take host paths on their command line:
+// no drive mapping, no case folding, the name kept as given. Errors as above (2 missing,
+// 3 directory missing, 5 a directory or not writable).
+int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f);
+int HostCreate(const std::string& hostPath, int recSize, DosFile& f);
+// Whether two host paths both exist and are the same file (links followed).
+bool HostSameFile(const std::string& a, const std::string& b);
 // Read or write n whole records; a short read gives 100 (read past end).
 int DosRead(DosFile& f, void* buf, int n = 1);
 int DosWrite(DosFile& f, const void* buf, int n = 1);
+// Reads up to n whole records without copying them: `records` points at `got` (at
+// least one) of them inside the file's buffer, valid until the next call on the file.
+// 100 (read past end) when no whole record is left.
+int DosReadBuffered(DosFile& f, int n, const unsigned char*& records, int& got);
+// Writing without a copy: `space` gets room for `room` (at least one) whole records in
+// the file's buffer at the file position; the caller fills some of them and writes the
+// first n with DosCommitRecords before any other call on the file. Errors as DosWrite
+// (101 when the drive's free space leaves no room for a record).
+int DosRecordRoom(DosFile& f, unsigned char*& space, int& room);
+int DosCommitRecords(DosFile& f, int n);
 int DosSeek(DosFile& f, int64_t record);
 bool DosEof(DosFile& f);
 int64_t DosFileSize(DosFile& f);  // in whole records

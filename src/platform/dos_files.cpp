@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -81,14 +82,11 @@ int ReadAt(int fd, void* out, size_t n, int64_t pos) {
   return dos::kOk;
 }
 
-// Opens an existing file that a DOS name resolves to; a DOS code.
-int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFile& f) {
+// Opens an existing host file; a DOS code. A writable file may grow by freeLimit bytes
+// (-1: no limit).
+int OpenHost(const std::string& host, int recSize, bool write, int64_t freeLimit, DosFile& f) {
   f = DosFile{};
   if (recSize <= 0) return dos::kAccessDenied;
-  dosi::Drive dr;
-  std::string host;
-  int r = dosi::LocateName(d, name, write, false, dr, host);
-  if (r != dos::kOk) return r;
   // Without blocking, so a named pipe or a device cannot hold the program inside open();
   // anything but a regular file is refused below. For a regular file the flag is moot.
   int fd = open(host.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -103,7 +101,52 @@ int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFi
   f.writable = write;
   f.size = st.st_size;
   f.hostPath = host;
-  if (write && dr.freeLimit >= 0) f.quota = f.size + dr.freeLimit;
+  if (write && freeLimit >= 0) f.quota = f.size + freeLimit;
+  f.buf.resize(kBufferSize);
+  return dos::kOk;
+}
+
+// Opens an existing file that a DOS name resolves to; a DOS code.
+int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFile& f) {
+  f = DosFile{};
+  if (recSize <= 0) return dos::kAccessDenied;
+  dosi::Drive dr;
+  std::string host;
+  int r = dosi::LocateName(d, name, write, false, dr, host);
+  if (r != dos::kOk) return r;
+  return OpenHost(host, recSize, write, dr.freeLimit, f);
+}
+
+// Starts the atomic write of a host file: a temporary file beside it, with the
+// permissions of the file it will replace; a DOS code.
+int CreateHost(const std::string& host, int recSize, int64_t quota, DosFile& f) {
+  f = DosFile{};
+  if (recSize <= 0) return dos::kAccessDenied;
+  unsigned perms = 0644;
+  struct stat st;
+  if (stat(host.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) || access(host.c_str(), W_OK) != 0) return dos::kAccessDenied;
+    perms = st.st_mode & 07777;
+  }
+  size_t slash = host.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string() : host.substr(0, slash + 1);
+  std::string temp = dir + "." + host.substr(slash + 1) + ".XXXXXX";
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return dosi::ErrnoToDos(errno);
+  if (fchmod(fd, perms) != 0) {
+    int e = errno;
+    close(fd);
+    unlink(temp.c_str());
+    return dosi::ErrnoToDos(e);
+  }
+  f.fd = fd;
+  f.recSize = recSize;
+  f.creating = true;
+  f.writable = true;
+  f.hostPath = host;
+  f.tempPath = temp;
+  f.perms = perms;
+  f.quota = quota;
   f.buf.resize(kBufferSize);
   return dos::kOk;
 }
@@ -147,32 +190,21 @@ int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f) {
   int r = dosi::LocateName(d, name, true, true, dr, host);
   if (r != dos::kOk) return r;
   if (host == dr.root) return dos::kAccessDenied;
-  unsigned perms = 0644;
-  struct stat st;
-  if (stat(host.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode) || access(host.c_str(), W_OK) != 0) return dos::kAccessDenied;
-    perms = st.st_mode & 07777;
-  }
-  size_t slash = host.rfind('/');
-  std::string temp = host.substr(0, slash + 1) + "." + host.substr(slash + 1) + ".XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return dosi::ErrnoToDos(errno);
-  if (fchmod(fd, perms) != 0) {
-    int e = errno;
-    close(fd);
-    unlink(temp.c_str());
-    return dosi::ErrnoToDos(e);
-  }
-  f.fd = fd;
-  f.recSize = recSize;
-  f.creating = true;
-  f.writable = true;
-  f.hostPath = host;
-  f.tempPath = temp;
-  f.perms = perms;
-  f.quota = dr.freeLimit;
-  f.buf.resize(kBufferSize);
-  return dos::kOk;
+  return CreateHost(host, recSize, dr.freeLimit, f);
+}
+
+int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f) {
+  return OpenHost(hostPath, recSize, false, -1, f);
+}
+
+bool HostSameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+int HostCreate(const std::string& hostPath, int recSize, DosFile& f) {
+  if (hostPath.empty() || hostPath.back() == '/') return dos::kAccessDenied;
+  return CreateHost(hostPath, recSize, -1, f);
 }
 
 int DosRead(DosFile& f, void* buf, int n) {
@@ -203,6 +235,57 @@ int DosRead(DosFile& f, void* buf, int n) {
     out += take;
     left -= take;
   }
+  return dos::kOk;
+}
+
+int DosReadBuffered(DosFile& f, int n, const unsigned char*& records, int& got) {
+  got = 0;
+  if (f.fd < 0 || n <= 0) return n < 0 || f.fd < 0 ? dos::kAccessDenied : dos::kOk;
+  const size_t size = static_cast<size_t>(f.recSize);
+  const int64_t pos = Position(f);
+  if (f.size - pos < f.recSize) return dos::kReadPastEnd;
+  if (f.bufLen - f.bufPos < size) {  // refill from this record on, so none is cut
+    int r = MoveBuffer(f, pos);
+    if (r != dos::kOk) return NoteError(f, r);
+    if (f.buf.size() < size) f.buf.resize(size);
+    const size_t want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(f.buf.size()), f.size - pos));
+    r = ReadAt(f.fd, f.buf.data(), want, pos);
+    if (r != dos::kOk) return r;
+    f.bufLen = want;
+  }
+  got = static_cast<int>(std::min<size_t>(static_cast<size_t>(n), (f.bufLen - f.bufPos) / size));
+  records = f.buf.data() + f.bufPos;
+  f.bufPos += static_cast<size_t>(got) * size;
+  return dos::kOk;
+}
+
+int DosRecordRoom(DosFile& f, unsigned char*& space, int& room) {
+  room = 0;
+  if (f.fd < 0 || !f.writable) return dos::kAccessDenied;
+  if (f.creating && f.error != dos::kOk) return f.error;
+  const size_t size = static_cast<size_t>(f.recSize);
+  const int64_t pos = Position(f);
+  if (f.quota >= 0 && pos + f.recSize > f.quota) return NoteError(f, dos::kDiskFull);
+  if (f.buf.size() - f.bufPos < size) {
+    int r = MoveBuffer(f, pos);
+    if (r != dos::kOk) return NoteError(f, r);
+    if (f.buf.size() < size) f.buf.resize(size);
+  }
+  int64_t fit = static_cast<int64_t>((f.buf.size() - f.bufPos) / size);
+  if (f.quota >= 0) fit = std::min(fit, (f.quota - pos) / f.recSize);
+  room = static_cast<int>(std::min<int64_t>(fit, INT32_MAX));
+  space = f.buf.data() + f.bufPos;
+  return dos::kOk;
+}
+
+int DosCommitRecords(DosFile& f, int n) {
+  if (f.fd < 0 || !f.writable || n < 0) return dos::kAccessDenied;
+  const size_t bytes = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
+  if (bytes > f.buf.size() - f.bufPos) return dos::kAccessDenied;  // more than the room
+  f.bufPos += bytes;
+  f.bufLen = std::max(f.bufLen, f.bufPos);
+  f.dirty = f.dirty || n > 0;
+  f.size = std::max(f.size, Position(f));
   return dos::kOk;
 }
 

@@ -3,8 +3,9 @@
 # built calculator: the configuration menu switches window sound on, changes
 # the editor password and switches to the Text colour setting; the copy is
 # patched while it runs (a running program cannot be opened for writing) and
-# keeps its date, time and mode. Started again, it shows the new values, and
-# the new password (not the old one) switches the password off.
+# keeps its date, time and mode. Started again, it shows the new values, the
+# DataBase editor opens with the new password (not the old one), and the new
+# password switches the password off.
 # Usage: bash settings.sh <vlt> <instal>
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"
@@ -18,22 +19,31 @@ touch -d '2019-05-06 07:08:09.5' "$dir/vlt"
 before=$(stat -c '%y %a %s' "$dir/vlt")
 cp "$dir/vlt" "$WORK/original"
 
-# Starts the copy, loads SAMPLE.DAT and opens the configuration menu.
-open_menu() {
-  start "cd '$dir' && VLT_PACE=0 ./vlt; echo \"EXIT=\$?\"; sleep 30" || fail "tmux did not start"
-  wait_for "Input Filename 1  >"
-  send -l "SAMPLE"
-  send Enter
-  wait_for "Input Filename 2  >"
-  send Enter
-  wait_for " ACTION? "
-  send -l "8"
-  send Enter
-  wait_for " CONFIGURATION MENU "
-}
 choose() {
   send -l "$1"
   send Enter
+}
+# Waits (at most 10 s) until the screen no longer shows the text.
+wait_gone() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    screen_text | grep -qF -- "$1" || return 0
+    sleep 0.05
+  done
+  fail "the screen still shows '$1'"
+}
+# Starts the copy and loads SAMPLE.DAT.
+start_program() {
+  start "cd '$dir' && VLT_PACE=0 ./vlt; echo \"EXIT=\$?\"; sleep 30" || fail "tmux did not start"
+  wait_for "Input Filename 1  >"
+  choose "SAMPLE"
+  wait_for "Input Filename 2  >"
+  send Enter
+  wait_for " ACTION? "
+}
+open_menu() {
+  choose 8
+  wait_for " CONFIGURATION MENU "
 }
 leave_program() {
   wait_for " MAIN MENU "
@@ -41,6 +51,7 @@ leave_program() {
   wait_for "EXIT=0"
 }
 
+start_program
 open_menu
 wait_for ": Toggle Window Sound  ...... off"
 wait_for ": Toggle Color Mode    ...... Color"
@@ -69,7 +80,28 @@ cmp -s "$dir/vlt" "$WORK/original" && fail "the program file was not changed"
 grep -qa "Orchid" "$dir/vlt" && fail "the new password stands in the file in clear"
 [ -z "$(find "$dir" -name '.*' -newer "$WORK/original")" ] || fail "a temporary file was left"
 
-# Started again, the copy has the new settings.
+# Started again, the copy has the new settings: the DataBase editor asks for the
+# password, refuses the old one and takes the new one.
+start_program
+choose 9
+wait_for " DATABASE MENU "
+choose 1
+wait_for "F2-Editor"
+send F2
+wait_for "Password required"
+choose "Tulip"
+wait_gone "Password required"
+screen_text | grep -qF "F2-Viewer" && fail "the old password opened the editor"
+send F2
+wait_for "Password required"
+choose "Orchid"
+wait_for "F2-Viewer"
+send F2
+wait_for "F2-Editor"
+send Escape
+wait_for " DATABASE MENU "
+choose 0
+wait_for " MAIN MENU "
 open_menu
 wait_for ": Toggle Window Sound  ...... on"
 wait_for ": Toggle Edit Password ...... on"

@@ -1,8 +1,10 @@
 // Reading and writing whole files of records. A file is the header record and
 // then the list from Head to Tail, each record RecordSize bytes, links written
-// as zero bytes. Reading takes batches of whole records through the DOS
-// layer's buffer; writing hands one record at a time to the DOS layer, which
-// buffers them.
+// as zero bytes. Both directions copy records once, between the nodes and the
+// DOS layer's buffer: reading takes as many whole records as the buffer holds
+// into runs of fresh nodes, writing fills the buffer's room with records.
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "calc/data/node_pool.h"
@@ -12,22 +14,30 @@ namespace vlt {
 
 namespace {
 
-constexpr int kBatchRecords = 1024;  // 66,560 bytes of DataFile records, copied out of the DOS buffer
+// The two link fields are the last 8 bytes of a record and on disk carry no
+// meaning. The copies below have fixed sizes for each kind, so they are made inline.
+constexpr int kLinkBytes = 8;
+static_assert(dfr::NextLink + kLinkBytes == kDataFileRecordSize);
+static_assert(dbr::NextLink + kLinkBytes == kDataBaseRecordSize);
 
-// Offset of the two link fields, which on disk carry no meaning.
-int LinkOffset(FileKind kind) {
-  return kind == FileKind::DataBase ? dbr::NextLink : dfr::NextLink;
+// A record read into a node's bytes: the links, and after the shorter DataBase
+// record the rest of the node's bytes, zero.
+void RecordIntoNode(bool dataBase, uint8_t* node, const uint8_t* record) {
+  if (dataBase) {
+    std::memcpy(node, record, dbr::NextLink);
+    std::memset(node + dbr::NextLink, 0, kDataFileRecordSize - dbr::NextLink);
+  } else {
+    std::memcpy(node, record, dfr::NextLink);
+    std::memset(node + dfr::NextLink, 0, kLinkBytes);
+  }
 }
 
-// Writes one record with its link bytes zero; a DOS code.
-int PutRecord(DosFile& f, const uint8_t* record, int size, int link) {
-  uint64_t links;
-  std::memcpy(&links, record + link, sizeof links);
-  if (links == 0) return DosWrite(f, record);  // the usual case: the DOS layer buffers it
-  uint8_t copy[kDataFileRecordSize];
-  std::memcpy(copy, record, size);
-  std::memset(copy + link, 0, sizeof links);
-  return DosWrite(f, copy);
+// A node's record as it is written: its link bytes zero.
+void NodeIntoRecord(bool dataBase, uint8_t* out, const uint8_t* node) {
+  const int link = dataBase ? dbr::NextLink : dfr::NextLink;
+  if (dataBase) std::memcpy(out, node, dbr::NextLink);
+  else std::memcpy(out, node, dfr::NextLink);
+  std::memset(out + link, 0, kLinkBytes);
 }
 
 }  // namespace
@@ -37,30 +47,34 @@ int PutRecord(DosFile& f, const uint8_t* record, int size, int link) {
 // record is ignored.
 int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) {
   const int size = RecordSize(list.kind);
-  const int link = LinkOffset(list.kind);
+  const bool dataBase = list.kind == FileKind::DataBase;
   int64_t remaining = DosFileSize(f) - 1;  // the header, record 0, was consumed
   if (remaining <= 0) return dos::kOk;     // no data: the BlankRecord list stays
   RecordList read;  // built apart, so an error leaves the list as it was
   read.kind = list.kind;
   RecordNode* tail = nullptr;
   int64_t index = 0;
-  uint8_t buf[kBatchRecords * kDataFileRecordSize];
   while (remaining > 0) {
-    int n = remaining < kBatchRecords ? static_cast<int>(remaining) : kBatchRecords;
-    int rc = DosRead(f, buf, n);
+    const uint8_t* record = nullptr;
+    int got = 0;
+    int rc = DosReadBuffered(f, static_cast<int>(std::min<int64_t>(remaining, INT32_MAX)), record, got);
     if (rc != dos::kOk) return rc;
-    for (int i = 0; i < n; ++i, ++index) {
-      RecordNode* node = NewNode(read);
-      if (node == nullptr) return dos::kNotEnoughMemory;
-      std::memcpy(node->bytes, buf + i * size, size);
-      std::memset(node->bytes + link, 0, 8);  // the links live beside the bytes
-      node->prev = tail;
-      if (tail != nullptr) tail->next = node;
-      else read.head = node;
-      tail = node;
-      if (progress != nullptr) progress(user, index);
+    remaining -= got;
+    for (size_t left = static_cast<size_t>(got); left > 0;) {
+      size_t taken = 0;
+      RecordNode* run = NewNodeRun(read, left, taken);
+      if (run == nullptr) return dos::kNotEnoughMemory;
+      for (RecordNode* node = run; node != run + taken; ++node, record += size, ++index) {
+        RecordIntoNode(dataBase, node->bytes, record);
+        node->prev = tail;
+        node->next = nullptr;
+        if (tail != nullptr) tail->next = node;
+        else read.head = node;
+        tail = node;
+        if (progress != nullptr) progress(user, index);
+      }
+      left -= taken;
     }
-    remaining -= n;
   }
   read.tail = read.current = tail;
   list = std::move(read);
@@ -72,17 +86,25 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
 int WriteFile(DosFile& f, const RecordList& list, double assignedVcc, RecordProgress progress,
               void* user) {
   const int size = RecordSize(list.kind);
-  const int link = LinkOffset(list.kind);
+  const bool dataBase = list.kind == FileKind::DataBase;
   uint8_t header[kDataFileRecordSize];
   MakeHeader(list.kind, assignedVcc, header);
   int rc = DosWrite(f, header);
   int64_t index = 0;
   // Every node goes out, even after a Head with ItemNumber 0, so no loaded record is
   // lost; an empty list is its one BlankRecord and so gives header and BlankRecord.
-  for (const RecordNode* n = list.head; n != nullptr && rc == dos::kOk; n = n->next) {
-    rc = PutRecord(f, n->bytes, size, link);
-    if (progress != nullptr) progress(user, index++);
-    if (n == list.tail) break;
+  const RecordNode* n = list.head;
+  while (n != nullptr && rc == dos::kOk) {
+    uint8_t* out = nullptr;
+    int room = 0;
+    rc = DosRecordRoom(f, out, room);
+    int filled = 0;
+    for (; rc == dos::kOk && filled < room && n != nullptr; ++filled, out += size) {
+      NodeIntoRecord(dataBase, out, n->bytes);
+      if (progress != nullptr) progress(user, index++);
+      n = n == list.tail ? nullptr : n->next;
+    }
+    if (rc == dos::kOk) rc = DosCommitRecords(f, filled);
   }
   int closeRc = DosClose(f);
   return rc != dos::kOk ? rc : closeRc;

@@ -48,27 +48,50 @@ struct NodePool {
 // Releases a list's pool with every node in it.
 void NodePoolRelease::operator()(NodePool* pool) const { delete pool; }
 
+namespace {
+
+// The list's pool, made on first use; nullptr when memory ran out.
+NodePool* PoolOf(RecordList& list) {
+  if (list.pool == nullptr) list.pool.reset(new (std::nothrow) NodePool);
+  return list.pool.get();
+}
+
+// The newest block when it has room, else a new one; nullptr when memory ran out.
+NodeBlock* BlockWithRoom(NodePool& p) {
+  NodeBlock* b = p.newest;
+  if (b != nullptr && b->used < b->capacity) return b;
+  size_t bytes = b == nullptr ? kFirstBlockBytes : std::min(b->bytes * 2, kLargestBlockBytes);
+  void* mem = AllocateBlock(bytes);
+  if (mem == nullptr) return nullptr;
+  p.newest = new (mem) NodeBlock{p.newest, bytes, (bytes - sizeof(NodeBlock)) / sizeof(RecordNode), 0};
+  return p.newest;
+}
+
+}  // namespace
+
 RecordNode* NewNode(RecordList& list) {
-  if (list.pool == nullptr) {
-    list.pool.reset(new (std::nothrow) NodePool);
-    if (list.pool == nullptr) return nullptr;
-  }
-  NodePool& p = *list.pool;
-  RecordNode* n = p.freeChain;
+  NodePool* p = PoolOf(list);
+  if (p == nullptr) return nullptr;
+  RecordNode* n = p->freeChain;
   if (n != nullptr) {
-    p.freeChain = n->next;
+    p->freeChain = n->next;
   } else {
-    NodeBlock* b = p.newest;
-    if (b == nullptr || b->used == b->capacity) {
-      size_t bytes = b == nullptr ? kFirstBlockBytes : std::min(b->bytes * 2, kLargestBlockBytes);
-      void* mem = AllocateBlock(bytes);
-      if (mem == nullptr) return nullptr;
-      b = new (mem) NodeBlock{p.newest, bytes, (bytes - sizeof(NodeBlock)) / sizeof(RecordNode), 0};
-      p.newest = b;
-    }
+    NodeBlock* b = BlockWithRoom(*p);
+    if (b == nullptr) return nullptr;
     n = b->Node(b->used++);
   }
   return new (n) RecordNode;
+}
+
+RecordNode* NewNodeRun(RecordList& list, size_t want, size_t& got) {
+  got = 0;
+  NodePool* p = PoolOf(list);
+  NodeBlock* b = p == nullptr ? nullptr : BlockWithRoom(*p);
+  if (b == nullptr) return nullptr;
+  got = std::min(want, b->capacity - b->used);
+  RecordNode* run = b->Node(b->used);
+  b->used += got;
+  return run;
 }
 
 void ReleaseNode(RecordList& list, RecordNode* node) {

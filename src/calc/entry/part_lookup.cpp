@@ -1,8 +1,6 @@
-// The DataBase look-up of data entry: a linear walk from Head, the match box
-// and the field-by-field copies between the two record kinds.
+// The match box of data entry's DataBase look-up and the field-by-field copy
+// of a new part into the DataBase.
 #include "calc/entry/part_lookup.h"
-
-#include <cstring>
 
 #include "platform/number_format.h"
 #include "toolkit/box_endings.h"
@@ -16,16 +14,6 @@ namespace {
 constexpr FileKind kDf = FileKind::DataFile, kDb = FileKind::DataBase;
 
 }  // namespace
-
-const RecordNode* FindPartNumber(const RecordList& dataBase, const std::string& partNumber,
-                                 const RecordNode* prepared) {
-  if (partNumber.size() != kPartNumberWidth) return nullptr;
-  for (const RecordNode* n = dataBase.head; n != nullptr; n = n->next) {
-    if (n != prepared && std::memcmp(n->bytes + dbr::PartNumber, partNumber.data(), kPartNumberWidth) == 0)
-      return n;
-  }
-  return nullptr;
-}
 
 bool AskTransfer(CalcContext& c, const RecordNode& found) {
   if (!c.sw.transferConfirm) return true;
@@ -41,14 +29,6 @@ bool AskTransfer(CalcContext& c, const RecordNode& found) {
   Write(tk, "  [DEFAULT = Y]: ");
   AskQuestionKey(tk);
   return tk.answerKey == 'Y' || tk.answerKey == key::kEnter;
-}
-
-void CopyPartFromDataBase(const RecordNode& db, RecordNode& df) {
-  SetManufacturer(df, Manufacturer(db));
-  SetMaxVcc(df, kDf, MaxVcc(db, kDb));
-  SetTypIcc(df, kDf, TypIcc(db, kDb));
-  SetMaxIcc(df, kDf, MaxIcc(db, kDb));
-  SetPins(df, kDf, Pins(db, kDb));
 }
 
 void CopyPartToDataBase(const RecordNode& df, RecordNode& db) {

@@ -1,23 +1,18 @@
-// Finding a part number in the DataBase, offering a found part for transfer,
-// and copying a part's fields between DataBase and DataFile records.
+// Offering a part found in the DataBase for transfer, and copying a new part
+// into the DataBase. The look-up itself and the copy of a found part into a
+// DataFile record are the data layer's (FindPartNumber, CopyPartFromDataBase).
 #pragma once
 #include <string>
 
 #include "calc/context.h"
+#include "calc/data/data_base_lookup.h"
 
 namespace vlt {
-
-// The first DataBase record whose 15-character part number equals partNumber (blanks
-// included), leaving out `prepared`, the record kept ready for a new part; nullptr when none.
-const RecordNode* FindPartNumber(const RecordList& dataBase, const std::string& partNumber,
-                                 const RecordNode* prepared);
 
 // With TransferConfirm set, shows the found part in the PART NUMBER MATCH FOUND box
 // and asks whether to take it (Y and Enter say yes); without it the answer is yes.
 bool AskTransfer(CalcContext& c, const RecordNode& found);
 
-// Manufacturer, MAX Vcc, TYP Icc, MAX Icc and pins of a DataBase record into a DataFile record.
-void CopyPartFromDataBase(const RecordNode& dataBase, RecordNode& dataFile);
 // Part number, manufacturer, MAX Vcc, TYP Icc, MAX Icc and pins of a DataFile record
 // into a DataBase record.
 void CopyPartToDataBase(const RecordNode& dataFile, RecordNode& dataBase);

@@ -39,20 +39,27 @@ void ClearProcessingSums(ProcessingState& p) {
   p.shownCalCurrent = p.shownCalWattage = 0;
 }
 
+// What one record adds to the sums at supply voltage vcc.
+ProcessingSums RecordSums(const RecordNode& n, FileKind kind, double vcc) {
+  const double q = Quantity(n);
+  const double typ = TypIcc(n, kind);
+  const double max = MaxIcc(n, kind);
+  ProcessingSums r;
+  r.typCurrent = q * typ;
+  r.maxCurrent = q * max;
+  r.typWattage = (vcc * typ) * q;
+  r.maxWattage = (vcc * max) * q;
+  r.chips = Quantity(n);
+  r.deltaSquared = ((max - typ) * (max - typ)) * (q * q);
+  return r;
+}
+
 // Adds every record of the list into the slot's sums at supply voltage vcc, then the
 // slot's sums into the grand sums.
 void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc) {
   ProcessingSums& s = p.slotSums[slot];
   for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
-    const double q = Quantity(*n);
-    const double typ = TypIcc(*n, list.kind);
-    const double max = MaxIcc(*n, list.kind);
-    s.typCurrent += q * typ;
-    s.maxCurrent += q * max;
-    s.typWattage += (vcc * typ) * q;
-    s.maxWattage += (vcc * max) * q;
-    s.chips += Quantity(*n);
-    s.deltaSquared += ((max - typ) * (max - typ)) * (q * q);
+    AddSums(s, RecordSums(*n, list.kind, vcc));
     if (n == list.tail) break;
   }
   AddSums(p.grand, s);

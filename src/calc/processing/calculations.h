@@ -6,6 +6,9 @@
 namespace vlt {
 
 void ClearProcessingSums(ProcessingState& p);
+// What one record adds to each sum at supply voltage vcc (its quantity times its currents,
+// the same times vcc, its quantity, its squared spread times the squared quantity).
+ProcessingSums RecordSums(const RecordNode& n, FileKind kind, double vcc);
 // Add every record of the list, Head to Tail, into slot's sums with vcc as the supply
 // voltage, then the slot's sums into the grand sums.
 void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -51,6 +53,49 @@ TEST(DosFiles, RecordsWrittenOneByOneReadBackAcrossBufferBoundaries) {
   EXPECT_EQ(i, kCount);
   EXPECT_EQ(DosRead(f, rec), dos::kReadPastEnd);
   EXPECT_EQ(DosClose(f), dos::kOk);
+}
+
+// Record i of the in-place test: its number in 64 digits and a terminating zero.
+std::string Numbered(int i) {
+  char rec[65];
+  std::snprintf(rec, sizeof rec, "%064d", i);
+  return std::string(rec, sizeof rec);
+}
+
+TEST(DosFiles, RecordsHandedOutInPlaceStayWholeAcrossTheBuffersEnd) {
+  ScratchDrive s;
+  const int kCount = 9000;  // the buffer's end cuts a 65-byte record
+  DosFile f;
+  ASSERT_EQ(DosCreate(s.dos, "IN.DAT", 65, f), dos::kOk);
+  unsigned char* room = nullptr;
+  int n = 0;
+  for (int written = 0; written < kCount; written += n) {
+    ASSERT_EQ(DosRecordRoom(f, room, n), dos::kOk);
+    ASSERT_GE(n, 1);
+    n = std::min({n, kCount - written, 1000});  // at times only part of the room is filled
+    for (int i = 0; i < n; ++i) std::memcpy(room + i * 65, Numbered(written + i).data(), 65);
+    ASSERT_EQ(DosCommitRecords(f, n), dos::kOk);
+  }
+  ASSERT_EQ(DosRecordRoom(f, room, n), dos::kOk);
+  EXPECT_EQ(DosCommitRecords(f, n + 1), dos::kAccessDenied);  // more than the room
+  ASSERT_EQ(DosClose(f), dos::kOk);
+  s.Put("IN.DAT", s.Get("IN.DAT") + "partial");  // a cut last record is not handed out
+
+  ASSERT_EQ(DosOpenRead(s.dos, "IN.DAT", 65, f), dos::kOk);
+  const unsigned char* recs = nullptr;
+  int got = 0;
+  const int wants[] = {1, 7, 5000, 100000};
+  for (int seen = 0, k = 0; seen < kCount; ++k) {
+    const int want = wants[k % 4];
+    ASSERT_EQ(DosReadBuffered(f, want, recs, got), dos::kOk) << seen;
+    ASSERT_GE(got, 1);
+    ASSERT_LE(got, want);
+    for (int i = 0; i < got; ++i, ++seen)
+      ASSERT_EQ(std::string(reinterpret_cast<const char*>(recs) + i * 65, 65), Numbered(seen));
+  }
+  EXPECT_EQ(DosReadBuffered(f, 1, recs, got), dos::kReadPastEnd);
+  EXPECT_EQ(got, 0);
+  DosClose(f);
 }
 
 TEST(DosFiles, ShortLastRecordAndBigReadsGiveReadPastEnd) {
@@ -198,6 +243,20 @@ TEST(DosFiles, DiskFullKeepsTheOldFileAndIsReportedByWriteAndClose) {
   EXPECT_EQ(DosWrite(f, rec, 3), dos::kDiskFull);
   EXPECT_EQ(DosClose(f), dos::kDiskFull);
   EXPECT_FALSE(s.Exists("NEW.DAT"));
+
+  // Room in the buffer is never more than the free space holds.
+  ASSERT_EQ(DosCreate(s.dos, "CHIP.BSE", 65, f), dos::kOk);
+  unsigned char* room = nullptr;
+  int n = 0;
+  ASSERT_EQ(DosRecordRoom(f, room, n), dos::kOk);
+  EXPECT_EQ(n, 2);
+  std::memset(room, 'r', 2 * 65);
+  ASSERT_EQ(DosCommitRecords(f, 2), dos::kOk);
+  EXPECT_EQ(DosRecordRoom(f, room, n), dos::kDiskFull);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(DosWrite(f, rec), dos::kDiskFull);  // the error sticks
+  EXPECT_EQ(DosClose(f), dos::kDiskFull);
+  EXPECT_EQ(s.Get("CHIP.BSE"), "old database");
 }
 
 TEST(DosFiles, OpenCreateAndDeleteCodes) {

@@ -81,12 +81,15 @@ Buffer AsWritten(FileKind kind, Buffer b) {
 TEST(ListIo, WholeRecordsSurviveReadingAndWritingBack) {
   for (FileKind kind : {FileKind::DataFile, FileKind::DataBase}) {
     DiskFixture disk;
-    const Buffer image = FileImage(kind, 600, 5);  // more than one batch
+    // More than two of the DOS layer's buffers, so records are cut at a buffer's end.
+    const Buffer image = FileImage(kind, 9000, 5);
     disk.Store("IN.DAT", image);
     RecordList list = CreateEmptyList(kind);
     ASSERT_EQ(disk.Read("IN.DAT", list), dos::kOk);
-    EXPECT_EQ(CountNodes(list), 600);
-    EXPECT_EQ(ItemNumber(*list.tail), 600);
+    EXPECT_EQ(CountNodes(list), 9000);
+    EXPECT_EQ(ItemNumber(*list.tail), 9000);
+    for (int i = RecordSize(kind) - 8; i < kDataFileRecordSize; ++i)
+      EXPECT_EQ(list.tail->bytes[i], 0) << "byte " << i << " after the record's data";
     EXPECT_EQ(list.current, list.tail);
     EXPECT_EQ(list.head->prev, nullptr);
     EXPECT_EQ(list.tail->next, nullptr);

@@ -1,0 +1,40 @@
+// The checks of a parts list: a part run above its MAX Vcc, a MAX Icc below the
+// TYP Icc, a line without quantity, a part that draws nothing (usually a part
+// nobody looked up), and a rail above the regulator's input voltage.
+#include "budget/budget_figures.h"
+#include "platform/number_format.h"
+
+namespace vlt {
+
+namespace {
+
+std::string Num(double v) { return FormatFixed(v, 0, 2); }
+
+}  // namespace
+
+void RunChecks(BudgetContext& c) {
+  BudgetFigures& fig = c.fig;
+  for (const BudgetLine& line : fig.lines) {
+    const RecordNode& n = *line.record;
+    const double supply = c.opt.rails ? c.files[line.file].assignedVcc : *fig.vcc;
+    const double maxVcc = MaxVcc(n, FileKind::DataFile);
+    const double typ = TypIcc(n, FileKind::DataFile), max = MaxIcc(n, FileKind::DataFile);
+    auto add = [&](const char* kind, std::string message) {
+      fig.checks.push_back(BudgetCheck{c.files[line.file].name, ItemNumber(n), TrimmedPart(n), kind, std::move(message)});
+    };
+    if (maxVcc < supply)
+      add("overdriven", "MAX Vcc " + Num(maxVcc) + " V is below the " + Num(supply) + " V supply it runs at");
+    if (max < typ) add("max_below_typ", "MAX Icc " + Num(max) + " mA is below TYP Icc " + Num(typ) + " mA");
+    if (Quantity(n) <= 0) add("no_quantity", "quantity " + std::to_string(Quantity(n)));
+    if (typ == 0 && max == 0) add("no_current", "TYP Icc and MAX Icc are both 0 (not looked up?)");
+  }
+  if (!c.opt.vin) return;
+  for (const BudgetRail& r : fig.rails) {
+    if (*c.opt.vin < r.vcc)
+      fig.checks.push_back(BudgetCheck{r.name, std::nullopt, "", "vin_below_vcc",
+                                       "--vin " + Num(*c.opt.vin) + " V is below the " + Num(r.vcc) +
+                                           " V of rail " + r.name + ": a linear regulator cannot feed it"});
+  }
+}
+
+}  // namespace vlt

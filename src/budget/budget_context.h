@@ -1,0 +1,103 @@
+// One run of vlt-budget: its command line, the DataFiles it read, what it
+// worked out, and what it has to say on standard output and standard error.
+// The program's own main only prints out and err and returns the exit code,
+// so a test runs the whole program in-process with a fresh context.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/context.h"
+
+namespace vlt {
+
+namespace budget_exit {
+constexpr int kOk = 0;
+constexpr int kOverBudget = 1;  // a limit exceeded, or a check with --strict
+constexpr int kRefused = 2;     // bad usage, or a file that is missing, unreadable or of the wrong kind
+constexpr int kUnmatched = 3;   // import: rows with no DataBase match were left out
+}  // namespace budget_exit
+
+enum class OutputFormat { Text, Csv, Json };
+
+struct BudgetOptions {
+  std::string command;             // "" for the budget itself, "import" or "export"
+  std::vector<std::string> files;  // the DataFiles (one or two), or the file to import or export
+  std::optional<double> vcc;
+  OutputFormat format = OutputFormat::Text;
+  std::string output;              // -o: a host path; empty for standard output
+  bool rails = false;
+  std::optional<double> supplyCurrent;  // A
+  std::optional<double> vin;            // V
+  std::optional<double> limitCurrent;   // A
+  std::optional<double> limitPower;     // W
+  bool strict = false;
+  std::string dataBase;            // import: --db
+  std::string field;               // import: --field; empty for MPN, else Value
+  bool force = false;              // import: replace an existing output file
+};
+
+// A DataFile as read: its name as given, its ASSIGNED Vcc and its list.
+struct BudgetFile {
+  std::string name;
+  double assignedVcc = 0;
+  RecordList list;
+  bool holdsData = false;  // false when the file holds only a header or the BlankRecord
+};
+
+// One line's contribution: the record and what it adds to the sums (mA, mW, mA squared).
+struct BudgetLine {
+  int file = 0;  // index into BudgetContext::files
+  const RecordNode* record = nullptr;
+  ProcessingSums sums;
+};
+
+struct BudgetCheck {
+  std::string file;         // the file's name, or the rail's
+  std::optional<int> item;  // none for a check of a whole rail
+  std::string part;         // code page 437, trailing blanks dropped
+  std::string kind;
+  std::string message;
+};
+
+// One supply rail: a file at its own ASSIGNED Vcc (--rails), or the whole design at the
+// supply it runs at. Sums in mA and mW.
+struct BudgetRail {
+  std::string name;
+  double vcc = 0;
+  ProcessingSums sums;
+  double calCurrent = 0, calWattage = 0;
+  std::optional<double> headroomPct;
+  std::optional<double> regulatorW;
+};
+
+struct LimitVerdict {
+  std::string what;   // "calculated required current" or "... power"
+  std::string unit;   // "A" or "W"
+  double value = 0, limit = 0;
+  bool exceeded = false;
+};
+
+struct BudgetFigures {
+  std::optional<double> vcc;  // the supply of every file; none with --rails
+  ProcessingState proc;
+  ProcessingSums totals;
+  double requiredCurrent = 0, requiredPower = 0;  // mA, mW
+  std::vector<BudgetRail> rails;
+  std::vector<BudgetLine> lines;
+  std::vector<BudgetCheck> checks;
+  std::vector<LimitVerdict> limits;
+};
+
+struct BudgetContext {
+  BudgetOptions opt;
+  std::vector<BudgetFile> files;
+  BudgetFigures fig;
+  std::string out, err;
+};
+
+// The whole program: parses args (without the program name), does what they ask and
+// leaves the texts in c.out and c.err; returns the exit code.
+int RunBudget(BudgetContext& c, const std::vector<std::string>& args);
+
+}  // namespace vlt

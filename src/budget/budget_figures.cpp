@@ -1,0 +1,110 @@
+// The sums come from the calculator's own calculation: ClearProcessingSums,
+// AddFileSums per file, then the single or combined results. Each line's
+// contribution is what the same calculation adds for that record.
+#include "budget/budget_figures.h"
+
+#include "calc/common/display_units.h"
+#include "calc/processing/calculations.h"
+
+namespace vlt {
+
+namespace {
+
+// The supply every file runs at without --rails: --vcc, else the one file's ASSIGNED Vcc.
+double CommonSupply(const BudgetContext& c) {
+  return c.opt.vcc ? *c.opt.vcc : c.files[0].assignedVcc;
+}
+
+// A rail from slot sums and calculated results.
+BudgetRail MakeRail(std::string name, double vcc, const ProcessingSums& sums, double calCurrent,
+                    double calWattage) {
+  BudgetRail r;
+  r.name = std::move(name);
+  r.vcc = vcc;
+  r.sums = sums;
+  r.calCurrent = calCurrent;
+  r.calWattage = calWattage;
+  return r;
+}
+
+// Headroom against --supply-current and the linear regulator's loss from --vin.
+void RateRail(const BudgetOptions& opt, BudgetRail& r) {
+  const double required = ToUnits(r.calCurrent);
+  if (opt.supplyCurrent) r.headroomPct = (*opt.supplyCurrent - required) / *opt.supplyCurrent * 100.0;
+  if (opt.vin && *opt.vin >= r.vcc) r.regulatorW = (*opt.vin - r.vcc) * required;
+}
+
+std::string Trimmed(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+}  // namespace
+
+std::string TrimmedPart(const RecordNode& n) { return Trimmed(PartNumber(n)); }
+std::string TrimmedManufacturer(const RecordNode& n) { return Trimmed(Manufacturer(n)); }
+
+namespace {
+
+// Each file a rail at its own ASSIGNED Vcc, as the calculator shows it alone; the
+// required current and power are the rails' added up. Returns each file's supply.
+std::vector<double> RailsFigures(BudgetContext& c) {
+  BudgetFigures& fig = c.fig;
+  ProcessingState& p = fig.proc;
+  std::vector<double> supply;
+  for (size_t k = 0; k < c.files.size(); ++k) {
+    const BudgetFile& f = c.files[k];
+    const int slot = static_cast<int>(k) + 1;
+    supply.push_back(f.assignedVcc);
+    AddFileSums(p, slot, f.list, f.assignedVcc);
+    ComputeSingleResults(p, slot, f.assignedVcc);
+    fig.rails.push_back(MakeRail(f.name, f.assignedVcc, p.slotSums[slot], p.calCurrent[slot], p.calWattage[slot]));
+    fig.requiredCurrent += p.calCurrent[slot];
+    fig.requiredPower += p.calWattage[slot];
+  }
+  return supply;
+}
+
+// Every file at one supply: one file as the calculator processes it alone, two as it
+// processes them together. Returns each file's supply.
+std::vector<double> CommonFigures(BudgetContext& c) {
+  BudgetFigures& fig = c.fig;
+  ProcessingState& p = fig.proc;
+  const double vcc = CommonSupply(c);
+  fig.vcc = vcc;
+  std::string name;
+  for (size_t k = 0; k < c.files.size(); ++k) {
+    AddFileSums(p, static_cast<int>(k) + 1, c.files[k].list, vcc);
+    name += (k > 0 ? " + " : "") + c.files[k].name;
+  }
+  if (c.files.size() == 1) ComputeSingleResults(p, 1, vcc);
+  else ComputeCombinedResults(p, vcc);
+  fig.requiredCurrent = p.shownCalCurrent;
+  fig.requiredPower = p.shownCalWattage;
+  fig.rails.push_back(MakeRail(name, vcc, p.grand, p.shownCalCurrent, p.shownCalWattage));
+  return std::vector<double>(c.files.size(), vcc);
+}
+
+// What each record adds at the supply its file runs at.
+void LineFigures(BudgetContext& c, const std::vector<double>& supply) {
+  for (size_t k = 0; k < c.files.size(); ++k) {
+    const RecordList& list = c.files[k].list;
+    if (!c.files[k].holdsData) continue;
+    for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
+      c.fig.lines.push_back(BudgetLine{static_cast<int>(k), n, RecordSums(*n, list.kind, supply[k])});
+      if (n == list.tail) break;
+    }
+  }
+}
+
+}  // namespace
+
+void ComputeBudget(BudgetContext& c) {
+  ClearProcessingSums(c.fig.proc);
+  const std::vector<double> supply = c.opt.rails ? RailsFigures(c) : CommonFigures(c);
+  c.fig.totals = c.fig.proc.grand;
+  for (BudgetRail& r : c.fig.rails) RateRail(c.opt, r);
+  LineFigures(c, supply);
+}
+
+}  // namespace vlt

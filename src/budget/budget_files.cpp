@@ -1,0 +1,105 @@
+// Files by host path: the kind is taken from the header as the calculator
+// recognises it, the records are read by ReadList. A partial record at the end
+// is ignored, as the calculator ignores it.
+#include "budget/budget_files.h"
+
+#include "calc/data/records.h"
+#include "platform/real6.h"
+
+namespace vlt {
+
+namespace {
+
+const char* KindName(FileKind k) {
+  return k == FileKind::DataFile ? "a DataFile" : k == FileKind::DataBase ? "a DataBase" : "unrecognized";
+}
+
+// Opens path, recognises its header and, when it is of the wanted kind, reads the list
+// after it. headerVcc gets the header's ASSIGNED Vcc of a DataFile. The file closes with f.
+bool ReadRecords(const std::string& path, FileKind want, RecordList& list, double& headerVcc,
+                 std::string& reason) {
+  const int size = RecordSize(want);
+  DosFile f;
+  int rc = HostOpenRead(path, size, f);
+  if (rc != dos::kOk) {
+    reason = FileErrorReason(path, rc, false);
+    return false;
+  }
+  list = CreateEmptyList(want);
+  if (f.size == 0 && want == FileKind::DataBase) return true;
+  if (f.size < size) {
+    reason = path + ": too short to hold a header (" + std::to_string(f.size) + " bytes)";
+    return false;
+  }
+  uint8_t header[kDataFileRecordSize] = {};
+  rc = DosRead(f, header);
+  const FileKind kind = rc == dos::kOk ? RecogniseHeader(header) : FileKind::Unrecognized;
+  if (rc == dos::kOk && kind != want) {
+    reason = path + ": " + KindName(kind) + " file, not " + KindName(want);
+    return false;
+  }
+  if (rc == dos::kOk) rc = ReadList(f, list);
+  if (rc != dos::kOk) {
+    reason = FileErrorReason(path, rc, false);
+    return false;
+  }
+  if (want == FileKind::DataFile) headerVcc = Real6ToDouble(header + dfr::AssignedVcc);
+  return true;
+}
+
+}  // namespace
+
+bool ReadDataFile(const std::string& path, BudgetFile& out, std::string& reason) {
+  out.name = path;
+  if (!ReadRecords(path, FileKind::DataFile, out.list, out.assignedVcc, reason)) return false;
+  out.holdsData = ListHoldsData(out.list);
+  return true;
+}
+
+bool ReadDataBase(const std::string& path, RecordList& out, std::string& reason) {
+  double unused = 0;
+  return ReadRecords(path, FileKind::DataBase, out, unused, reason);
+}
+
+bool ReadTextFile(const std::string& path, std::string& out, std::string& reason) {
+  DosFile f;
+  int rc = HostOpenRead(path, 1, f);
+  if (rc == dos::kOk) {
+    out.assign(static_cast<size_t>(f.size), '\0');
+    constexpr int64_t kChunk = 1 << 20;
+    for (int64_t at = 0; at < f.size && rc == dos::kOk; at += kChunk) {
+      const int64_t n = f.size - at < kChunk ? f.size - at : kChunk;
+      rc = DosRead(f, out.data() + at, static_cast<int>(n));
+    }
+  }
+  if (rc != dos::kOk) reason = FileErrorReason(path, rc, false);
+  return rc == dos::kOk;
+}
+
+bool HostPathExists(const std::string& path) {
+  DosFile f;
+  const int rc = HostOpenRead(path, 1, f);
+  return rc != dos::kFileNotFound && rc != dos::kPathNotFound;
+}
+
+std::string FileErrorReason(const std::string& path, int dosCode, bool creating) {
+  std::string why;
+  switch (dosCode) {
+    case dos::kFileNotFound: why = creating ? "its directory does not exist" : "no such file"; break;
+    case dos::kPathNotFound: why = creating ? "its directory does not exist" : "no such file (a directory on the way is missing)"; break;
+    case dos::kAccessDenied: why = creating ? "cannot be written (a directory, or no permission)" : "cannot be read (a directory, or no permission)"; break;
+    case dos::kTooManyOpenFiles: why = "too many open files"; break;
+    case dos::kNotEnoughMemory: why = "not enough memory to read it"; break;
+    case dos::kDiskFull: why = "disk full"; break;
+    case dos::kWriteProtected: why = "the file system is read-only"; break;
+    case dos::kDriveNotReady: why = "input/output error"; break;
+    default: why = "error " + std::to_string(dosCode); break;
+  }
+  return path + ": " + why;
+}
+
+bool ListHoldsData(const RecordList& list) {
+  return !(list.head == list.tail && IsBlank(list));
+}
+
+}  // namespace vlt

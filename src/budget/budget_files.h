@@ -1,0 +1,26 @@
+// Reading the files vlt-budget is given, by host path, through the DOS layer's
+// files and the calculator's own ReadList. A failure comes back as the one line
+// of its reason, naming the file.
+#pragma once
+#include <string>
+
+#include "budget/budget_context.h"
+
+namespace vlt {
+
+// Reads a DataFile: its header must carry the DataFile signature. False with a reason.
+bool ReadDataFile(const std::string& path, BudgetFile& out, std::string& reason);
+// Reads a DataBase: its header must carry the DataBase signature. A file of no bytes is an
+// empty DataBase, as the calculator takes it. False with a reason.
+bool ReadDataBase(const std::string& path, RecordList& out, std::string& reason);
+// The whole of a file of bytes. False with a reason.
+bool ReadTextFile(const std::string& path, std::string& out, std::string& reason);
+// Whether anything, a file or a directory, stands at the host path.
+bool HostPathExists(const std::string& path);
+// "PATH: what a DOS code means" for an open or create that failed.
+std::string FileErrorReason(const std::string& path, int dosCode, bool creating);
+// The records of a list that vlt-budget lists: none for a file that holds only its
+// header or the BlankRecord written from an empty list.
+bool ListHoldsData(const RecordList& list);
+
+}  // namespace vlt

@@ -1,0 +1,75 @@
+// The run of vlt-budget: the command line, then the budget, an import or an
+// export. Every file is read and every figure worked out before anything is
+// written, so a refusal (exit code 2) leaves no output behind.
+#include "budget/bom_import.h"
+#include "budget/budget_figures.h"
+#include "budget/budget_files.h"
+#include "budget/budget_output.h"
+#include "budget/budget_report.h"
+#include "budget/command_line.h"
+#include "budget/record_export.h"
+#include "platform/number_format.h"
+
+namespace vlt {
+
+namespace {
+
+// The budget of one or two DataFiles; its exit code.
+int RunFigures(BudgetContext& c) {
+  c.files.reserve(c.opt.files.size());
+  for (const std::string& path : c.opt.files) {
+    c.files.emplace_back();
+    std::string reason;
+    if (!ReadDataFile(path, c.files.back(), reason)) {
+      c.err += "vlt-budget: " + reason + "\n";
+      return budget_exit::kRefused;
+    }
+  }
+  // As in the calculator, both slots never hold the same file.
+  if (c.files.size() == 2 && HostSameFile(c.opt.files[0], c.opt.files[1])) {
+    c.err += "vlt-budget: " + c.opt.files[1] + ": the same file as " + c.opt.files[0] + "\n";
+    return budget_exit::kRefused;
+  }
+  ComputeBudget(c);
+  RunChecks(c);
+  JudgeLimits(c);
+  const OutputFormat format = c.opt.format;
+  const std::string text = format == OutputFormat::Json  ? BudgetJson(c)
+                           : format == OutputFormat::Csv ? BudgetCsv(c)
+                                                         : BudgetText(c);
+  std::string reason;
+  if (!DeliverOutput(c, text, reason)) {
+    c.err += "vlt-budget: " + reason + "\n";
+    return budget_exit::kRefused;
+  }
+  // The text on standard output says it already; elsewhere the CI log gets it on stderr.
+  const bool textShown = format == OutputFormat::Text && (c.opt.output.empty() || c.opt.output == "-");
+  bool over = false;
+  for (const LimitVerdict& v : c.fig.limits) {
+    if (!v.exceeded) continue;
+    over = true;
+    if (!textShown) c.err += "vlt-budget: " + v.what + " " + FormatFixed(v.value, 0, 3) + " " + v.unit + " exceeds the limit of " +
+             FormatFixed(v.limit, 0, 3) + " " + v.unit + " by " + FormatFixed(v.value - v.limit, 0, 6) + " " +
+             v.unit + "\n";
+  }
+  // The csv has no place for the checks: they go to stderr.
+  if (format == OutputFormat::Csv)
+    for (const BudgetCheck& k : c.fig.checks) c.err += "vlt-budget: check: " + CheckLine(k) + "\n";
+  if (c.opt.strict && !c.fig.checks.empty()) {
+    over = true;
+    c.err += "vlt-budget: --strict: checks listed: " + std::to_string(c.fig.checks.size()) + "\n";
+  }
+  return over ? budget_exit::kOverBudget : budget_exit::kOk;
+}
+
+}  // namespace
+
+int RunBudget(BudgetContext& c, const std::vector<std::string>& args) {
+  const int parsed = ParseCommandLine(c, args);
+  if (parsed >= 0) return parsed;
+  if (c.opt.command == "import") return RunImport(c);
+  if (c.opt.command == "export") return RunExport(c);
+  return RunFigures(c);
+}
+
+}  // namespace vlt

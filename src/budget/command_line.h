@@ -1,0 +1,19 @@
+// vlt-budget's command line, read with CLI11:
+//   vlt-budget FILE.DAT [FILE2.DAT] [--vcc V] [--format text|csv|json] [-o OUT] [--rails]
+//              [--supply-current A] [--vin V] [--limit-current A] [--limit-power W] [--strict]
+//   vlt-budget import BOM.csv --db CHIP.BSE -o DESIGN.DAT --vcc V [--field MPN] [--force]
+//   vlt-budget export FILE.DAT [--format csv|json] [-o OUT]
+#pragma once
+#include <string>
+#include <vector>
+
+#include "budget/budget_context.h"
+
+namespace vlt {
+
+// Fills c.opt from args (without the program name). Returns -1 when the program goes on,
+// else the exit code: 0 after --help or --version (their text in c.out), 2 after a usage
+// error (its text in c.err).
+int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args);
+
+}  // namespace vlt

@@ -1,0 +1,36 @@
+// Part-number look-up in the DataBase list: capitals, 15 characters, first match.
+#include "calc/data/data_base_lookup.h"
+
+namespace vlt {
+
+// a..z raised to capitals, then blank padded or cut to 15 characters.
+std::string PartNumberKey(const std::string& typed) {
+  std::string key = typed.substr(0, kPartNumberWidth);
+  for (char& ch : key) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  key.resize(kPartNumberWidth, ' ');
+  return key;
+}
+
+// Walks the list from Head to Tail and returns the first record with that PartNumber.
+const RecordNode* FindPartNumber(const RecordList& dataBase, const std::string& partNumber,
+                                 const RecordNode* prepared) {
+  const std::string key = PartNumberKey(partNumber);
+  for (const RecordNode* n = dataBase.head; n != nullptr; n = n->next) {
+    if (n != prepared && std::memcmp(n->bytes + dbr::PartNumber, key.data(), kPartNumberWidth) == 0) return n;
+    if (n == dataBase.tail) break;
+  }
+  return nullptr;
+}
+
+void CopyPartFromDataBase(const RecordNode& db, RecordNode& df) {
+  constexpr FileKind kDf = FileKind::DataFile, kDb = FileKind::DataBase;
+  SetManufacturer(df, Manufacturer(db));
+  SetMaxVcc(df, kDf, MaxVcc(db, kDb));
+  SetTypIcc(df, kDf, TypIcc(db, kDb));
+  SetMaxIcc(df, kDf, MaxIcc(db, kDb));
+  SetPins(df, kDf, Pins(db, kDb));
+}
+
+}  // namespace vlt

@@ -1,0 +1,36 @@
+// vlt-budget run in-process on files of a temporary directory.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "budget/budget_context.h"
+#include "support/calc_harness.h"
+
+namespace vlt::test {
+
+struct BudgetResult {
+  int code = -1;
+  std::string out, err;
+};
+
+inline BudgetResult RunVltBudget(const std::vector<std::string>& args) {
+  BudgetContext c;
+  BudgetResult r;
+  r.code = RunBudget(c, args);
+  r.out = c.out;
+  r.err = c.err;
+  return r;
+}
+
+// The worked example: one file at 5 V, 2 x (10 mA typ, 20 mA max) and 1 x (5, 5).
+inline const std::vector<ChipLine> kWorkedExample = {{1, "74HC00", "TI", 2, 6.0, 5.0, 10, 20, 14},
+                                                    {2, "74HC04", "NXP", 1, 6.0, 5.0, 5, 5, 14}};
+// A second file at 12 V: 4 x (70 mA typ, 100 mA max).
+inline const std::vector<ChipLine> kTwelveVolt = {{1, "LM324", "ST", 4, 32.0, 12.0, 70, 100, 14}};
+
+inline nlohmann::json Json(const BudgetResult& r) { return nlohmann::json::parse(r.out); }
+
+}  // namespace vlt::test

@@ -1,0 +1,88 @@
+// Checks and limits: each kind of check on the line that earns it, the
+// regulator that cannot feed its rail, and the exit codes a CI job gates on.
+#include <algorithm>
+
+#include "budget_run.h"
+
+namespace vlt::test {
+namespace {
+
+struct Checks : ::testing::Test {
+  CalcHarness h;
+  std::string File(const std::string& name) { return h.dir.File(name); }
+};
+
+TEST_F(Checks, EachKindNamesTheLineThatEarnsIt) {
+  h.WriteDataFile("CHECKS.DAT", 5.0,
+                  {{1, "GOOD", "X", 1, 6.0, 5.0, 1, 2, 14},
+                   {2, "LOWVCC", "X", 1, 3.6, 5.0, 1, 2, 14},
+                   {3, "BACKWARD", "X", 1, 6.0, 5.0, 5, 2, 14},
+                   {4, "NONE", "X", 0, 6.0, 5.0, 1, 2, 14},
+                   {5, "UNKNOWN", "X", 1, 6.0, 5.0, 0, 0, 14}});
+  const BudgetResult r = RunVltBudget({File("CHECKS.DAT"), "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto checks = Json(r)["checks"];
+  ASSERT_EQ(checks.size(), 4u) << checks.dump();
+  const struct { int item; const char* part; const char* kind; } want[] = {
+      {2, "LOWVCC", "overdriven"}, {3, "BACKWARD", "max_below_typ"}, {4, "NONE", "no_quantity"},
+      {5, "UNKNOWN", "no_current"}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(checks[i]["file"], File("CHECKS.DAT"));
+    EXPECT_EQ(checks[i]["item"], want[i].item);
+    EXPECT_EQ(checks[i]["part"], want[i].part);
+    EXPECT_EQ(checks[i]["kind"], want[i].kind);
+  }
+  EXPECT_EQ(checks[0]["message"], "MAX Vcc 3.60 V is below the 5.00 V supply it runs at");
+  // At a common Vcc of 3.3 V nothing is overdriven any more.
+  const auto lower = Json(RunVltBudget({File("CHECKS.DAT"), "--vcc", "3.3", "--format", "json"}))["checks"];
+  EXPECT_EQ(lower.size(), 3u);
+  // The text lists them after the totals.
+  const BudgetResult text = RunVltBudget({File("CHECKS.DAT")});
+  EXPECT_NE(text.out.find("CHECKS\n  " + File("CHECKS.DAT") + " item 2 LOWVCC: overdriven: MAX Vcc 3.60 V"),
+            std::string::npos) << text.out;
+  // The csv has no column for them: stderr lists them.
+  const BudgetResult csv = RunVltBudget({File("CHECKS.DAT"), "--format", "csv"});
+  EXPECT_EQ(std::count(csv.err.begin(), csv.err.end(), '\n'), 4);
+  EXPECT_EQ(csv.err.rfind("vlt-budget: check: " + File("CHECKS.DAT") + " item 2 LOWVCC: overdriven: ", 0), 0u) << csv.err;
+}
+
+TEST_F(Checks, ARegulatorInputBelowTheRailIsACheckAndNoLoss) {
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
+  const auto j = Json(RunVltBudget({File("EXAMPLE.DAT"), "--vin", "3.3", "--format", "json"}));
+  ASSERT_EQ(j["checks"].size(), 1u);
+  EXPECT_EQ(j["checks"][0]["kind"], "vin_below_vcc");
+  EXPECT_TRUE(j["checks"][0]["item"].is_null());
+  EXPECT_TRUE(j["rails"][0]["regulator_w"].is_null());
+}
+
+TEST_F(Checks, LimitsAndStrictDecideTheExitCode) {
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);  // 0.045 A, 0.225 W
+  h.WriteDataFile("CHECKED.DAT", 5.0, {{1, "LOWVCC", "X", 1, 3.6, 5.0, 1, 2, 14}});
+  const struct { const char* file; std::vector<std::string> args; int code; } cases[] = {
+      {"EXAMPLE.DAT", {"--limit-current", "0.045"}, 0},  // exactly at the limit passes
+      {"EXAMPLE.DAT", {"--limit-current", "0.044"}, 1},
+      {"EXAMPLE.DAT", {"--limit-power", "0.225"}, 0},
+      {"EXAMPLE.DAT", {"--limit-power", "0.2"}, 1},
+      {"EXAMPLE.DAT", {"--limit-current", "1", "--limit-power", "0.2"}, 1},
+      {"EXAMPLE.DAT", {"--strict"}, 0},
+      {"CHECKED.DAT", {}, 0},
+      {"CHECKED.DAT", {"--strict"}, 1},
+  };
+  for (const auto& k : cases) {
+    std::vector<std::string> args = {File(k.file)};
+    args.insert(args.end(), k.args.begin(), k.args.end());
+    EXPECT_EQ(RunVltBudget(args).code, k.code) << k.file << " " << (k.args.empty() ? "" : k.args[0]);
+  }
+  const BudgetResult text = RunVltBudget({File("EXAMPLE.DAT"), "--limit-current", "0.040", "--limit-power", "1"});
+  EXPECT_NE(text.out.find("calculated required current 0.045 A EXCEEDS the limit of 0.040 A by 0.005000 A\n"),
+            std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("calculated required power 0.225 W is within the limit of 1.000 W\n"), std::string::npos);
+  // In json the figures stay machine-readable and the verdict goes to stderr.
+  const BudgetResult json = RunVltBudget({File("EXAMPLE.DAT"), "--limit-current", "0.040", "--format", "json"});
+  EXPECT_EQ(json.code, 1);
+  EXPECT_NO_THROW(Json(json));
+  EXPECT_EQ(json.err, "vlt-budget: calculated required current 0.045 A exceeds the limit of 0.040 A by 0.005000 A\n");
+}
+
+}  // namespace
+}  // namespace vlt::test

@@ -1,0 +1,141 @@
+// The budget's figures: the worked example, two files at a common Vcc, one
+// file at a --vcc of its own, rails with headroom and regulator loss, and what
+// the text, csv and json formats carry of them.
+#include "budget_run.h"
+#include "platform/cp437.h"
+
+namespace vlt::test {
+namespace {
+
+struct Figures : ::testing::Test {
+  CalcHarness h;
+  std::string File(const std::string& name) { return h.dir.File(name); }
+};
+
+TEST_F(Figures, WorkedExampleGivesTheCalculatorsTotalsAndEveryLinesShare) {
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
+  const BudgetResult r = RunVltBudget({File("EXAMPLE.DAT"), "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto j = Json(r);
+  EXPECT_EQ(j["vcc"], 5.0);
+  const auto& t = j["totals"];
+  EXPECT_EQ(t["typ_current_a"], 0.025);
+  EXPECT_EQ(t["max_current_a"], 0.045);
+  EXPECT_EQ(t["typ_power_w"], 0.125);
+  EXPECT_EQ(t["max_power_w"], 0.225);
+  EXPECT_EQ(t["delta_squared_a2"], 0.0004);
+  EXPECT_EQ(t["required_current_a"], 0.045);
+  EXPECT_EQ(t["required_power_w"], 0.225);
+  EXPECT_EQ(t["chips"], 3);
+  const auto& lines = j["files"][0]["lines"];
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["part"], "74HC00");
+  EXPECT_EQ(lines[0]["manufacturer"], "TI");
+  EXPECT_EQ(lines[0]["quantity"], 2);
+  EXPECT_EQ(lines[0]["typ_current_a"], 0.02);
+  EXPECT_EQ(lines[0]["max_current_a"], 0.04);
+  EXPECT_EQ(lines[0]["delta_squared_a2"], 0.0004);
+  EXPECT_EQ(lines[1]["delta_squared_a2"], 0.0);
+  EXPECT_EQ(j["files"][0]["assigned_vcc"], 5.0);
+  EXPECT_TRUE(j["checks"].empty());
+  ASSERT_EQ(j["rails"].size(), 1u);
+  EXPECT_TRUE(j["rails"][0]["headroom_pct"].is_null());
+}
+
+TEST_F(Figures, TextPrintsTheResultsWindowsRowsWithItsDigits) {
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
+  const BudgetResult r = RunVltBudget({File("EXAMPLE.DAT")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string bar = Cp437ToUtf8("\xB3");
+  const std::string values = bar + "    0.025" + bar + "    0.045" + bar + "    0.125" + bar + "    0.225" + bar +
+                             "0.00040" + bar + "    0.045" + bar + "    0.225" + bar + "      3" + bar + "\n";
+  EXPECT_NE(r.out.find(values), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(bar + " CURRENT " + bar + " CURRENT " + bar + "  POWER  "), std::string::npos);
+  EXPECT_NE(r.out.find("   1 74HC00          TI              2       0.02000      0.04000      0.0004000\n"),
+            std::string::npos) << r.out;
+}
+
+TEST_F(Figures, TwoFilesAddUpAtTheCommonVccWithOneRootOfAllSquares) {
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
+  h.WriteDataFile("TWELVE.DAT", 12.0, kTwelveVolt);
+  const BudgetResult r = RunVltBudget({File("EXAMPLE.DAT"), File("TWELVE.DAT"), "--vcc", "10", "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto j = Json(r);
+  const auto& t = j["totals"];
+  EXPECT_EQ(t["typ_current_a"], 0.305);
+  EXPECT_EQ(t["max_current_a"], 0.445);
+  EXPECT_EQ(t["typ_power_w"], 3.05);
+  EXPECT_EQ(t["max_power_w"], 4.45);
+  EXPECT_EQ(t["delta_squared_a2"], 0.0148);
+  // 305 mA + the root of 400 + 14400 mA squared, at 10 V.
+  EXPECT_NEAR(t["required_current_a"].get<double>(), 0.305 + std::sqrt(0.0148), 1e-9);
+  EXPECT_NEAR(t["required_power_w"].get<double>(), 10 * (0.305 + std::sqrt(0.0148)), 1e-8);
+  EXPECT_EQ(t["chips"], 7);
+  EXPECT_EQ(j["files"][1]["assigned_vcc"], 12.0);
+  EXPECT_EQ(j["files"][1]["lines"][0]["delta_squared_a2"], 0.0144);
+}
+
+TEST_F(Figures, VccGivenForOneFileChangesOnlyThePowers) {
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
+  const auto j = Json(RunVltBudget({File("EXAMPLE.DAT"), "--vcc", "3.3", "--format", "json"}));
+  EXPECT_EQ(j["vcc"], 3.3);
+  EXPECT_EQ(j["totals"]["typ_current_a"], 0.025);
+  EXPECT_EQ(j["totals"]["required_current_a"], 0.045);
+  EXPECT_EQ(j["totals"]["typ_power_w"], 0.0825);
+  EXPECT_EQ(j["totals"]["required_power_w"], 0.1485);
+}
+
+TEST_F(Figures, RailsRunEachFileAtItsOwnVccWithHeadroomAndRegulatorLoss) {
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
+  h.WriteDataFile("TWELVE.DAT", 12.0, kTwelveVolt);
+  const BudgetResult r = RunVltBudget({File("EXAMPLE.DAT"), File("TWELVE.DAT"), "--rails", "--supply-current", "0.5",
+                                       "--vin", "15", "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto j = Json(r);
+  EXPECT_TRUE(j["vcc"].is_null());
+  const auto& rails = j["rails"];
+  ASSERT_EQ(rails.size(), 2u);
+  EXPECT_EQ(rails[0]["vcc"], 5.0);
+  EXPECT_EQ(rails[0]["required_current_a"], 0.045);
+  EXPECT_EQ(rails[0]["required_power_w"], 0.225);
+  EXPECT_EQ(rails[0]["headroom_pct"], 91.0);
+  EXPECT_EQ(rails[0]["regulator_w"], 0.45);
+  EXPECT_EQ(rails[1]["vcc"], 12.0);
+  EXPECT_EQ(rails[1]["required_current_a"], 0.4);  // 280 + root of 14400
+  EXPECT_EQ(rails[1]["required_power_w"], 4.8);
+  EXPECT_EQ(rails[1]["headroom_pct"], 20.0);
+  EXPECT_EQ(rails[1]["regulator_w"], 1.2);
+  EXPECT_EQ(j["totals"]["typ_power_w"], 3.485);  // 0.125 W at 5 V and 3.36 W at 12 V
+  EXPECT_EQ(j["totals"]["required_power_w"], 5.025);
+  EXPECT_EQ(j["totals"]["required_current_a"], 0.445);
+
+  const BudgetResult text = RunVltBudget({File("EXAMPLE.DAT"), File("TWELVE.DAT"), "--rails", "--supply-current", "0.5", "--vin", "15"});
+  EXPECT_NE(text.out.find("TWELVE.DAT at 12.00 V: required 0.400 A, 4.800 W\n"
+                          "    headroom 20.0 % of 0.500 A\n"
+                          "    regulator from 15.00 V: 1.200 W\n"), std::string::npos) << text.out;
+}
+
+TEST_F(Figures, CsvHasOneRowPerLineAndATotalRow) {
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, {{1, "74HC00", "A, B & C", 2, 6.0, 5.0, 10, 20, 14}, kWorkedExample[1]});
+  const BudgetResult r = RunVltBudget({File("EXAMPLE.DAT"), "--format", "csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string f = File("EXAMPLE.DAT");
+  EXPECT_EQ(r.out,
+            "file,item,part,manufacturer,quantity,typ_current_a,max_current_a,typ_power_w,max_power_w,"
+            "delta_squared_a2,required_current_a,required_power_w\n" +
+                f + ",1,74HC00,\"A, B & C\",2,0.02,0.04,0.1,0.2,0.0004,,\n" +
+                f + ",2,74HC04,NXP,1,0.005,0.005,0.025,0.025,0,,\n"
+                    "TOTAL,,,,3,0.025,0.045,0.125,0.225,0.0004,0.045,0.225\n");
+}
+
+TEST_F(Figures, AFileWithoutDataHasNoLinesAndZeroTotals) {
+  h.WriteDataFile("EMPTY.DAT", 5.0, {});
+  const auto j = Json(RunVltBudget({File("EMPTY.DAT"), "--format", "json"}));
+  EXPECT_TRUE(j["files"][0]["lines"].empty());
+  EXPECT_EQ(j["totals"]["required_current_a"], 0.0);
+  EXPECT_EQ(j["totals"]["chips"], 0);
+  EXPECT_TRUE(j["checks"].empty());
+}
+
+}  // namespace
+}  // namespace vlt::test

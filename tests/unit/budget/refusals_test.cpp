@@ -1,0 +1,89 @@
+// What vlt-budget refuses with exit code 2 and one line on stderr, leaving no
+// output file: bad usage, a missing, short, unrecognized or wrong-kind file.
+#include <algorithm>
+#include <fstream>
+
+#include "budget_run.h"
+
+namespace vlt::test {
+namespace {
+
+struct Refusals : ::testing::Test {
+  CalcHarness h;
+  std::string File(const std::string& name) { return h.dir.File(name); }
+};
+
+TEST_F(Refusals, FilesThatAreNoDataFiles) {
+  h.WriteDataFile("GOOD.DAT", 5.0, {});
+  h.WriteDataBase("CHIP.BSE", {{1, "NE555", "TI", 0, 18, 0, 3, 6, 8}});
+  std::ofstream(File("SHORT.DAT"), std::ios::binary) << "0123456789";
+  std::ofstream(File("TEXT.DAT"), std::ios::binary) << std::string(130, 'x');
+  const struct { const char* file; const char* reason; } cases[] = {
+      {"NONE.DAT", "no such file"},
+      {"CHIP.BSE", "a DataBase file, not a DataFile"},
+      {"SHORT.DAT", "too short to hold a header (10 bytes)"},
+      {"TEXT.DAT", "unrecognized file, not a DataFile"},
+      {".", "cannot be read (a directory, or no permission)"},
+  };
+  for (const auto& k : cases) {
+    const BudgetResult r = RunVltBudget({File("GOOD.DAT"), File(k.file), "--vcc", "5", "-o", File("OUT.TXT")});
+    EXPECT_EQ(r.code, 2) << k.file;
+    EXPECT_EQ(r.err, "vlt-budget: " + File(k.file) + ": " + k.reason + "\n") << k.file;
+    EXPECT_EQ(r.out, "") << k.file;
+    EXPECT_FALSE(h.Exists("OUT.TXT")) << k.file;
+  }
+}
+
+TEST_F(Refusals, AnInputIsNeverWrittenOver) {
+  h.WriteDataFile("A.DAT", 5.0, {{1, "NE555", "TI", 1, 18, 5, 3, 6, 8}});
+  const std::string before = h.ReadBytes("A.DAT");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{File("A.DAT"), "-o", File("A.DAT")},
+                                               {"export", File("A.DAT"), "-o", File("./A.DAT")}}) {
+    const BudgetResult r = RunVltBudget(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("is an input, not written over"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(h.ReadBytes("A.DAT"), before);
+}
+
+TEST_F(Refusals, BadUsage) {
+  h.WriteDataFile("A.DAT", 5.0, {});
+  const std::string a = File("A.DAT");
+  const struct { std::vector<std::string> args; const char* reason; } cases[] = {
+      {{}, "no DataFile given"},
+      {{a, a}, "two DataFiles need their common Vcc"},
+      {{a, h.dir.path + "/./A.DAT", "--vcc", "5"}, "the same file as"},
+      {{a, a, a}, ""},
+      {{a, "--rails", "--vcc", "5"}, "excludes"},
+      {{a, "--vcc", "-1"}, "--vcc: \"-1\" is not a number of 0 or more"},
+      {{a, "--vcc", "nan"}, "not a number"},
+      {{a, "--limit-power", "1e39"}, "up to 1e38"},
+      {{a, "--vcc", "five"}, ""},
+      {{a, "--format", "xml"}, ""},
+      {{a, "--supply-current", "0"}, ""},
+      {{a, "--frobnicate"}, ""},
+      {{"export", a, "--format", "text"}, ""},
+      {{"import", "BOM.csv", "--db", "CHIP.BSE", "-o", "X.DAT"}, "--vcc"},
+  };
+  for (const auto& k : cases) {
+    const BudgetResult r = RunVltBudget(k.args);
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find(k.reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("vlt-budget: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(Refusals, HelpAndVersionAreNoErrors) {
+  const BudgetResult help = RunVltBudget({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--limit-current"), std::string::npos);
+  EXPECT_NE(help.out.find("import"), std::string::npos);
+  const BudgetResult version = RunVltBudget({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, "vlt-budget 1.0\n");
+}
+
+}  // namespace
+}  // namespace vlt::test
