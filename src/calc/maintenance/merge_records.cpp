@@ -12,6 +12,8 @@
 // as its own line instead (counted with the unmatched records, which are the
 // ones merged as lines in automatic mode), so the totals stay right.
 // Mode 3 asks at every match, and 'A' switches to automatic for the rest.
+// The counters on screen are written once a record is merged, so the MATCH
+// question still shows the counts of the records before it.
 #include <string>
 #include <unordered_map>
 
@@ -81,7 +83,7 @@ struct MergeRun {
 
   bool AppendUnmatched(const RecordNode& r) {
     if (!Append(r)) return false;
-    ShowCounter(rows.unmatched, ++n.unmatched);
+    ++n.unmatched;
     return true;
   }
 
@@ -90,7 +92,7 @@ struct MergeRun {
     const int sum = Quantity(match) + Quantity(r);
     if (sum < kQuantityMin || sum > kQuantityMax) return AppendUnmatched(r);
     SetQuantity(match, static_cast<int16_t>(sum));
-    ShowCounter(rows.third, ++n.matchedQuantities);
+    ++n.matchedQuantities;
     return true;
   }
 
@@ -133,8 +135,16 @@ struct MergeRun {
     }
     if (answer == 'N' || answer == key::kEnter) return true;
     if (!Append(r)) return false;
-    ShowCounter(rows.third, ++n.matchedMerged);
+    ++n.matchedMerged;
     return true;
+  }
+
+  // The counters after a record was merged; those that did not change stand as they are.
+  void ShowCounters(const MergeCounts& before) {
+    ShowCounter(rows.attempted, n.attempted);
+    if (n.unmatched != before.unmatched) ShowCounter(rows.unmatched, n.unmatched);
+    const int64_t third = n.matchedQuantities + n.matchedMerged;
+    if (third != before.matchedQuantities + before.matchedMerged) ShowCounter(rows.third, third);
   }
 };
 
@@ -147,8 +157,11 @@ MergeCounts MergeRecords(Toolkit& tk, RecordList& mergee, const RecordList& merg
                false, MergeCounts{}, {}};
   run.BuildIndex(merger);
   for (const RecordNode* r = merger.head; r != nullptr; r = r->next) {
-    run.ShowCounter(rows.attempted, ++run.n.attempted);
-    if (!run.MergeOne(*r)) break;
+    const MergeCounts before = run.n;
+    ++run.n.attempted;
+    const bool merged = run.MergeOne(*r);
+    run.ShowCounters(before);
+    if (!merged) break;
     if (pauseMs > 0) Pause(*tk.pf, pauseMs);
     if (r == merger.tail) break;
   }

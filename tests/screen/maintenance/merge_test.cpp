@@ -136,7 +136,13 @@ TEST(MergeSemiAutomatic, YesAppendsTheMatchAndASwitchesToAutomatic) {
   EXPECT_TRUE(ShowsAt(*first, col, row + 9, " To shift to Automatic mode, enter 'A' at the prompt. "));
   EXPECT_EQ(AttrAt(*first, col + 1, row + 9) & 0x0F, 14);
   EXPECT_EQ(AttrAt(*first, col + 69, row + 5) & 0x0F, 6);
-  EXPECT_TRUE(ShowsAt(*first, col, row + 10, " Attempted        merge count = 1"));
+  // The counters are written once a record is merged: the question shows the counts before it.
+  EXPECT_TRUE(ShowsAt(*first, col, row + 10, " Attempted        merge count = 0"));
+  const Screen* second = run.ReadShowing("  Merge?  [DEFAULT = N]: ",
+                                         static_cast<size_t>(first - run.h.con.snapshots.data()) + 1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(ShowsAt(*second, col, row + 10, " Attempted        merge count = 1"));
+  EXPECT_TRUE(ShowsAt(*second, col, row + 12, " Matched   record merge count = 1"));
 
   const Screen* done = run.ReadShowing(" MERGE COMPLETION ");
   ASSERT_NE(done, nullptr);
