@@ -4,6 +4,7 @@
 // headless console of the tests (scripted keys, virtual clock).
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/screen.h"
 
@@ -45,6 +46,16 @@ class Console {
   virtual uint64_t NowMs() = 0;
   // True when the console shows colours (a colour adapter), false for monochrome.
   virtual bool HasColour() const = 0;
+  // Hands the terminal to a child program or to plain text output: raw mode and the
+  // alternate screen are left, nothing is drawn until TakeBack, and a key read in
+  // between is read on the plain terminal.
+  virtual void HandOver() = 0;
+  // Takes the terminal back after HandOver: raw mode, the alternate screen and a
+  // full repaint with the next frame.
+  virtual void TakeBack() = 0;
+  // Puts text into the terminal's input queue, for the shell to read once the program
+  // has ended; false when the terminal refuses it.
+  virtual bool TypeIntoInput(const std::string& text) = 0;
 
   // Called once when a hangup or a termination request is about to end the program
   // (SIGHUP, SIGTERM, or the terminal gone), before the terminal is restored: the

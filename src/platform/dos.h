@@ -60,6 +60,10 @@ int64_t DosDiskFree(const Dos& d, int drive);
 // Diskette probe of drive 0 (A:) or 1 (B:): 0 readable and writable, 3 write-protected,
 // 128 not ready; -1 for drive numbers of 2 and more.
 int DosProbeDiskette(const Dos& d, int drive);
+// The last drive letter DOS knows: the highest mapped letter, at least C.
+char DosLastDrive(const Dos& d);
+// True when the drive has a device behind it (mapped; it may still be not ready).
+bool DosDriveExists(const Dos& d, char letter);
 // DOS version as major * 100 + minor (622).
 int DosVersion();
 
@@ -137,6 +141,9 @@ int DosSetFTime(DosFile& f, uint32_t stamp);
 // error remove the temporary file and return that error.
 int DosClose(DosFile& f);
 int DosDelete(Dos& d, const std::string& name);
+// Gives a file the host's read, write and run bits of another (a copy those of its
+// original); a DOS code.
+int DosCopyMode(Dos& d, const std::string& from, const std::string& to);
 // Patch by rename: writes n bytes at a byte offset of an existing file by copying it to
 // a temporary file beside it, patching the copy and renaming it over the file, which
 // keeps its permissions, owner, date and time. Linux refuses to open a running
@@ -166,5 +173,9 @@ std::string DosAppendPath(const Dos& d);
 std::string DosProgramPath(const Dos& d);
 // Run a program with a command tail; 0 and its exit code, or a DOS error.
 int DosExec(Dos& d, const std::string& program, const std::string& args, int& exitCode);
+// The same with the arguments as separate words: none is split, and a blank or any
+// other character in one (a directory's name, say) reaches the program as it stands.
+int DosExecArgs(Dos& d, const std::string& program, std::vector<std::string> args,
+                int& exitCode);
 
 }  // namespace vlt

@@ -85,6 +85,15 @@ int DosProbeDiskette(const Dos& d, int drive) {
   return dr.readOnly ? 3 : 0;
 }
 
+char DosLastDrive(const Dos& d) {
+  char last = 'C';
+  for (char l = 'D'; l <= 'Z'; ++l)
+    if (!dosi::EnvValue(d, std::string("VLT_DRIVE_") + l).empty()) last = l;
+  return last;
+}
+
+bool DosDriveExists(const Dos& d, char letter) { return dosi::DriveInfo(d, letter).mapped; }
+
 int DosVersion() { return 622; }
 
 }  // namespace vlt

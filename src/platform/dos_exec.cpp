@@ -92,6 +92,11 @@ int ProgramHost(const Dos& d, const std::string& program, bool hostPathAllowed, 
 }  // namespace
 
 int DosExec(Dos& d, const std::string& program, const std::string& args, int& exitCode) {
+  return DosExecArgs(d, program, dosi::SplitAt(args, " \t"), exitCode);
+}
+
+int DosExecArgs(Dos& d, const std::string& program, std::vector<std::string> words,
+                int& exitCode) {
   exitCode = 0;
   std::string comspec = DosGetEnv(d, "COMSPEC");
   if (comspec.empty()) comspec = "/bin/sh";
@@ -99,7 +104,6 @@ int DosExec(Dos& d, const std::string& program, const std::string& args, int& ex
   std::string host;
   int r = ProgramHost(d, program, interpreter, host);
   if (r != dos::kOk) return r;
-  std::vector<std::string> words = dosi::SplitAt(args, " \t");
   std::vector<std::string> argv{host};
   if (interpreter && !words.empty() && strcasecmp(words[0].c_str(), "/C") == 0) {
     words.erase(words.begin());

@@ -74,4 +74,23 @@ void HeadlessConsole::Bell() {
   tones.push_back(ToneStep{0, 0});
 }
 
+// Record the hand-over; the screen stays readable for the tests.
+void HeadlessConsole::HandOver() {
+  ++handOvers;
+  handedOver = true;
+}
+
+// Record the taking back.
+void HeadlessConsole::TakeBack() {
+  ++takeBacks;
+  handedOver = false;
+}
+
+// Keep the text as the input queue would hold it, unless told to refuse.
+bool HeadlessConsole::TypeIntoInput(const std::string& text) {
+  if (!acceptTypeAhead) return false;
+  typedAhead += text;
+  return true;
+}
+
 }  // namespace vlt

@@ -32,6 +32,10 @@ class HeadlessConsole : public Console {
   uint64_t now = 0;                  // virtual milliseconds
   int presents = 0;
   int flushes = 0;                   // FlushTypeAhead calls (the script is not dropped)
+  int handOvers = 0, takeBacks = 0;  // HandOver and TakeBack calls
+  bool handedOver = false;           // between a HandOver and its TakeBack
+  bool acceptTypeAhead = true;       // TypeIntoInput succeeds
+  std::string typedAhead;            // what TypeIntoInput put into the input queue
   // When set, every ReadKey keeps a copy of the screen as presented, before the key is taken.
   bool snapshotOnRead = false;
   std::vector<Screen> snapshots;
@@ -55,6 +59,9 @@ class HeadlessConsole : public Console {
   void Bell() override;
   uint64_t NowMs() override { return now; }
   bool HasColour() const override { return colour; }
+  void HandOver() override;
+  void TakeBack() override;
+  bool TypeIntoInput(const std::string& text) override;
 
  private:
   int toneHz_ = 0;

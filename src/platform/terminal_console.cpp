@@ -13,6 +13,7 @@
 #include <memory>
 #include <poll.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 #include <utility>
@@ -56,6 +57,9 @@ class TerminalConsole : public Console {
   void Bell() override;
   uint64_t NowMs() override { return MonotonicMs() - startMs_; }
   bool HasColour() const override { return depth_ != ColourDepth::kMono; }
+  void HandOver() override;
+  void TakeBack() override;
+  bool TypeIntoInput(const std::string& text) override;
 
   bool speaker = false;
 
@@ -69,8 +73,10 @@ class TerminalConsole : public Console {
   void WaitForRoom();
   // Reads the bytes waiting on the terminal into pending_.
   void ReadInput();
-  // Draws s on the terminal.
+  // Draws s on the terminal (nothing while the terminal is handed over).
   void Draw(const Screen& s);
+  // Decodes the next key from the terminal's bytes.
+  KeyCode NextKey(const Screen& s);
 
   int fd_;
   termios cooked_;
@@ -83,6 +89,8 @@ class TerminalConsole : public Console {
   int cols_ = kScreenCols, rows_ = kScreenRows;
   double pace_;
   uint64_t startMs_;
+  bool handedOver_ = false;  // the terminal is in the modes found at start, not drawn on
+  bool noTypeAhead_;         // VLT_NO_TYPEAHEAD: never put text into the input queue
 };
 
 // The one console on the process's terminal, from attach to detach.
@@ -95,7 +103,10 @@ ColourDepth DepthOf(const TerminalInfo& info, bool noColour) {
 
 TerminalConsole::TerminalConsole(int fd, const termios& cooked, TerminalInfo info, bool noColour)
     : fd_(fd), cooked_(cooked), info_(std::move(info)), depth_(DepthOf(info_, noColour)),
-      pace_(PaceFromEnv(std::getenv("VLT_PACE"))), startMs_(MonotonicMs()) {}
+      pace_(PaceFromEnv(std::getenv("VLT_PACE"))), startMs_(MonotonicMs()) {
+  const char* no = std::getenv("VLT_NO_TYPEAHEAD");
+  noTypeAhead_ = no != nullptr && *no != '\0' && std::string(no) != "0";
+}
 
 TerminalConsole::~TerminalConsole() { close(fd_); }
 
@@ -135,9 +146,10 @@ bool TerminalConsole::HandleSignals() {
     if (sig == SIGTSTP) {
       RestoreTerminal();
       StopForSuspend();
-      EnterTerminal();
+      if (!handedOver_) EnterTerminal();
     } else if (sig == SIGCONT) {
-      EnterTerminal();  // the shell may have changed the modes while the program was stopped
+      // The shell may have changed the modes while the program was stopped.
+      if (!handedOver_) EnterTerminal();
     } else if (sig == SIGWINCH) {
       ReadTtySize(fd_, cols_, rows_);
       InvalidateRender(render_);
@@ -162,6 +174,7 @@ void TerminalConsole::WaitForRoom() {
 
 void TerminalConsole::Draw(const Screen& s) {
   HandleSignals();
+  if (handedOver_) return;
   WaitForRoom();
   out_.clear();
   RenderFrame(s, depth_, render_, out_);
@@ -184,6 +197,15 @@ void TerminalConsole::ReadInput() {
 
 KeyCode TerminalConsole::ReadKey(const Screen& s) {
   Draw(s);
+  if (!handedOver_) return NextKey(s);
+  // A key on the plain terminal: raw mode only for as long as the key takes.
+  SetTtyModes(fd_, RawModeOf(cooked_));
+  KeyCode k = NextKey(s);
+  SetTtyModes(fd_, cooked_);
+  return k;
+}
+
+KeyCode TerminalConsole::NextKey(const Screen& s) {
   for (;;) {
     if (!pending_.empty()) {
       bool timedOut = escDeadline_ != 0 && MonotonicMs() >= escDeadline_;
@@ -230,6 +252,28 @@ void TerminalConsole::ToneOff() {
 }
 
 void TerminalConsole::Bell() { WriteAll(fd_, "\a"); }
+
+void TerminalConsole::HandOver() {
+  if (handedOver_) return;
+  ToneOff();
+  RestoreTerminal();
+  handedOver_ = true;
+}
+
+void TerminalConsole::TakeBack() {
+  if (!handedOver_) return;
+  handedOver_ = false;
+  pending_.clear();
+  escDeadline_ = 0;
+  EnterTerminal();
+}
+
+bool TerminalConsole::TypeIntoInput(const std::string& text) {
+  if (noTypeAhead_) return false;
+  for (char ch : text)
+    if (ioctl(fd_, TIOCSTI, &ch) != 0) return false;
+  return true;
+}
 
 }  // namespace
 

@@ -48,6 +48,17 @@ constexpr WindowSpec kPartNumberMatch{22, 11, 37, 10, box_scheme::Question,
 constexpr WindowSpec kResequence{18, 16, 46, 5, box_scheme::Resequence, " RESEQUENCE ", 0};
 constexpr WindowSpec kMatch{22, 17, 35, 5, box_scheme::Question, " MATCH ", 0};
 constexpr WindowSpec kNoDataLeft{13, 12, 56, 7, box_scheme::Notice, "", 0};
+
+// The DOS error boxes: opened at their caller's row (0 here), in the program's error
+// scheme; the calculator keeps each box's own title, the installer titles all of them
+// " I/O ERROR " and has the box for 101.
+constexpr WindowSpec kInputFileNotFound{29, 0, 24, 6, box_scheme::Error, " ERROR ", 0};
+constexpr WindowSpec kPathNotFound{32, 0, 18, 6, box_scheme::Error, " ERROR ", 0};
+constexpr WindowSpec kTooManyOpenFiles{28, 0, 26, 8, box_scheme::Error, " ERROR ", 0};
+constexpr WindowSpec kNotAValidFilename{29, 0, 24, 6, box_scheme::Error, " ERROR ", 0};
+constexpr WindowSpec kNotEnoughDiskSpace{25, 0, 32, 7, box_scheme::Error, " I/O ERROR ", 0};
+constexpr WindowSpec kWriteProtected{27, 0, 28, 8, box_scheme::Error, " I/O ERROR ", 0};
+constexpr WindowSpec kDriveNotReady{27, 0, 28, 8, box_scheme::Error, " I/O ERROR ", 0};
 }  // namespace win
 
 }  // namespace vlt

@@ -28,6 +28,26 @@ const std::string& ColourSettingName(const Toolkit& tk, int colourSetting) {
   return kNone;
 }
 
+// The shade and both bars in the bar colours.
+void DrawShadeAndBars(Toolkit& tk, const MainScreenBars& bars) {
+  if (tk.monoMode) SetTextAttr(tk, static_cast<uint8_t>(TextAttr(tk) | 8));
+  else SetColours(tk, 0, 3);
+  const uint8_t bar = TextAttr(tk);
+  for (int row = 2; row <= 24; ++row) PutRun(tk, 1, row, 178, bars.shadeAttr, kScreenCols);
+  GotoXY(tk, 1, 1);
+  Write(tk, bars.top);
+  ClrEol(tk);
+  GotoXY(tk, 1, 25);
+  ClrEol(tk);
+  Write(tk, bars.bottom);
+  GotoXY(tk, bars.separatorColumn, 25);
+  if (!tk.monoMode) SetTextColour(tk, 15);
+  Write(tk, "\xB3");
+  SetTextAttr(tk, bar);
+  Write(tk, bars.afterSeparator);
+  ClrEol(tk);
+}
+
 // A command bar over the whole row.
 void DrawCommandBar(Toolkit& tk, int row, const BarItem* items, int count) {
   DrawCommandBar(tk, row, 1, WindowWidth(tk), items, count);

@@ -5,13 +5,14 @@
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
+#include "toolkit/window_spec.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
 
-// Ask whether to abort the program; true only for Esc.
+// Ask whether to abort the program, in the program's abort box; true only for Esc.
 bool AskAbortProgram(Toolkit& tk) {
-  OpenWindow(tk, win::kAbortProgram);
+  OpenWindow(tk, *tk.profile->abortBox);
   WriteLn(tk);
   tk.savedAttr = TextAttr(tk);
   SetTextColour(tk, 15);

@@ -14,6 +14,7 @@
 namespace vlt {
 
 struct Toolkit;
+struct WindowSpec;
 
 struct SchemeColours {
   uint8_t background, title, frame, text;
@@ -29,6 +30,7 @@ struct ToolkitProfile {
   // Draws rows 1..25 of the program's main screen (shade and both bars).
   void (*drawMainScreen)(Toolkit& tk);
   bool hasEditSounds;  // the sweeps and the refuse beep exist (the calculator)
+  const WindowSpec* abortBox;  // the box of AskAbortProgram
 };
 
 // Rectangle of the current window (1-based screen cells), cursor inside it, attribute.

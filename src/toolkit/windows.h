@@ -30,6 +30,17 @@ void ShowCursor(Toolkit& tk);
 void SaveStartupCursor(Toolkit& tk);
 
 void DrawMainScreen(Toolkit& tk);
+// The pieces of a main screen as both programs lay them out, in the bar colours (bright
+// in MonoMode, black on cyan otherwise): rows 2..24 of dark shade in shadeAttr, the top
+// bar, and the bottom bar with a separator (white outside MonoMode) at separatorColumn
+// followed by afterSeparator; each bar cleared to its end.
+struct MainScreenBars {
+  uint8_t shadeAttr;
+  std::string top, bottom;
+  int separatorColumn;
+  std::string afterSeparator;
+};
+void DrawShadeAndBars(Toolkit& tk, const MainScreenBars& bars);
 // The name of a colour setting as the display shows it ("" for a value other than 2 or 3).
 const std::string& ColourSettingName(const Toolkit& tk, int colourSetting);
 void EraseLineAfterCursor(Toolkit& tk, int column, int row, int lastColumn);

@@ -2,7 +2,7 @@
 // (tools/scramble_texts.cpp); the generator is keyed once for the batch.
 #include "calc/config/display_texts.h"
 
-#include "scramble/scrambler.h"
+#include "scramble/scrambled_table.h"
 
 namespace vlt {
 
@@ -11,17 +11,7 @@ namespace {
 }  // namespace
 
 std::vector<std::string> DescrambleDisplayTexts() {
-  std::vector<std::string> texts;
-  Scrambler s;
-  KeyScrambler(s, kDisplayTextKey);
-  for (size_t i = 0; i < sizeof kScrambledDisplayTexts;) {
-    const size_t length = kScrambledDisplayTexts[i++];
-    std::string text(reinterpret_cast<const char*>(kScrambledDisplayTexts + i), length);
-    i += length;
-    Descramble(s, text);
-    texts.push_back(text);
-  }
-  return texts;
+  return DescrambleTable(kDisplayTextKey, kScrambledDisplayTexts, sizeof kScrambledDisplayTexts);
 }
 
 void SetMainScreenTexts(Toolkit& tk, const std::vector<std::string>& texts) {

@@ -1,8 +1,8 @@
-// The windows and boxes of opening, saving and closing files and of their
-// DOS error reports, one row each: outer top-left corner on the 80x25
-// screen, outer size, colour scheme, title and opening sound. The DOS error
-// boxes open at their caller's row (their row here is 0); the closing
-// summary gets its column, width and height from the file names it lists.
+// The windows and boxes of opening, saving and closing files and of file
+// names, one row each: outer top-left corner on the 80x25 screen, outer
+// size, colour scheme, title and opening sound (the DOS error boxes both
+// programs share are rows of toolkit/box_windows.h). The closing summary
+// gets its column, width and height from the file names it lists.
 #pragma once
 #include "calc/common/schemes.h"
 #include "toolkit/window_spec.h"
@@ -30,15 +30,9 @@ constexpr WindowSpec kCannotExitUnsaved{22, 14, 39, 5, scheme::Error, "", 0};
 // Column, width and height follow the names listed (see ShowClosingSummary).
 constexpr WindowSpec kClosingSummary{0, 8, 0, 0, scheme::IoInformation, " I/O INFORMATION ", 0};
 
-// File names and DOS errors.
+// File names.
 constexpr WindowSpec kNoRoom{28, 14, 26, 7, scheme::Error, " Disk Error ", 0};
 constexpr WindowSpec kSyntaxError{28, 12, 25, 6, scheme::Error, " SYNTAX ERROR ", 0};
-constexpr WindowSpec kInputFileNotFound{29, 0, 24, 6, scheme::Error, " ERROR ", 0};
-constexpr WindowSpec kPathNotFound{32, 0, 18, 6, scheme::Error, " ERROR ", 0};
-constexpr WindowSpec kTooManyOpenFiles{28, 0, 26, 8, scheme::Error, " ERROR ", 0};
-constexpr WindowSpec kNotAValidFilename{29, 0, 24, 6, scheme::Error, " ERROR ", 0};
-constexpr WindowSpec kWriteProtected{27, 0, 28, 8, scheme::Error, " I/O ERROR ", 0};
-constexpr WindowSpec kDriveNotReady{27, 0, 28, 8, scheme::Error, " I/O ERROR ", 0};
 constexpr WindowSpec kFileReadErrorInput{23, 11, 37, 7, scheme::Error, " FILE READ ERROR ", 0};
 // A name that reaches a file already in use (an input slot or the DataBase).
 constexpr WindowSpec kNameRefused{25, 8, 31, 7, scheme::Error, " ERROR ", 0};

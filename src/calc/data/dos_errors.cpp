@@ -1,12 +1,12 @@
-// The error boxes of file handling. A DOS result code picks one row of a box
-// table (position, size, title, texts, how it ends); codes without a row show
-// nothing. Write-protection and a drive that is not ready ask Abort or Retry;
-// the others wait for a key. The FILE READ ERROR boxes tell that a file is of
-// the wrong kind, in an input form and a merge form.
+// The error boxes of file handling: the DOS error boxes in the calculator's
+// style (each box with its own title, the error scheme, no disk-full box), the
+// SYNTAX ERROR box and the Disk Error box. The FILE READ ERROR boxes tell
+// that a file is of the wrong kind, in an input form and a merge form.
 #include "calc/data/dos_errors.h"
 
 #include "calc/data/data_windows.h"
 #include "toolkit/boxes.h"
+#include "toolkit/dos_error_box.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"
@@ -15,43 +15,6 @@ namespace vlt {
 
 namespace {
 
-struct DosErrorBox {
-  int code;
-  WindowSpec window;  // opened at the caller's row
-  const char* lines[3];
-  int indent;    // HitAnyKey indent of the key-wait boxes
-  const char* question;  // set for the Abort/Retry boxes
-};
-
-const DosErrorBox kDosErrorBoxes[] = {
-    {2, win::kInputFileNotFound, {" Input file not found", nullptr, nullptr}, 5, nullptr},
-    {3, win::kPathNotFound, {" Path not found", nullptr, nullptr}, 1, nullptr},
-    {4, win::kTooManyOpenFiles,
-     {" Too many open files,", " Check CONFIG.SYS file", " for files=xx statement"}, 5, nullptr},
-    {5, win::kNotAValidFilename, {" Not a valid filename", nullptr, nullptr}, 5, nullptr},
-    {150, win::kWriteProtected, {" Disk is write-protected,", " Remove tab and proceed", ""}, 0,
-     "  (A)bort, (R)etry? >"},
-    {152, win::kDriveNotReady, {"     Drive not ready,", "     Check drive door", ""}, 0,
-     "   (A)bort, (R)etry? >"},
-};
-
-// The box row of a DOS code, or nullptr.
-const DosErrorBox* FindBox(int code) {
-  for (const DosErrorBox& b : kDosErrorBoxes)
-    if (b.code == code) return &b;
-  return nullptr;
-}
-
-// Reads keys until A or R; every other key rings the bell. True for R.
-bool ReadAbortRetry(Toolkit& tk) {
-  for (;;) {
-    KeyCode k = ReadWholeKey(tk);
-    uint8_t ch = UpCaseKey(k.ch);
-    if (ch == 'A') return false;
-    if (ch == 'R') return true;
-    ErrorBell(tk);
-  }
-}
 
 struct ReadErrorBox {
   WindowSpec window;
@@ -74,23 +37,7 @@ const ReadErrorBox kReadErrorBoxes[] = {
 
 // Shows the box of a DOS result code at screen row `row`; true when the user chose Retry.
 bool ReportDosError(Toolkit& tk, int code, int row) {
-  HideCursor(tk);
-  const DosErrorBox* b = FindBox(code);
-  if (b == nullptr) return false;
-  if (b->question != nullptr) ShowCursor(tk);
-  OpenWindowAtRow(tk, b->window, row);
-  WriteLn(tk);
-  for (const char* line : b->lines)
-    if (line != nullptr) WriteLn(tk, line);
-  if (b->question == nullptr) {
-    ErrorBell(tk);
-    HitAnyKey(tk, b->indent);
-    return false;
-  }
-  Write(tk, b->question);
-  bool retry = ReadAbortRetry(tk);
-  CloseWindow(tk);
-  return retry;
+  return ShowDosErrorBox(tk, DosErrorStyle{scheme::Error, nullptr, false}, code, row);
 }
 
 // The SYNTAX ERROR box of a malformed file name.

@@ -8,6 +8,7 @@
 #include "calc/data/file_names.h"
 
 #include "calc/data/dos_errors.h"
+#include "toolkit/dos_error_box.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"
 
@@ -199,27 +200,6 @@ void ResetDiskette(CalcContext&, int) {}
 // Free bytes on the drive of the program's own path, or -1.
 int64_t CheckProgramDrive(CalcContext& c, const std::string& path) {
   return CheckProgramDrive(c.tk, path, ReportDosError);
-}
-
-// The program-drive check on a toolkit: probe A: or B: (asking Retry when not ready or
-// write-protected), free bytes of a lettered drive, -1 otherwise.
-int64_t CheckProgramDrive(Toolkit& tk, const std::string& path, DosErrorReporter report) {
-  Dos& d = tk.pf->dos;
-  std::string upper = UpperCopy(path);
-  for (;;) {
-    int64_t freeBytes = -1;
-    int diskette = DisketteOf(upper);
-    int status = 0;
-    if (diskette >= 0) {
-      status = ProbeTwiceOnChange(d, diskette);
-      if (status == 0) freeBytes = DosDiskFree(d, diskette + 1);
-    } else if (Contains(upper, ":") && upper[0] >= 'A' && upper[0] <= 'Z') {
-      freeBytes = DosDiskFree(d, upper[0] - 'A' + 1);
-    }
-    if (status == 128 && report(tk, dos::kDriveNotReady, 12)) continue;
-    if (status == 3 && report(tk, dos::kWriteProtected, 12)) continue;
-    return freeBytes;
-  }
 }
 
 }  // namespace vlt

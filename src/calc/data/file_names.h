@@ -44,9 +44,4 @@ std::string SearchDirectories(CalcContext& c, const std::string& dirList,
 // that is no file here is looked for along PATH; then the name is expanded to a full path.
 void CompletePath(CalcContext& c, std::string& name, NameUse use = NameUse::Read);
 
-// The program-drive check on a toolkit alone (the installer shares it), reporting
-// through `report` (the calculator's ReportDosError or the installer's own).
-using DosErrorReporter = bool (*)(Toolkit& tk, int code, int row);
-int64_t CheckProgramDrive(Toolkit& tk, const std::string& path, DosErrorReporter report);
-
 }  // namespace vlt

@@ -1,18 +1,14 @@
-// The calculator's command line: at most one parameter, of which only the
-// second character counts ("C" snow checking, "M" monochrome), and the usage
-// text for everything else.
+// The calculator's usage text, shown for every command line but the one option
+// (toolkit/program_start.h reads it).
 #pragma once
 #include <string>
 #include <vector>
 
 #include "calc/context.h"
+#include "toolkit/program_start.h"
 
 namespace vlt {
 
-enum class CommandLineOption { None, SnowCheck, Mono, Usage };
-
-// The option given by the parameters after the program name.
-CommandLineOption ParseCommandLine(const std::vector<std::string>& params);
 // The three lines of the usage text.
 const std::vector<std::string>& UsageLines();
 // Shows the usage text at row 14: on the attached console's screen when there is

@@ -4,6 +4,7 @@
 // program's name and a bottom bar with the status and colour-setting texts.
 #include "calc/shell/screen_profile.h"
 
+#include "toolkit/box_windows.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -55,33 +56,18 @@ static bool GreyForDarkGrey(int colourSetting) { return colourSetting == 2; }
 
 // Shade, top bar and bottom bar over the whole screen.
 static void DrawCalculatorMainScreen(Toolkit& tk) {
-  if (tk.monoMode) SetTextAttr(tk, static_cast<uint8_t>(TextAttr(tk) | 8));
-  else SetColours(tk, 0, 3);
-  const uint8_t bar = TextAttr(tk);
-  const uint8_t shade = tk.monoMode ? 15 : 9;
-  for (int row = 2; row <= 24; ++row) PutRun(tk, 1, row, 178, shade, kScreenCols);
-
-  GotoXY(tk, 1, 1);
-  Write(tk, " \xF9\xFE\xF9  " + tk.programName + " 1.00   \xFE   " + tk.subtitle +
-                "  \xF9\xFE\xF9");
-  ClrEol(tk);
-
-  GotoXY(tk, 1, 25);
-  ClrEol(tk);
-  Write(tk, "  \xFE  " + tk.statusText + "  \xFE");
-  GotoXY(tk, 42, 25);
-  if (!tk.monoMode) SetTextColour(tk, 15);
-  Write(tk, "\xB3");
-  SetTextAttr(tk, bar);
-  Write(tk, " ");
-  if (tk.colourSetting == 2 || tk.colourSetting == 3)
-    Write(tk, " " + ColourSettingName(tk, tk.colourSetting));
-  ClrEol(tk);
+  const bool named = tk.colourSetting == 2 || tk.colourSetting == 3;
+  DrawShadeAndBars(
+      tk, MainScreenBars{static_cast<uint8_t>(tk.monoMode ? 15 : 9),
+                         " \xF9\xFE\xF9  " + tk.programName + " 1.00   \xFE   " + tk.subtitle +
+                             "  \xF9\xFE\xF9",
+                         "  \xFE  " + tk.statusText + "  \xFE", 42,
+                         " " + (named ? " " + ColourSettingName(tk, tk.colourSetting) : "")});
 }
 
 const ToolkitProfile& CalculatorProfile() {
-  static const ToolkitProfile profile{ColourScheme, MonoScheme, GreyForDarkGrey,
-                                      DrawCalculatorMainScreen, true};
+  static const ToolkitProfile profile{ColourScheme,             MonoScheme, GreyForDarkGrey,
+                                      DrawCalculatorMainScreen, true,       &win::kAbortProgram};
   return profile;
 }
 

@@ -10,6 +10,7 @@
 #include "calc/shell/screen_profile.h"
 #include "calc/shell/title_windows.h"
 #include "platform/process_output.h"
+#include "toolkit/program_start.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -17,7 +18,6 @@ namespace vlt {
 namespace {
 
 constexpr int kStartupPauseMs = 900;
-constexpr int kMonoVideoMode = 7;
 constexpr int kAppendMinDosVersion = 400;
 constexpr size_t kAppendPathLength = 79;
 constexpr int kExitUsage = 1, kExitNoConsole = 2;
@@ -31,21 +31,9 @@ void ResetProgramState(CalcContext& c) {
   c.data.dataBase.wasSaved = c.data.slot[1].wasSaved = c.data.slot[2].wasSaved = false;
 }
 
-// Attaches the console unless one is attached; false after the message on stderr.
-bool AttachConsole(CalcContext& c) {
-  if (c.pf.console != nullptr) return true;
-  if (c.pf.attachConsole != nullptr && c.pf.attachConsole(c.pf)) return true;
-  const std::string why = c.pf.consoleError.empty() ? "no console" : c.pf.consoleError;
-  WriteStderr("VLT: cannot start: " + why + "\n");
-  return false;
-}
-
 // The adapter, the start-up video mode and the APPEND search path.
 void TakeInventory(CalcContext& c) {
-  const bool colour = c.pf.console->HasColour();
-  if (!colour) c.pf.screen.videoMode = kMonoVideoMode;
-  c.shell.startupVideoMode = c.pf.screen.videoMode;
-  c.pf.machine = TakeMachineInventory(c.pf.dos, colour);
+  c.shell.startupVideoMode = TakeStartupInventory(c.pf);
   const std::string append =
       c.shell.dosVersion >= kAppendMinDosVersion ? DosAppendPath(c.pf.dos) : std::string();
   c.data.appendAvailable = !append.empty();
@@ -66,10 +54,6 @@ void SetUpScreen(CalcContext& c, bool forcedMono) {
 
 }  // namespace
 
-bool DecideMonoMode(int videoMode, int adapterType, bool forcedMono) {
-  return forcedMono || videoMode == kMonoVideoMode || adapterType == 0 || adapterType == 8;
-}
-
 int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
   TakeDisplayTexts(c);
   WriteStdout(DisplayTextOf(c, DisplayText::Banner) + "\n");
@@ -85,7 +69,7 @@ int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
     return kExitUsage;
   }
   c.shell.snowOption = option == CommandLineOption::SnowCheck;
-  if (!AttachConsole(c)) return kExitNoConsole;
+  if (!AttachProgramConsole(c.pf, "VLT")) return kExitNoConsole;
   SaveStartupCursor(c.tk);
   TakeInventory(c);
   Pause(c.pf, kStartupPauseMs);

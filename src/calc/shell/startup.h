@@ -13,7 +13,5 @@ namespace vlt {
 // program goes on (possibly with shell.programAborted set), otherwise the exit
 // code to end with (1 after the usage text, 2 without a console).
 int StartCalculator(CalcContext& c, const std::vector<std::string>& params);
-// Whether the display is to be treated as monochrome.
-bool DecideMonoMode(int videoMode, int adapterType, bool forcedMono);
 
 }  // namespace vlt

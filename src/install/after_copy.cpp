@@ -1,0 +1,112 @@
+// The missing-file report and the deletion offer. The offer deletes only
+// files that were copied in this run (a file whose copy failed is the only
+// one there is), and is not made when the target is the source directory.
+#include "install/after_copy.h"
+
+#include <string>
+
+#include "install/file_copy.h"
+#include "install/installer_errors.h"
+#include "install/installer_windows.h"
+#include "toolkit/box_endings.h"
+#include "toolkit/boxes.h"
+#include "toolkit/input.h"
+#include "toolkit/sound.h"
+#include "toolkit/windows.h"
+
+namespace vlt::ins {
+
+namespace {
+
+constexpr int kNoticeMs = 1700;
+constexpr int kErrorRow = 12;
+
+// Writes a whole text file; a DOS code.
+int WriteTextFile(Dos& d, const std::string& name, const std::string& text) {
+  DosFile f;
+  int r = DosCreate(d, name, 1, f);
+  if (r != dos::kOk) return r;
+  r = DosWrite(f, text.data(), static_cast<int>(text.size()));
+  if (r != dos::kOk && f.error == 0) f.error = r;
+  const int closed = DosClose(f);
+  return r != dos::kOk ? r : closed;
+}
+
+void ShowNotice(Toolkit& tk, const WindowSpec& box, const char* text) {
+  HideCursor(tk);
+  OpenWindow(tk, box);
+  Write(tk, text);
+  CloseAfterPause(tk, kNoticeMs);
+}
+
+bool SameDirectory(const InstallerContext& ic) {
+  return DosExpand(ic.pf.dos, ic.run.targetPath + "\\") ==
+         DosExpand(ic.pf.dos, ic.run.sourceDirectory + "\\");
+}
+
+}  // namespace
+
+std::string MissingFilesText(const InstallerContext& ic) {
+  std::string t = "File(s) missing:\r\n\r\n";
+  for (const PackageFile& f : ic.run.files)
+    if (f.missing) t += "  " + f.name + "\r\n";
+  t += "\r\nYour software package may have been tampered with.\r\n";
+  t += "Please contact the author for an authentic package.\r\n";
+  return t;
+}
+
+void ReportMissingFiles(InstallerContext& ic) {
+  Toolkit& tk = ic.tk;
+  if (ic.run.missingCount == 0) return;
+  HideCursor(tk);
+  OpenWindow(tk, win::MissingFiles);
+  ErrorBell(tk);
+  WriteLn(tk);
+  WriteLn(tk, " Missing files not found:");
+  WriteLn(tk);
+  for (const PackageFile& f : ic.run.files)
+    if (f.missing) WriteLn(tk, " " + f.name);
+  HitAnyKey(tk, 7);
+
+  const std::string name = TargetFile(ic, "MISSINGF.TXT");
+  const int len = static_cast<int>(name.size());
+  HideCursor(tk);
+  OpenWindow(tk, (67 - len) / 2, win::CreatingRow, len + 13, 3, win::CreatingScheme, "",
+             win::CreatingEffect);
+  Write(tk, " Creating " + name);
+  const std::string text = MissingFilesText(ic);
+  RetryOnError(tk, kErrorRow, [&] { return WriteTextFile(ic.pf.dos, name, text); });
+  CloseAfterPause(tk, kNoticeMs);
+}
+
+void OfferDeletion(InstallerContext& ic) {
+  Toolkit& tk = ic.tk;
+  const bool zip = !FilesMode(ic.pkg);
+  if (SameDirectory(ic)) return;
+  HideCursor(tk);
+  OpenWindow(tk, win::DeletionOffer);
+  WriteLn(tk);
+  WriteLn(tk, std::string(zip ? " Do you wish to delete the executable ZIP file in the"
+                              : " Do you wish to delete the Installation files in the") +
+                  " directory");
+  WriteLn(tk, " " + ic.run.sourceDirectory + "?");
+  WriteLn(tk);
+  Write(tk, " [y/N]: ");
+  tk.answerKey = UpCaseKey(KeptCode(ReadWholeKey(tk)));
+  CloseWindow(tk);
+  if (tk.answerKey != 'Y') {
+    ShowNotice(tk, win::NoFilesDeleted, " No Files deleted");
+    return;
+  }
+  Dos& d = ic.pf.dos;
+  if (zip) {
+    DosDelete(d, ic.run.sourceDirectory + "\\" + ic.pkg.zipName);
+    ShowNotice(tk, win::ZipFileDeleted, " ZIP Executable File deleted");
+    return;
+  }
+  for (const PackageFile& f : ic.run.files)
+    if (f.copied) DosDelete(d, ic.run.sourceDirectory + "\\" + f.name);
+  ShowNotice(tk, win::SourceFilesDeleted, " Source Installation Files deleted");
+}
+
+}  // namespace vlt::ins

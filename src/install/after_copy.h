@@ -1,0 +1,17 @@
+// What follows the copy: the Missing Files box and MISSINGF.TXT in the
+// target directory, and the offer to delete the installation files (or the
+// ZIP archive) from the source directory.
+#pragma once
+#include <string>
+
+#include "install/installer_context.h"
+
+namespace vlt::ins {
+
+void ReportMissingFiles(InstallerContext& ic);
+// The text of MISSINGF.TXT (code page 437, CR LF line ends).
+std::string MissingFilesText(const InstallerContext& ic);
+// Asks whether to delete the copied installation files, or the ZIP archive, and does.
+void OfferDeletion(InstallerContext& ic);
+
+}  // namespace vlt::ins

@@ -1,0 +1,96 @@
+// The block is found in the executable by its marker, searched backwards
+// from the remembered BlockPosition (or from the end of the file the first
+// time), and written by patch-by-rename: Linux does not let a running
+// executable be opened for writing, but lets it be replaced. The clone is a
+// created copy of the executable, patched the same way.
+#include "install/package_burn.h"
+
+#include <string>
+
+#include "install/file_copy.h"
+#include "install/installer_errors.h"
+#include "scramble/block_search.h"
+#include "toolkit/dos_error_box.h"
+
+namespace vlt::ins {
+
+namespace {
+
+constexpr int kMarkerLength = 11;
+constexpr int kErrorRow = 12;
+
+// Finds the block in an executable; a DOS code, with the marker's offset (-1: none).
+int LocateBlock(Dos& d, const std::string& exe, int32_t remembered, int64_t& markerAt,
+                int64_t& positionAfter, const PackageBlockBytes& block) {
+  DosFile f;
+  markerAt = -1;
+  int r = DosOpenRead(d, exe, 1, f);
+  if (r != dos::kOk) return r;
+  BlockSearchResult found;
+  r = FindBlockBackwards(f, remembered, block.data(), kMarkerLength, found);
+  DosClose(f);
+  if (r != dos::kOk) return r;
+  positionAfter = found.positionAfter;
+  if (found.found) markerAt = found.markerAt;
+  return dos::kOk;
+}
+
+// Writes a package's block into an executable file, remembering the position in it.
+int PatchBlock(Dos& d, const std::string& exe, Package& p, const PackageBlockBytes& base,
+               PackageBlockBytes& written) {
+  int64_t markerAt = -1, after = 0;
+  int r = LocateBlock(d, exe, p.blockPosition, markerAt, after, base);
+  if (r != dos::kOk) return r;
+  if (markerAt < 0) return kNoPackageBlock;
+  p.blockPosition = static_cast<int32_t>(after);
+  written = PackageBlockOf(p, base);
+  return DosPatchFile(d, exe, markerAt, written.data(), written.size());
+}
+
+// Puts the date and time of one file on another; a DOS code.
+int DosCopyStamp(Dos& d, const std::string& from, const std::string& to) {
+  DosFile src, dst;
+  uint32_t stamp = 0;
+  int r = DosOpenRead(d, from, 1, src);
+  if (r != dos::kOk) return r;
+  r = DosGetFTime(src, stamp);
+  DosClose(src);
+  if (r != dos::kOk) return r;
+  r = DosOpenReadWrite(d, to, 1, dst);
+  if (r != dos::kOk) return r;
+  r = DosSetFTime(dst, stamp);
+  const int closed = DosClose(dst);
+  return r != dos::kOk ? r : closed;
+}
+
+}  // namespace
+
+int BurnPackageBlock(InstallerContext& ic) {
+  Dos& d = ic.pf.dos;
+  const std::string exe = DosProgramPath(d);
+  if (CheckProgramDrive(ic.tk, exe, ReportDosError) < 0) return dos::kDriveNotReady;
+  return RetryOnError(ic.tk, kErrorRow,
+                      [&] { return PatchBlock(d, exe, ic.pkg, ic.block, ic.block); });
+}
+
+int WriteClone(InstallerContext& ic) {
+  Dos& d = ic.pf.dos;
+  const std::string exe = DosProgramPath(d);
+  const std::string clone = ic.run.sourceDirectory + "\\INSTALL.EXE";
+  if (CheckProgramDrive(ic.tk, clone, ReportDosError) < 0) return dos::kDriveNotReady;
+  return RetryOnError(ic.tk, kErrorRow, [&] {
+    std::string buffer(64000, '\0');
+    int r = CopyFile(d, exe, clone, buffer);
+    if (r != dos::kOk) return r;
+    Package p = ic.pkg;
+    p.master = false;
+    PackageBlockBytes written;
+    r = PatchBlock(d, clone, p, ic.block, written);
+    if (r == dos::kOk) r = DosCopyMode(d, exe, clone);
+    if (r == dos::kOk) r = DosCopyStamp(d, exe, clone);
+    if (r != dos::kOk) DosDelete(d, clone);
+    return r;
+  });
+}
+
+}  // namespace vlt::ins

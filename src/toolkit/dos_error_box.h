@@ -1,0 +1,29 @@
+// The DOS error boxes both programs show for a failing open, create, close or
+// drive check, and the check of the drive that holds the program's own file.
+// Each program draws the boxes in its own way (a DosErrorStyle).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+namespace vlt {
+
+struct DosErrorStyle {
+  int scheme;         // the program's error scheme
+  const char* title;  // one title for every box, or nullptr for each box's own
+  bool diskFullBox;   // the program has a box for 101 (not enough disk space)
+};
+
+// Shows the box of a DOS result code at screen row `row` in a program's style; true when
+// the user answered Retry (only 150 and 152 ask). Codes without a box show nothing.
+bool ShowDosErrorBox(Toolkit& tk, const DosErrorStyle& style, int code, int row);
+
+// A program's ReportDosError.
+using DosErrorReporter = bool (*)(Toolkit& tk, int code, int row);
+// Free bytes on the drive a path names, or -1: A: and B: are probed (a drive not ready
+// or write-protected is reported through `report`, which may ask for a retry); another
+// lettered drive gives its free space; a path without a drive letter is not checked.
+int64_t CheckProgramDrive(Toolkit& tk, const std::string& path, DosErrorReporter report);
+
+}  // namespace vlt

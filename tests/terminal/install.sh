@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The installer in a real terminal, as an author and a user meet it: the usage
+# text; the author's workflow (INSTAL.DAT, the master, F9, F3, F7) and the
+# clone that installs the files onto a mapped drive and types its keystrokes
+# for the shell; the keystroke fallback line; a clone under another name; a
+# real self-extracting archive (Info-ZIP's unzipsfx) burned in with F4 and
+# extracted into the target; the archive missing; the block's marker once in
+# the program's file and its display texts scrambled there.
+# Usage: bash install.sh <vlt> <instal>
+set -u
+. "$(dirname "$0")/tmux_helpers.bash"
+instal=$(readlink -f "$2")
+work=$WORK
+
+# Runs a program of the package directory; its exit code is echoed after it, then a
+# line read from the terminal (what the installer typed into the input queue).
+run_in() {
+  start "cd '$1' && VLT_PACE=0 VLT_DRIVE_D='$work/d' $3 ./$2; echo \"EXIT=\$?\"; read -r -t 5 line; echo \"TYPED=[\$line]\"; sleep 30"
+}
+
+# Waits (at most 10 s) until a file exists.
+wait_file() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    [ -e "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "$1 never appeared"
+}
+
+mkdir -p "$work/pkg" "$work/d"
+
+# Piped: the three usage lines and exit code 1.
+out=$("$instal" /x)
+rc=$?
+[ "$rc" = 1 ] || fail "instal /x ended with $rc"
+printf '%s\n' "$out" | grep -qx "Usage: INSTAL \[option\]" || fail "no usage line"
+printf '%s\n' "$out" | grep -qx "  /c = snow-checking on" || fail "no /c line"
+
+# The package block's marker stands exactly once in the program's file.
+marks=$(LC_ALL=C grep -o -a -P '\xec\xea\xf9\xfc\xb0\xf7\xf8\xfd\xe1\xe3' "$instal" | wc -l)
+[ "$marks" = 1 ] || fail "the block's marker stands $marks times in $instal"
+# Its display texts are kept scrambled: the top bar's subtitle is nowhere in the file.
+! LC_ALL=C grep -q -a "Software Package Installation Program" "$instal" ||
+  fail "a display text stands in $instal in clear"
+
+# The author: INSTAL.DAT and the files beside the master; F9, F3 burns, F7 clones.
+cp "$instal" "$work/pkg/instal"
+printf 'one\r\n' >"$work/pkg/ONE.TXT"
+head -c 100000 /dev/urandom >"$work/pkg/BIG.BIN"
+cat >"$work/pkg/INSTAL.DAT" <<'DAT'
+; the package of the terminal test
+NAME=Circuit Tools
+SUBTITLE=Supply current calculator
+DIRECTORY=TOOLS
+KEYS=echo typed
+FILE=ONE.TXT
+FILE=BIG.BIN
+DAT
+run_in "$work/pkg" instal ""
+wait_for "Press any key to start"
+wait_for "No package burned in"
+wait_for "INSTAL 1.00"
+wait_for "Software Package Installation Program"
+send F9
+wait_for "AUTHOR ACCESS MENU"
+wait_for "nothing burned in yet"
+send F3
+wait_for "2 installation files burned in"
+send F7
+wait_file "$work/pkg/INSTALL.EXE"
+send Escape
+wait_for "Circuit Tools Version 1.00"
+send Escape
+wait_for "Abort program?"
+send Escape
+wait_for "EXIT=0"
+[ -x "$work/pkg/INSTALL.EXE" ] || fail "no runnable clone"
+
+# The user: the clone installs onto D: into a new directory and types its keystrokes.
+rm "$work/pkg/instal" "$work/pkg/INSTAL.DAT"
+run_in "$work/pkg" INSTALL.EXE ""
+wait_for "Press any key to start"
+wait_for "Circuit Tools Version 1.00"
+send F9  # no Author Access in the clone: any key starts
+wait_for "Available drives are:  A: B: C: D:"
+send -l "d"
+send Enter
+wait_for "Target: \\TOOLS"
+send C-y
+send -l '\TOOLS\NEW'
+send Enter
+wait_for "End of installation process"
+send Space
+wait_for "TYPED=[echo typed]"
+screen_text | grep -q "EXIT=0" || fail "the clone did not end with 0"
+cmp -s "$work/pkg/BIG.BIN" "$work/d/TOOLS/NEW/BIG.BIN" || fail "BIG.BIN not copied whole"
+cmp -s "$work/pkg/ONE.TXT" "$work/d/TOOLS/NEW/ONE.TXT" || fail "ONE.TXT not copied"
+[ "$(pane_format '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
+
+# Where the keystrokes cannot be typed, the restored screen asks the user to type them.
+run_in "$work/pkg" INSTALL.EXE "VLT_NO_TYPEAHEAD=1"
+wait_for "Press any key to start"
+send Space
+wait_for "Available drives are:"
+send -l "d"
+send Enter
+wait_for "Target:"
+send Enter
+wait_for "Directory already exists."
+send -l "y"
+wait_for "End of installation process"
+send Space
+wait_for "To finish the installation, please type:"
+wait_line "  echo typed"
+wait_for "TYPED=[]"
+
+# A clone under another name stops at its own-file check.
+mv "$work/pkg/INSTALL.EXE" "$work/pkg/SETUP"
+run_in "$work/pkg" SETUP ""
+wait_for "EXIT=1"
+[ "$(screen_text | sed -n 14p)" = "%DosError 2, INSTALL.EXE not found in this current directory" ] ||
+  fail "own-file message not at row 14"
+wait_line "Please execute from directory where INSTALL.EXE is located"
+
+# ZIP mode: a real self-extracting archive, burned in with F4 by a fresh master.
+mkdir -p "$work/zip/payload"
+cp "$instal" "$work/zip/instal"
+printf 'alpha\n' >"$work/zip/payload/ALPHA.TXT"
+printf 'beta\n' >"$work/zip/payload/BETA.TXT"
+(cd "$work/zip/payload" && zip -q ../pkg.zip ALPHA.TXT BETA.TXT) || fail "zip failed"
+cat "$(command -v unzipsfx)" "$work/zip/pkg.zip" >"$work/zip/TOOLS.EXE"
+zip -q -A "$work/zip/TOOLS.EXE" || fail "zip -A failed"
+chmod +x "$work/zip/TOOLS.EXE"
+printf 'NAME=Zipped Tools\nDIRECTORY=ZIPPED\nZIP=TOOLS.EXE\n' >"$work/zip/INSTAL.DAT"
+run_in "$work/zip" instal ""
+wait_for "Press any key to start"
+send F9
+wait_for "AUTHOR ACCESS MENU"
+send F4
+wait_for "executable ZIP file TOOLS.EXE burned in"
+send F7
+wait_file "$work/zip/INSTALL.EXE"
+send Escape
+wait_for "Zipped Tools Version 1.00"
+send Escape
+wait_for "Abort program?"
+send Escape
+wait_for "EXIT=0"
+rm "$work/zip/instal"
+run_in "$work/zip" INSTALL.EXE ""
+wait_for "Press any key to start"
+send Space
+wait_for "Available drives are:"
+send -l "d"
+send Enter
+wait_for "Target: \\ZIPPED"
+send Enter
+wait_for "Press a key to return..."
+wait_for ": ALPHA.TXT"
+send Space
+wait_for "End of installation"
+wait_for "EXIT=0"
+[ "$(cat "$work/d/ZIPPED/ALPHA.TXT")" = alpha ] || fail "ALPHA.TXT not extracted into the target"
+[ "$(cat "$work/d/ZIPPED/BETA.TXT")" = beta ] || fail "BETA.TXT not extracted into the target"
+
+# The archive gone: the message, exit code 0.
+rm "$work/zip/TOOLS.EXE"
+run_in "$work/zip" INSTALL.EXE ""
+wait_for "Press any key to start"
+send Space
+wait_for "EXIT=0"
+wait_line "%ZIP executable file TOOLS.EXE not found in current directory"
+
+echo "PASS"
