@@ -73,11 +73,26 @@ int BurnPackageBlock(InstallerContext& ic) {
                       [&] { return PatchBlock(d, exe, ic.pkg, ic.block, ic.block); });
 }
 
+// Where programs carry no extension (the master is the host file `instal`), the clone is
+// the host file `install` beside it: that file is made first, empty, so that the DOS name
+// INSTALL.EXE finds it by the .EXE rule and the copy below replaces it whole.
+static void MakeCloneHostName(const Dos& d) {
+  const std::string& own = d.programHostPath;
+  const size_t slash = own.rfind('/');
+  const std::string base = own.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (base.find('.') != std::string::npos) return;  // INSTAL.EXE itself: the clone is INSTALL.EXE
+  const std::string dir = slash == std::string::npos ? "." : own.substr(0, slash);
+  DosFile f;
+  if (HostOpenRead(dir + "/install", 1, f) == dos::kOk) return;  // there already
+  if (HostCreate(dir + "/install", 1, f) == dos::kOk) DosClose(f);
+}
+
 int WriteClone(InstallerContext& ic) {
   Dos& d = ic.pf.dos;
   const std::string exe = DosProgramPath(d);
   const std::string clone = ic.run.sourceDirectory + "\\INSTALL.EXE";
   if (CheckProgramDrive(ic.tk, clone, ReportDosError) < 0) return dos::kDriveNotReady;
+  MakeCloneHostName(d);
   return RetryOnError(ic.tk, kErrorRow, [&] {
     std::string buffer(64000, '\0');
     int r = CopyFile(d, exe, clone, buffer);

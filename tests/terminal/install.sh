@@ -68,18 +68,18 @@ wait_for "nothing burned in yet"
 send F3
 wait_for "2 installation files burned in"
 send F7
-wait_file "$work/pkg/INSTALL.EXE"
+wait_file "$work/pkg/install"
 send Escape
 wait_for "Circuit Tools Version 1.00"
 send Escape
 wait_for "Abort program?"
 send Escape
 wait_for "EXIT=0"
-[ -x "$work/pkg/INSTALL.EXE" ] || fail "no runnable clone"
+[ -x "$work/pkg/install" ] || fail "no runnable clone"
 
 # The user: the clone installs onto D: into a new directory and types its keystrokes.
 rm "$work/pkg/instal" "$work/pkg/INSTAL.DAT"
-run_in "$work/pkg" INSTALL.EXE ""
+run_in "$work/pkg" install ""
 wait_for "Press any key to start"
 wait_for "Circuit Tools Version 1.00"
 send F9  # no Author Access in the clone: any key starts
@@ -99,7 +99,7 @@ cmp -s "$work/pkg/ONE.TXT" "$work/d/TOOLS/NEW/ONE.TXT" || fail "ONE.TXT not copi
 [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
 
 # Where the keystrokes cannot be typed, the restored screen asks the user to type them.
-run_in "$work/pkg" INSTALL.EXE "VLT_NO_TYPEAHEAD=1"
+run_in "$work/pkg" install "VLT_NO_TYPEAHEAD=1"
 wait_for "Press any key to start"
 send Space
 wait_for "Available drives are:"
@@ -116,7 +116,7 @@ wait_line "  echo typed"
 wait_for "TYPED=[]"
 
 # A clone under another name stops at its own-file check.
-mv "$work/pkg/INSTALL.EXE" "$work/pkg/SETUP"
+mv "$work/pkg/install" "$work/pkg/SETUP"
 run_in "$work/pkg" SETUP ""
 wait_for "EXIT=1"
 [ "$(screen_text | sed -n 14p)" = "%DosError 2, INSTALL.EXE not found in this current directory" ] ||
@@ -140,7 +140,7 @@ wait_for "AUTHOR ACCESS MENU"
 send F4
 wait_for "executable ZIP file TOOLS.EXE burned in"
 send F7
-wait_file "$work/zip/INSTALL.EXE"
+wait_file "$work/zip/install"
 send Escape
 wait_for "Zipped Tools Version 1.00"
 send Escape
@@ -148,7 +148,7 @@ wait_for "Abort program?"
 send Escape
 wait_for "EXIT=0"
 rm "$work/zip/instal"
-run_in "$work/zip" INSTALL.EXE ""
+run_in "$work/zip" install ""
 wait_for "Press any key to start"
 send Space
 wait_for "Available drives are:"
@@ -166,7 +166,7 @@ wait_for "EXIT=0"
 
 # The archive gone: the message, exit code 0.
 rm "$work/zip/TOOLS.EXE"
-run_in "$work/zip" INSTALL.EXE ""
+run_in "$work/zip" install ""
 wait_for "Press any key to start"
 send Space
 wait_for "EXIT=0"

@@ -124,7 +124,7 @@ TEST(AuthorMode, AnExecutableWithoutTheBlockIsLeftAloneAndTheAuthorIsTold) {
   LeaveAndAbort(h.con);
   EXPECT_EQ(h.Run(), 0);
   EXPECT_EQ(InstallHarness::ReadHost(own), std::string(20000, 'z'));
-  EXPECT_FALSE(InstallHarness::HostExists(h.SourceDir() + "/INSTALL.EXE"));
+  EXPECT_FALSE(InstallHarness::HostExists(h.SourceDir() + "/install"));
   EXPECT_EQ(h.ic->pkg.fileNames, (std::vector<std::string>{"OLD.TXT"}));
   int told = 0;
   for (const Screen& s : h.con.pauseSnapshots)
@@ -158,7 +158,7 @@ TEST(AuthorMode, TheCloneIsLockedAndInstallsThePackage) {
   h.con.Ext(kF7);
   LeaveAndAbort(h.con);
   EXPECT_EQ(h.Run(), 0);
-  const std::string clone = h.SourceDir() + "/INSTALL.EXE";
+  const std::string clone = h.SourceDir() + "/install";
   ASSERT_TRUE(InstallHarness::HostExists(clone));
   struct stat st;
   stat(clone.c_str(), &st);
