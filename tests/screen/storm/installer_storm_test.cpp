@@ -47,15 +47,18 @@ void StormOnce(unsigned seed, bool master) {
   EXPECT_EQ(0, h.screen().refusedWrites);
   for (const auto& e : std::filesystem::recursive_directory_iterator(h.TargetDrive())) {
     const std::string name = e.path().filename().string();
-    for (const std::string& f : kFiles)
-      if (name == f)
+    for (const std::string& f : kFiles) {
+      if (name == f) {
         EXPECT_EQ(InstallHarness::Contents(f, SizeOf(f)), InstallHarness::ReadHost(e.path()))
             << e.path() << " is not a whole copy";
+      }
+    }
   }
   for (const std::string& f : kFiles) {
     const std::string src = h.SourceDir() + "/" + f;
-    if (InstallHarness::HostExists(src))
+    if (InstallHarness::HostExists(src)) {
       EXPECT_EQ(InstallHarness::Contents(f, SizeOf(f)), InstallHarness::ReadHost(src)) << src;
+    }
   }
 }
 
