@@ -50,21 +50,7 @@ struct EntryRun {
   }
 
   static void Fill(FileState& f, FileKind kind, const std::vector<ChipLine>& lines) {
-    f.list = CreateEmptyList(kind);
-    for (const ChipLine& l : lines) {
-      RecordNode& n = *AppendRecord(f.list);
-      SetItemNumber(n, l.item);
-      SetPartNumber(n, l.part);
-      SetManufacturer(n, l.maker);
-      SetMaxVcc(n, kind, l.maxVcc);
-      SetTypIcc(n, kind, l.typIcc);
-      SetMaxIcc(n, kind, l.maxIcc);
-      SetPins(n, kind, l.pins);
-      if (kind == FileKind::DataFile) {
-        SetQuantity(n, l.qty);
-        SetAssignedVcc(n, l.assignedVcc);
-      }
-    }
+    f.list = ListOf(kind, lines);
     f.isEmpty = IsBlank(f.list);
   }
 
