@@ -26,14 +26,7 @@ PY
 
 start "cd '$work/dir' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30" ||
   fail "tmux did not start"
-wait_for "Input Filename 1  >"
-send -l "parts"
-send Enter
-wait_for "Input file is empty;"
-send " "
-wait_for "Input Filename 2  >"
-send Enter
-wait_for " ACTION? "
+open_empty_datafile "parts"
 send -l "1"
 send Enter
 

@@ -94,14 +94,7 @@ PY
 cp "$work/dir/CHIP.BSE" "$work/dir/WANT.BSE"
 send -l "clear; VLT_PACE=0 '$vlt'"
 send Enter
-wait_for "Input Filename 1  >"
-send -l "parts"
-send Enter
-wait_for "Input file is empty;"
-send " "
-wait_for "Input Filename 2  >"
-send Enter
-wait_for " ACTION? "
+open_empty_datafile "parts"
 send -l "1"
 send Enter
 wait_for " Annexing C:"

@@ -101,3 +101,16 @@ start_with_datafile() {
   send Enter
   wait_for " ACTION? "
 }
+
+# At the first name prompt: names an empty DataFile, takes its notice, leaves the second
+# name empty and waits for the main menu.
+open_empty_datafile() {
+  wait_for "Input Filename 1  >"
+  send -l "$1"
+  send Enter
+  wait_for "Input file is empty;"
+  send " "
+  wait_for "Input Filename 2  >"
+  send Enter
+  wait_for " ACTION? "
+}
