@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace vlt::bench {
@@ -73,10 +74,14 @@ PairResult RunPairs(const Timed& a, const Timed& b, RunCount count) {
     TimeOnce(b);
   }
   std::vector<double> ta, tb, ratio;
+  const bool trace = std::getenv("VLT_BENCH_TRACE") != nullptr;
   while (!Enough(ratio, count)) {
     ta.push_back(TimeOnce(a));
     tb.push_back(TimeOnce(b));
     ratio.push_back(ta.back() > 0 ? tb.back() / ta.back() : 0);
+    if (trace)
+      std::fprintf(stderr, "pair %zu a %.4f b %.4f ratio %.3f\n", ratio.size(), ta.back(), tb.back(),
+                   ratio.back());
   }
   return {SpreadOf(std::move(ta)), SpreadOf(std::move(tb)), SpreadOf(std::move(ratio))};
 }

@@ -6,7 +6,6 @@
 // sides read from and write to the same file system, and the input is in the
 // page cache for both (the warm-up pair reads it).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +23,22 @@ namespace {
 constexpr int kPairs = 15;
 constexpr int kMostPairs = 101;
 constexpr double kPrecision = 0.03;
+
+// Starts the process's resident high-water mark again from its present size, so the
+// peak read at the end is this set's own and not that of the benchmarks before it.
+void ResetPeakResident() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The resident high-water mark of the process in bytes (VmHWM).
+int64_t PeakResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  int64_t kib = 0;
+  while (status >> word)
+    if (word == "VmHWM:" && status >> kib) break;
+  return kib * 1024;
+}
 
 // Resident memory of the process in bytes.
 int64_t ResidentBytes() {
@@ -62,6 +77,7 @@ BENCH_FIGURES(ListFigures) {
   const std::string out = HostPath("OUT.DAT");
   int rc = dos::kOk;
   bool cpOk = true;
+  ResetPeakResident();
 
   // Memory of one list of a million records, measured around its reading.
   const int64_t before = ResidentBytes();
@@ -106,10 +122,8 @@ BENCH_FIGURES(ListFigures) {
   PrintFigure("cp_sync_1m", ws.b, "s");
   PrintFigure("sums_1m", sums, "s");
   PrintSumsPerRecord();
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   PrintValue("list_bytes_per_record_1m", static_cast<double>(listBytes) / kRecords, "bytes");
-  PrintValue("peak_rss_1m", usage.ru_maxrss / 1024.0, "MB");
+  PrintValue("peak_rss_1m", PeakResidentBytes() / (1024.0 * 1024.0), "MB");
 }
 
 }  // namespace vlt::bench

@@ -92,7 +92,6 @@ struct DosFileState {
   size_t bufLen = 0;
   size_t bufPos = 0;
   bool dirty = false;     // buf holds bytes not yet written to the file
-  int64_t writebackFrom = 0;  // created files: bytes before this were handed to the disk
 };
 
 // A DosFile owns its open file: it moves but is never copied. One destroyed or

@@ -28,10 +28,6 @@ namespace vlt {
 namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;
-// A created file is handed to the disk (writeback started, not waited for) each time a
-// further megabyte has gone out of the buffer, so the sync before the rename at close
-// has little left to wait for.
-constexpr int64_t kWritebackStep = 1024 * 1024;
 
 // The file position in bytes.
 int64_t Position(const DosFile& f) { return f.bufStart + static_cast<int64_t>(f.bufPos); }
@@ -49,11 +45,6 @@ int Flush(DosFile& f) {
       return w < 0 ? dosi::WriteErrnoToDos(errno) : dos::kDiskFull;
     }
     done += static_cast<size_t>(w);
-  }
-  int64_t end = f.bufStart + static_cast<int64_t>(f.bufLen);
-  if (f.creating && end - f.writebackFrom >= kWritebackStep) {
-    sync_file_range(f.fd, f.writebackFrom, end - f.writebackFrom, SYNC_FILE_RANGE_WRITE);
-    f.writebackFrom = end;
   }
   return dos::kOk;
 }
