@@ -14,21 +14,20 @@
 
 #include "bench_files.h"
 #include "figures.h"
+#include "platform/memory_blocks.h"
 
 namespace vlt::bench {
 namespace {
 
-// At least 15 pairs of each; on a noisy machine more, up to 101, until each median
-// is known to +-3 %.
-constexpr int kPairs = 15;
-constexpr int kMostPairs = 101;
-constexpr double kPrecision = 0.03;
+// At least 41 pairs of each; on a noisy machine more, up to 301, until each median
+// is known to +-2 %. A pair takes a tenth of a second or so.
+constexpr int kPairs = 41;
+constexpr int kMostPairs = 301;
+constexpr double kPrecision = 0.02;
 
 // Starts the process's resident high-water mark again from its present size, so the
 // peak read at the end is this set's own and not that of the benchmarks before it.
-void ResetPeakResident() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The resident high-water mark of the process in bytes (VmHWM).
 int64_t PeakResidentBytes() {
@@ -77,13 +76,16 @@ BENCH_FIGURES(ListFigures) {
   const std::string out = HostPath("OUT.DAT");
   int rc = dos::kOk;
   bool cpOk = true;
+  // Memory is counted from here: blocks that lists of earlier benchmarks gave back are
+  // returned to the system, so the first list below takes all of its own.
+  ReleaseKeptBlocks();
   ResetPeakResident();
+  const int64_t start = ResidentBytes();
 
   // Memory of one list of a million records, measured around its reading.
-  const int64_t before = ResidentBytes();
   RecordList source = CreateEmptyList(FileKind::DataFile);
   Keep(rc, ReadDataFile(name, source));
-  const int64_t listBytes = ResidentBytes() - before;
+  const int64_t listBytes = ResidentBytes() - start;
 
   // After each run its file goes and the file system is settled, untimed, so no side
   // pays for the writeback or the journal of the one before it.
@@ -123,7 +125,7 @@ BENCH_FIGURES(ListFigures) {
   PrintFigure("sums_1m", sums, "s");
   PrintSumsPerRecord();
   PrintValue("list_bytes_per_record_1m", static_cast<double>(listBytes) / kRecords, "bytes");
-  PrintValue("peak_rss_1m", PeakResidentBytes() / (1024.0 * 1024.0), "MB");
+  PrintValue("peak_rss_1m", (PeakResidentBytes() - start) / (1024.0 * 1024.0), "MB");
 }
 
 }  // namespace vlt::bench
