@@ -1,7 +1,8 @@
 // Files of fixed-size records over host files. Every open file has a 256 KiB
-// buffer: reads fill it from the file (a read of a buffer's size or more goes
-// straight to the caller), writes collect in it and go out when it is full,
-// when the position leaves it, and at close. DosReadBuffered and
+// buffer (a file being created grows it up to 4 MiB as it is written on): reads
+// fill it from the file (a read of a buffer's size or more goes straight to the
+// caller), writes collect in it and go out when it is full, when the position
+// leaves it, and at close. DosReadBuffered and
 // DosRecordRoom hand out whole records inside the buffer itself, so a caller
 // that moves many records copies each once. The size is tracked in
 // the DosFile, so the end-of-file test and the size are free.
@@ -28,6 +29,9 @@ namespace vlt {
 namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;
+// A file being created that is written on past a full buffer gets one twice the size,
+// up to this: the page cache takes large writes into large pages, at less cost per byte.
+constexpr size_t kLargestCreateBuffer = 4 * 1024 * 1024;
 
 // The file position in bytes.
 int64_t Position(const DosFile& f) { return f.bufStart + static_cast<int64_t>(f.bufPos); }
@@ -51,7 +55,12 @@ int Flush(DosFile& f) {
 
 // Flushes and empties the buffer, which then starts at pos.
 int MoveBuffer(DosFile& f, int64_t pos) {
+  // Full means no room for another record; pos then follows the buffer's last byte.
+  const bool full = f.bufLen + static_cast<size_t>(f.recSize) > f.buf.size();
+  const bool grow = f.creating && full && f.buf.size() < kLargestCreateBuffer &&
+                    pos == f.bufStart + static_cast<int64_t>(f.bufLen);
   int r = Flush(f);
+  if (grow && r == dos::kOk) f.buf.assign(std::min(f.buf.size() * 2, kLargestCreateBuffer), 0);
   f.bufStart = pos;
   f.bufLen = f.bufPos = 0;
   return r;

@@ -36,7 +36,7 @@ int WriteNumbered(Dos& d, const std::string& name, int count) {
 
 TEST(DosFiles, RecordsWrittenOneByOneReadBackAcrossBufferBoundaries) {
   ScratchDrive s;
-  const int kCount = 12000;  // about three buffers of 256 KiB
+  const int kCount = 140000;  // past every size a created file's buffer grows to (256 KiB to 4 MiB)
   ASSERT_EQ(WriteNumbered(s.dos, "parts.dat", kCount), dos::kOk);
   EXPECT_EQ(s.Get("PARTS.DAT").size(), 65u * kCount);
 
@@ -64,7 +64,7 @@ std::string Numbered(int i) {
 
 TEST(DosFiles, RecordsHandedOutInPlaceStayWholeAcrossTheBuffersEnd) {
   ScratchDrive s;
-  const int kCount = 9000;  // the buffer's end cuts a 65-byte record
+  const int kCount = 140000;  // each buffer's end cuts a 65-byte record, as it grows to 4 MiB
   DosFile f;
   ASSERT_EQ(DosCreate(s.dos, "IN.DAT", 65, f), dos::kOk);
   unsigned char* room = nullptr;
