@@ -17,9 +17,10 @@
 //   }
 //
 // The first three fields of a line are name, value and unit, so scripts read every
-// line the same way. With VLT_BENCH_TRACE set, RunPairs prints each pair on stderr. Put what a run needs (files, lists, page cache warm) in place
-// before timing; the warm-up run or pair reads the inputs once, so both sides of a
-// pair find them in the page cache.
+// line the same way. With VLT_BENCH_TRACE set, RunPairs prints each pair on stderr.
+// Put what a run needs (files, lists, page cache warm) in place before timing; the
+// warm-up run or pair reads the inputs once, so both sides of a pair find them in the
+// page cache.
 #pragma once
 #include <functional>
 #include <string>

@@ -6,7 +6,6 @@
 // sides read from and write to the same file system, and the input is in the
 // page cache for both (the warm-up pair reads it).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -14,6 +13,7 @@
 
 #include "bench_files.h"
 #include "figures.h"
+#include "platform/machine.h"
 #include "platform/memory_blocks.h"
 
 namespace vlt::bench {
@@ -29,23 +29,9 @@ constexpr double kPrecision = 0.02;
 // peak read at the end is this set's own and not that of the benchmarks before it.
 void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// The resident high-water mark of the process in bytes (VmHWM).
-int64_t PeakResidentBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  int64_t kib = 0;
-  while (status >> word)
-    if (word == "VmHWM:" && status >> kib) break;
-  return kib * 1024;
-}
-
-// Resident memory of the process in bytes.
-int64_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  int64_t pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
+// Resident memory of the process in bytes, now and at its highest.
+int64_t ResidentBytes() { return ProcKiloBytes("/proc/self/status", "VmRSS"); }
+int64_t PeakResidentBytes() { return ProcKiloBytes("/proc/self/status", "VmHWM"); }
 
 // Keeps the first failing DOS code.
 void Keep(int& rc, int code) {

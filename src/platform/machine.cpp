@@ -22,6 +22,17 @@
 #include "platform/machine.h"
 
 namespace vlt {
+
+int64_t ProcKiloBytes(const std::string& path, const std::string& key) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.compare(0, key.size() + 1, key + ":") != 0) continue;
+    return std::atoll(line.c_str() + key.size() + 1) * 1024;
+  }
+  return -1;
+}
+
 namespace {
 
 // The first line of a small host file, or "".
@@ -70,17 +81,6 @@ int ParallelPorts() {
     return name.find_first_not_of("0123456789", 2) == std::string::npos;
   });
   return lp > 0 ? lp : CountEntries("/sys/class/printer", "", any);
-}
-
-// A "Key:   1234 kB" figure of a /proc file in bytes, or -1.
-int64_t ProcKiloBytes(const std::string& path, const std::string& key) {
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.compare(0, key.size() + 1, key + ":") != 0) continue;
-    return std::atoll(line.c_str() + key.size() + 1) * 1024;
-  }
-  return -1;
 }
 
 // Room left under a resource limit, given the amount in use; -1 when unlimited.

@@ -24,5 +24,8 @@ MachineInfo TakeMachineInventory(const Dos& d, bool colour);
 // Memory this process can still get, and the largest block, in bytes.
 int64_t FreeMemoryBytes();
 int64_t LargestBlockBytes();
+// A "Key:   1234 kB" figure of a /proc file in bytes (VmSize of /proc/self/status,
+// MemAvailable of /proc/meminfo), or -1.
+int64_t ProcKiloBytes(const std::string& path, const std::string& key);
 
 }  // namespace vlt

@@ -79,9 +79,11 @@ bool ReleaseKeptBlocks() {
 void* AllocateBlock(size_t bytes) {
   if (bytes < kHugeBlockBytes) return std::malloc(bytes);
   if (void* kept = TakeKept(bytes)) return kept;
-  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED && ReleaseKeptBlocks())
-    p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  auto map = [bytes] {
+    return mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  };
+  void* p = map();
+  if (p == MAP_FAILED && ReleaseKeptBlocks()) p = map();
   if (p == MAP_FAILED) return nullptr;
 #ifdef MADV_HUGEPAGE
   madvise(p, bytes, MADV_HUGEPAGE);

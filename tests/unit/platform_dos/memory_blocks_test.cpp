@@ -5,25 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "platform/machine.h"
 #include "platform/memory_blocks.h"
 
 namespace vlt {
 namespace {
-
-// The process's address space in bytes (VmSize).
-long long AddressSpaceBytes() {
-  FILE* f = std::fopen("/proc/self/status", "r");
-  long long kb = 0;
-  char line[256];
-  while (f != nullptr && std::fgets(line, sizeof line, f))
-    if (std::sscanf(line, "VmSize: %lld", &kb) == 1) break;
-  if (f != nullptr) std::fclose(f);
-  return kb * 1024;
-}
 
 TEST(MemoryBlocks, AGivenBackBlockServesTheNextOfItsSizeWithItsBytesWritable) {
   void* a = AllocateBlock(2 * kHugeBlockBytes);
@@ -46,7 +35,7 @@ TEST(MemoryBlocks, KeptBlocksOfOneSizeGoBackWhenAnotherSizeFindsNoRoom) {
     // In a child, so the limit does not reach the other tests: room for about 48 MiB more.
     struct rlimit rl;
     getrlimit(RLIMIT_AS, &rl);
-    rl.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes() + (48 << 20));
+    rl.rlim_cur = static_cast<rlim_t>(ProcKiloBytes("/proc/self/status", "VmSize") + (48 << 20));
     setrlimit(RLIMIT_AS, &rl);
     const size_t large = 2 * kHugeBlockBytes, smaller = kHugeBlockBytes;
     std::vector<void*> blocks;
