@@ -69,21 +69,44 @@ Spread TimeRuns(const Timed& side, RunCount count) {
 }
 
 PairResult RunPairs(const Timed& a, const Timed& b, RunCount count) {
-  for (int i = 0; i < count.warmups; ++i) {
-    TimeOnce(a);
-    TimeOnce(b);
-  }
-  std::vector<double> ta, tb, ratio;
+  return RunPairsTogether({{a, b}}, count).front();
+}
+
+std::vector<PairResult> RunPairsTogether(const std::vector<Pair>& pairs, RunCount count) {
+  for (int i = 0; i < count.warmups; ++i)
+    for (const Pair& p : pairs) {
+      TimeOnce(p.a);
+      TimeOnce(p.b);
+    }
+  struct Times {
+    std::vector<double> a, b, ratio;
+  };
+  std::vector<Times> times(pairs.size());
   const bool trace = std::getenv("VLT_BENCH_TRACE") != nullptr;
-  while (!Enough(ratio, count)) {
-    ta.push_back(TimeOnce(a));
-    tb.push_back(TimeOnce(b));
-    ratio.push_back(ta.back() > 0 ? tb.back() / ta.back() : 0);
-    if (trace)
-      std::fprintf(stderr, "pair %zu a %.4f b %.4f ratio %.3f\n", ratio.size(), ta.back(), tb.back(),
-                   ratio.back());
+  const double start = Now();
+  const int most = count.maxRuns > 0 ? count.maxRuns : 10 * count.runs;
+  auto done = [&](const Times& t) {
+    return static_cast<int>(t.ratio.size()) >= most ||
+           (Enough(t.ratio, count) && Now() - start >= count.minSeconds);
+  };
+  for (bool more = true; more;) {
+    more = false;
+    for (size_t k = 0; k < pairs.size(); ++k) {
+      Times& t = times[k];
+      if (done(t)) continue;
+      more = true;
+      t.a.push_back(TimeOnce(pairs[k].a));
+      t.b.push_back(TimeOnce(pairs[k].b));
+      t.ratio.push_back(t.a.back() > 0 ? t.b.back() / t.a.back() : 0);
+      if (trace)
+        std::fprintf(stderr, "t %.2f set %zu pair %zu a %.4f b %.4f ratio %.3f\n", Now() - start, k,
+                     t.ratio.size(), t.a.back(), t.b.back(), t.ratio.back());
+    }
   }
-  return {SpreadOf(std::move(ta)), SpreadOf(std::move(tb)), SpreadOf(std::move(ratio))};
+  std::vector<PairResult> results;
+  for (Times& t : times)
+    results.push_back({SpreadOf(std::move(t.a)), SpreadOf(std::move(t.b)), SpreadOf(std::move(t.ratio))});
+  return results;
 }
 
 void PrintFigure(const std::string& name, const Spread& s, const char* unit) {

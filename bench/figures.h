@@ -13,6 +13,9 @@
 //     PairResult r = RunPairs({[&] { Ours(); }}, {[&] { Reference(); }}, {.precision = 0.03});
 //     PrintFigure("ours_vs_ref", r.ratio, "ratio");  // time of B / time of A: above 1, A is faster
 //     PrintFigure("ours", r.a.Scaled(1e3), "ms");        // another unit
+//     // Several pairs in rounds over the same minute at least, each to +-2 %.
+//     std::vector<PairResult> both = RunPairsTogether({{read, cp}, {write, cp}},
+//                                                     {.precision = 0.02, .minSeconds = 60});
 //     PrintValue("list_bytes", 88, "bytes");    // a figure of one run: no spread
 //   }
 //
@@ -44,12 +47,15 @@ struct Timed {
 
 // How many runs (or pairs). With a precision, runs go on past `runs` until the 95 %
 // confidence interval of the median is within that fraction of it either side, or
-// `maxRuns` are done: a noisy moment costs time instead of a wrong figure.
+// `maxRuns` are done: a noisy moment costs time instead of a wrong figure. With
+// `minSeconds`, they also go on until that long has passed since the first timed
+// one, so a slow minute of the machine is a small share of the runs.
 struct RunCount {
-  int runs = 11;         // timed runs, or pairs
-  int warmups = 1;       // untimed runs or pairs before them
-  double precision = 0;  // e.g. 0.03 for +-3 %; 0: exactly `runs`
-  int maxRuns = 0;       // with a precision: the most runs (0: 10 times `runs`)
+  int runs = 11;          // timed runs, or pairs
+  int warmups = 1;        // untimed runs or pairs before them
+  double precision = 0;   // e.g. 0.03 for +-3 %; 0: exactly `runs`
+  int maxRuns = 0;        // with a precision: the most runs (0: 10 times `runs`)
+  double minSeconds = 0;  // the least time to spend on them (the most runs still bound it)
 };
 
 // Seconds of `side.run` over the timed runs.
@@ -61,6 +67,13 @@ struct PairResult {
 };
 // A, B, A, B ... for the warm-up pairs and then the timed pairs.
 PairResult RunPairs(const Timed& a, const Timed& b, RunCount count = {});
+
+// Several measurements of pairs in rounds: each round runs one pair of each that is
+// not yet done, so all of them sample the same stretch of time. `count` holds for each.
+struct Pair {
+  Timed a, b;
+};
+std::vector<PairResult> RunPairsTogether(const std::vector<Pair>& pairs, RunCount count = {});
 
 // "BENCH <name> <median> <unit> min <min> max <max> n <count>".
 void PrintFigure(const std::string& name, const Spread& s, const char* unit);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench_files.h"
 #include "figures.h"
@@ -19,11 +20,14 @@
 namespace vlt::bench {
 namespace {
 
-// At least 41 pairs of each; on a noisy machine more, up to 301, until each median
-// is known to +-2 %. A pair takes a tenth of a second or so.
+// The three measurements go in rounds of one pair each, for at least 90 seconds (the
+// host disk's speed drifts over tens of seconds, and a median of a shorter stretch
+// follows it) and at least 41 pairs each, on a noisy machine until each median is
+// known to +-2 %, up to 1001 pairs. A round takes a third of a second or so.
 constexpr int kPairs = 41;
-constexpr int kMostPairs = 301;
+constexpr int kMostPairs = 1001;
 constexpr double kPrecision = 0.02;
+constexpr double kSeconds = 90;
 
 // Starts the process's resident high-water mark again from its present size, so the
 // peak read at the end is this set's own and not that of the benchmarks before it.
@@ -92,10 +96,12 @@ BENCH_FIGURES(ListFigures) {
                       std::remove(out.c_str());  // each side writes a new file
                       SyncScratch();
                     }};
-  const RunCount pairs{.runs = kPairs, .warmups = 1, .precision = kPrecision, .maxRuns = kMostPairs};
-  const PairResult r = RunPairs(read, cp, pairs);
-  const PairResult w = RunPairs(write, cp, pairs);
-  const PairResult ws = RunPairs(write, cpSync, pairs);
+  const RunCount pairs{
+      .runs = kPairs, .warmups = 1, .precision = kPrecision, .maxRuns = kMostPairs, .minSeconds = kSeconds};
+  const std::vector<PairResult> all = RunPairsTogether({{read, cp}, {write, cp}, {write, cpSync}}, pairs);
+  const PairResult& r = all[0];
+  const PairResult& w = all[1];
+  const PairResult& ws = all[2];
   const Spread sums = TimeRuns({[&] { benchmark::DoNotOptimize(SumList(source)); }});
   if (rc != dos::kOk || !cpOk) {
     std::printf("BENCH error %d dos-code (cp %s)\n", rc, cpOk ? "ok" : "failed");
