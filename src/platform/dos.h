@@ -173,7 +173,7 @@ void DosUnlockFile(Dos& d, const std::string& name);
 // a signal (safe inside a signal handler).
 void DosRemoveUnfinishedTemporaries();
 // Lets a write past the file size limit (ulimit -f) fail as a full disk (101) instead of
-// ending the program; every open for writing calls it.
+// ending the program: called at start-up (DosFromProcess) and by every open for writing.
 void IgnoreFileSizeSignal();
 
 // --- Directories, find-first ---
