@@ -371,13 +371,14 @@ int DosClose(DosFile& f) {
   if (r != dos::kOk) NoteError(f, r);
   if (f.stampSet && f.error == dos::kOk) NoteError(f, dosi::ApplyStamp(f.fd, f.stamp));
   if (!f.creating) {
-    if (close(std::exchange(f.fd, -1)) != 0 && f.writable) NoteError(f, dosi::WriteErrnoToDos(errno));
+    close(std::exchange(f.fd, -1));
   } else {
     if (f.error == dos::kOk && fsync(f.fd) != 0) NoteError(f, dosi::WriteErrnoToDos(errno));
     if (f.error == dos::kOk) NoteError(f, Commit(f));
     if (f.error == dos::kOk) dosi::SyncDirectory(f.hostPath);
-    if (f.fd >= 0 && close(f.fd) != 0 && f.error == dos::kOk) NoteError(f, dosi::WriteErrnoToDos(errno));
-    f.fd = -1;
+    // The descriptor goes unless a lock kept it; after a failure the temporary file too.
+    dosi::TempFile temp{std::exchange(f.fd, -1), f.tempPath};
+    dosi::DiscardTemporary(temp);
   }
   int result = f.error;
   f = DosFile{};  // drops the old file's lock, if this program held one only for the write
