@@ -145,7 +145,7 @@ PY
 # Runs the calculator on BIG.DAT in directory $1 and resequences it; $2 is the signal to
 # send while the file is written, or "none" to let the save finish and leave with 0.
 save_run() {
-  local d=$1 sig=$2 i
+  local d=$1 sig=$2
   mkdir -p "$d"
   cp "$work/BIG.DAT" "$src/CHIP.BSE" "$d/"
   start "cd '$d' && VLT_PACE=0.5 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
@@ -176,20 +176,11 @@ save_run() {
   [ -z "$(ls -A "$d" | grep '^\.')" ] || fail "a temporary file was left after SIG$sig: $(ls -A "$d")"
   T kill-session -t "$SESSION"
 }
-save_run "$work/save0" none
-cp "$work/save0/BIG.DAT" "$work/NEW.DAT"
+save_run "$work/reference" none
+cp "$work/reference/BIG.DAT" "$work/NEW.DAT"
 cmp -s "$work/NEW.DAT" "$work/BIG.DAT" && fail "resequencing did not change BIG.DAT"
-for ((round = 0; round < 10; round++)); do
-  for ((k = 0; k < 5; k++)); do
-    sig=TERM
-    [ $((k % 2)) = 1 ] && sig=HUP
-    STARTED=$((1000 + 10 * round + k))  # a session name of its own
-    save_run "$work/save$round$k" "$sig" >"$work/save$round$k.log" &
-  done
-  wait
-  for ((k = 0; k < 5; k++)); do
-    [ -s "$work/save$round$k.log" ] && { cat "$work/save$round$k.log"; exit 1; }
-  done
-done
+# Even runs end by SIGTERM, odd ones by SIGHUP.
+signal_save() { save_run "$work/save$1" "$([ $(($1 % 2)) = 0 ] && echo TERM || echo HUP)"; }
+run_in_batches signal_save 50
 
 echo "PASS"

@@ -85,6 +85,22 @@ wait_end() {
   fail "the program did not end (pane $out)"
 }
 
+# Runs "$1 <index>" for the indexes 0 to $2 - 1, five at once, each in a session of its
+# own; the first failure's report ends the test.
+run_in_batches() {
+  local fn=$1 runs=$2 i k
+  for ((i = 0; i < runs; i += 5)); do
+    for ((k = i; k < i + 5 && k < runs; k++)); do
+      STARTED=$((1000 + k))
+      "$fn" "$k" >"$WORK/batch$k.log" &
+    done
+    wait
+    for ((k = i; k < i + 5 && k < runs; k++)); do
+      [ -s "$WORK/batch$k.log" ] && { cat "$WORK/batch$k.log"; exit 1; }
+    done
+  done
+}
+
 # Checks that a value is what it must be.
 expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
 

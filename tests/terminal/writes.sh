@@ -21,8 +21,8 @@ rows = [(2000 - i, "P%05d" % i, "TI", 1, 18, 5, 3, 6, 8) for i in range(2000)]
 open(sys.argv[2] + "BIG.DAT", "wb").write(data_file(5, rows))
 PY
 
-# The calculator of the session checked.
-vlt_pid() { pgrep -P "$(pane_format '#{pane_pid}')" -x "$(basename "$2")" | head -n 1; }
+# The process of the session checked that runs the program named $1.
+vlt_pid() { pgrep -P "$(pane_format '#{pane_pid}')" -x "$(basename "$1")" | head -n 1; }
 no_temporary() {
   [ -z "$(ls -A "$1" | grep '^\.')" ] || fail "$2: a temporary file was left: $(ls -A "$1")"
 }
@@ -83,7 +83,7 @@ wait_for " not enough disk space."
 wait_for " File must be saved somewhere,"
 cmp -s "$work/limit/BIG.DAT" "$work/BIG.DAT" || fail "BIG.DAT changed by the failed save"
 no_temporary "$work/limit" "a save past the file size limit"
-prlimit --pid "$(vlt_pid "$SESSION" "$vlt")" --fsize=unlimited
+prlimit --pid "$(vlt_pid "$vlt")" --fsize=unlimited
 send -l "other"
 send Enter
 wait_for " ACTION? "
@@ -93,9 +93,10 @@ wait_for "EXIT=0"
 expect_eq "$(stat -c %s "$work/limit/OTHER.DAT")" "$(stat -c %s "$work/BIG.DAT")" "size of the file saved elsewhere"
 no_temporary "$work/limit" "the save under another name"
 
-# --- SIGKILL in the middle of a DataFile save, five calculators at a time.
+# --- SIGKILL in the middle of a DataFile save.
+# Run $1 of them, in a directory of its own.
 kill_save() {
-  local d=$1
+  local d=$work/kill$1
   mkdir -p "$d"
   cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$d/"
   start "cd '$d' && VLT_PACE=0.5 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
@@ -106,23 +107,14 @@ kill_save() {
   send " "
   wait_for "Writing to disk..."
   sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
-  kill -KILL "$(vlt_pid "$SESSION" "$vlt")"
+  kill -KILL "$(vlt_pid "$vlt")"
   wait_for "EXIT=137"
   # The new file is the old one's records renumbered: same size, other bytes.
   expect_eq "$(stat -c %s "$d/BIG.DAT")" "$(stat -c %s "$work/BIG.DAT")" "size of BIG.DAT after SIGKILL"
   no_temporary "$d" "SIGKILL during a save"
   T kill-session -t "$SESSION"
 }
-for ((round = 0; round < 4; round++)); do
-  for ((k = 0; k < 5; k++)); do
-    STARTED=$((1000 + 10 * round + k))
-    kill_save "$work/kill$round$k" >"$work/kill$round$k.log" &
-  done
-  wait
-  for ((k = 0; k < 5; k++)); do
-    [ -s "$work/kill$round$k.log" ] && { cat "$work/kill$round$k.log"; exit 1; }
-  done
-done
+run_in_batches kill_save 20
 
 # --- SIGKILL in the middle of a settings write into a copy of the program.
 mkdir -p "$work/settings"
@@ -138,7 +130,7 @@ for ((run = 0; run < 20; run++)); do
   send -l "1"
   send Enter
   wait_for ": Toggle Window Sound  ...... on"
-  pid=$(vlt_pid "$SESSION" "vlt")
+  pid=$(vlt_pid vlt)
   send Escape
   sleep "0.0$((RANDOM % 4))"
   kill -KILL "$pid"
