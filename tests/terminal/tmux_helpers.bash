@@ -59,6 +59,16 @@ wait_for() {
   fail "the screen never showed '$1'"
 }
 
+# Waits (at most 10 s) until the screen no longer shows the text.
+wait_gone() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    screen_text | grep -qF -- "$1" || return 0
+    sleep 0.05
+  done
+  fail "the screen still shows '$1'"
+}
+
 # Waits (at most 10 s) until a screen line is exactly the text (trailing blanks aside).
 wait_line() {
   local i

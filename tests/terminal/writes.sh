@@ -46,13 +46,16 @@ second=$SESSION
 wait_for " Sharing violation,"  # CHIP.BSE is the first one's
 wait_for "  (A)bort, (R)etry? >"
 send -l "r"
-wait_for " Sharing violation,"
+sleep 0.3
+wait_for " Sharing violation,"  # asked again
 send -l "a"
+wait_gone " Sharing violation,"
 wait_for "Input Filename 1  >"
 send -l "sample"
 send Enter
 wait_for " file in use elsewhere"
 send -l "a"
+wait_gone " Sharing violation,"
 wait_for "Input Filename 1  >"
 SESSION=$first
 send -l "0"
