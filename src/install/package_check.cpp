@@ -47,10 +47,7 @@ bool ZipPresent(InstallerContext& ic) {
 void ShowFileList(InstallerContext& ic) {
   Toolkit& tk = ic.tk;
   const int count = static_cast<int>(ic.run.files.size());
-  const int width = static_cast<int>(ic.run.sourceDirectory.size()) + 36;
-  const int height = std::clamp(count + 3, 6, 10);
-  OpenWindow(tk, (80 - width) / 2 + 1, win::ListRow, width, height, win::ListScheme, "",
-             win::ListEffect);
+  OpenWindow(tk, win::PackageListFor(static_cast<int>(ic.run.sourceDirectory.size()), count));
   for (PackageFile& f : ic.run.files) {
     const int dots = std::max(0, 20 - static_cast<int>(f.name.size()));
     Write(tk, " " + SourcePath(ic, f.name) + " " + std::string(dots, '.'));
