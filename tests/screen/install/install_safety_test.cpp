@@ -105,17 +105,34 @@ TEST(InstallerSafety, ASourceDirectoryLongerThan67CharactersIsRefusedNotCut) {
   EXPECT_TRUE(fs::is_empty(h.TargetDrive()));
 }
 
-TEST(InstallerSafety, ASourceDirectoryOf67CharactersIsKeptWhole) {
-  const std::string name(64, 'P');  // C:\ and 64
+TEST(InstallerSafety, ASourceDirectoryOf67CharactersIsKeptWholeAndListedByItsEnd) {
+  const std::string name = std::string(58, 'P') + "/TAIL1";  // C:\ and 64 characters
   InstallHarness h(TestPackage({"ONE.TXT"}));
-  fs::create_directories(h.dir.path + "/c/" + name);
-  fs::copy_file(h.SourceDir() + "/install", h.dir.path + "/c/" + name + "/install");
-  h.ic->pf.dos.hostCwd = h.dir.path + "/c/" + name;
-  h.ic->pf.dos.programHostPath = h.dir.path + "/c/" + name + "/install";
-  h.con.Key(kEsc);
-  h.con.Key(kEsc);
+  const std::string source = h.dir.path + "/c/" + name;
+  fs::create_directories(source);
+  fs::copy_file(h.SourceDir() + "/install", source + "/install");
+  InstallHarness::WriteHost(source + "/ONE.TXT", "from the long directory");
+  h.ic->pf.dos.hostCwd = source;
+  h.ic->pf.dos.programHostPath = source + "/install";
+  h.con.snapshotOnPause = true;
+  h.con.Key(' ');
+  h.con.Type("d");
+  h.con.Key(kEnter);
+  h.con.Key(kEnter);  // \TESTPKG
+  h.con.Key(' ');
   EXPECT_EQ(h.Run(), 0);
-  EXPECT_EQ(h.ic->run.sourceDirectory, "C:\\" + name);
+  EXPECT_EQ(h.ic->run.sourceDirectory, "C:\\" + std::string(58, 'P') + "\\TAIL1");
+  EXPECT_EQ(InstallHarness::ReadHost(h.TargetDrive() + "/TESTPKG/ONE.TXT"),
+            "from the long directory");
+  // The list window is as wide as the screen; the directory is shown by its end.
+  const Screen* list = nullptr;
+  for (const Screen& shot : h.con.pauseSnapshots)
+    if (Shows(shot, "1 files checked, none missing")) list = &shot;
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(GetCell(*list, 1, 14).ch, 201) << DumpScreen(*list);
+  EXPECT_EQ(GetCell(*list, 80, 14).ch, 187);
+  EXPECT_TRUE(ShowsAt(*list, 2, 15,
+                      " ..." + std::string(35, 'P') + "\\TAIL1\\ONE.TXT ............. OK"));
 }
 
 TEST(InstallerSafety, AColonInTheDirectoryTextIsNoValidName) {
