@@ -82,7 +82,8 @@ static std::string MakeCloneHostName(const Dos& d) {
   const size_t slash = own.rfind('/');
   const std::string base = own.substr(slash == std::string::npos ? 0 : slash + 1);
   if (base.find('.') != std::string::npos) return "";  // INSTAL.EXE: the clone is INSTALL.EXE
-  const std::string placeholder = (slash == std::string::npos ? "." : own.substr(0, slash)) + "/install";
+  const std::string dir = slash == std::string::npos ? "." : own.substr(0, slash);
+  const std::string placeholder = dir + "/install";
   DosFile f;
   if (HostOpenRead(placeholder, 1, f) == dos::kOk) return "";  // there already
   if (HostCreate(placeholder, 1, f) != dos::kOk || DosClose(f) != dos::kOk) return "";
