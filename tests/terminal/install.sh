@@ -20,6 +20,19 @@ run_in() {
   start "cd '$1' && VLT_PACE=0 VLT_DRIVE_D='$work/d' $3 ./$2; echo \"EXIT=\$?\"; read -r -t 5 line; echo \"TYPED=[\$line]\"; sleep 30"
 }
 
+# Starts the clone of the ZIP package and installs into D:\ZIPPED, up to the archive's end.
+install_zipped() {
+  run_in "$work/zip" install ""
+  wait_for "Press any key to start"
+  send Space
+  wait_for "Available drives are:"
+  send -l "d"
+  send Enter
+  wait_for "Target: \\ZIPPED"
+  send Enter
+  wait_for "Press a key to return..."
+}
+
 # Waits (at most 10 s) until a file exists.
 wait_file() {
   local i
@@ -150,15 +163,7 @@ wait_for "Abort program?"
 send Escape
 wait_for "EXIT=0"
 rm "$work/zip/instal"
-run_in "$work/zip" install ""
-wait_for "Press any key to start"
-send Space
-wait_for "Available drives are:"
-send -l "d"
-send Enter
-wait_for "Target: \\ZIPPED"
-send Enter
-wait_for "Press a key to return..."
+install_zipped
 wait_for ": ALPHA.TXT"
 send Space
 wait_for "End of installation"
@@ -171,15 +176,7 @@ cp "$work/zip/TOOLS.EXE" "$work/zip/WHOLE.EXE"
 size=$(stat -c %s "$work/zip/WHOLE.EXE")
 head -c $((size - 60)) "$work/zip/WHOLE.EXE" >"$work/zip/TOOLS.EXE"
 rm -rf "$work/d/ZIPPED"
-run_in "$work/zip" install ""
-wait_for "Press any key to start"
-send Space
-wait_for "Available drives are:"
-send -l "d"
-send Enter
-wait_for "Target: \\ZIPPED"
-send Enter
-wait_for "Press a key to return..."
+install_zipped
 screen_text | grep -q "%Installation Error, TOOLS.EXE ended with exit code [1-9]" ||
   fail "no error line for the damaged archive"
 send Space

@@ -93,45 +93,34 @@ TEST(AuthorMode, F4BurnsTheZipNameAndClearsTheFileList) {
 }
 
 TEST(AuthorMode, ABadInstalDatLineIsNamedAndNothingIsBurned) {
-  InstallHarness h(TestPackage({"OLD.TXT"}, true));
-  InstallHarness::WriteHost(h.SourceDir() + "/INSTAL.DAT",
-                            "NAME=Tools\r\nFILE=..\\PASSWD\r\n");
-  const std::string own = h.SourceDir() + "/instal";
-  const std::string before = InstallHarness::ReadHost(own);
-  h.con.snapshotOnRead = true;
-  h.con.Ext(kF9);
-  h.con.Ext(kF3);
-  h.con.Key(' ');  // the error box
-  LeaveAndAbort(h.con);
-  EXPECT_EQ(h.Run(), 0);
-  EXPECT_EQ(InstallHarness::ReadHost(own), before);
-  bool shown = false;
-  for (const Screen& s : h.con.snapshots)
-    shown = shown || (Find(s, " INSTAL.DAT line 2:").first != 0 &&
-                      Find(s, " FILE is no plain file name; nothing burned in").first != 0);
-  EXPECT_TRUE(shown);
-}
-
-TEST(AuthorMode, KeysOfFifteenCharactersAreRefusedBehindAByteOrderMark) {
-  // An editor's byte order mark before the first line is no "unknown key"; KEYS of 15
-  // would lose its Enter in the keyboard buffer.
-  InstallHarness h(TestPackage({"OLD.TXT"}, true));
-  InstallHarness::WriteHost(h.SourceDir() + "/INSTAL.DAT",
-                            "\xEF\xBB\xBFNAME=Tools\r\nKEYS=123456789012345\r\nFILE=A.TXT\r\n");
-  const std::string own = h.SourceDir() + "/instal";
-  const std::string before = InstallHarness::ReadHost(own);
-  h.con.snapshotOnRead = true;
-  h.con.Ext(kF9);
-  h.con.Ext(kF3);
-  h.con.Key(' ');  // the error box
-  LeaveAndAbort(h.con);
-  EXPECT_EQ(h.Run(), 0);
-  EXPECT_EQ(InstallHarness::ReadHost(own), before);
-  bool shown = false;
-  for (const Screen& s : h.con.snapshots)
-    shown = shown || (Find(s, " INSTAL.DAT line 2:").first != 0 &&
-                      Find(s, " KEYS longer than 14; nothing burned in").first != 0);
-  EXPECT_TRUE(shown);
+  struct Case {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"NAME=Tools\r\nFILE=..\\PASSWD\r\n", " FILE is no plain file name; nothing burned in"},
+      // An editor's byte order mark before the first line is no "unknown key"; KEYS of 15
+      // would lose its Enter in the keyboard buffer.
+      {"\xEF\xBB\xBFNAME=Tools\r\nKEYS=123456789012345\r\nFILE=A.TXT\r\n",
+       " KEYS longer than 14; nothing burned in"},
+  };
+  for (const Case& c : cases) {
+    InstallHarness h(TestPackage({"OLD.TXT"}, true));
+    InstallHarness::WriteHost(h.SourceDir() + "/INSTAL.DAT", c.text);
+    const std::string own = h.SourceDir() + "/instal";
+    const std::string before = InstallHarness::ReadHost(own);
+    h.con.snapshotOnRead = true;
+    h.con.Ext(kF9);
+    h.con.Ext(kF3);
+    h.con.Key(' ');  // the error box
+    LeaveAndAbort(h.con);
+    EXPECT_EQ(h.Run(), 0) << c.reason;
+    EXPECT_EQ(InstallHarness::ReadHost(own), before) << c.reason;
+    bool shown = false;
+    for (const Screen& s : h.con.snapshots)
+      shown = shown ||
+              (Find(s, " INSTAL.DAT line 2:").first != 0 && Find(s, c.reason).first != 0);
+    EXPECT_TRUE(shown) << c.reason;
+  }
 }
 
 TEST(AuthorMode, AFailedCloneLeavesNoEmptyFileBehind) {

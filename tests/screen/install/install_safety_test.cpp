@@ -22,6 +22,15 @@ bool AnyShows(const std::vector<Screen>& shots, const std::string& text) {
   return false;
 }
 
+// Makes a host directory of drive C: the source directory, with the installer's own file.
+void RunFrom(InstallHarness& h, const std::string& dir) {
+  const std::string host = h.dir.path + "/c/" + dir;
+  fs::create_directories(host);
+  fs::copy_file(h.SourceDir() + "/install", host + "/install");
+  h.ic->pf.dos.hostCwd = host;
+  h.ic->pf.dos.programHostPath = host + "/install";
+}
+
 TEST(InstallerSafety, ATargetThatIsTheSourceDirectoryIsNeitherCopiedOntoNorDeleted) {
   struct Case {
     const char* what;
@@ -89,13 +98,9 @@ TEST(InstallerSafety, ASourceDirectoryLongerThan67CharactersIsRefusedNotCut) {
   // C:\ and 65 characters is 68; cut to 67 it would be the sibling, a package of its own.
   const std::string name(65, 'P');
   InstallHarness h(TestPackage({"ONE.TXT"}));
-  for (const std::string& dir : {name, name.substr(0, 64)}) {
-    fs::create_directories(h.dir.path + "/c/" + dir);
-    fs::copy_file(h.SourceDir() + "/install", h.dir.path + "/c/" + dir + "/install");
-    InstallHarness::WriteHost(h.dir.path + "/c/" + dir + "/ONE.TXT", dir.substr(0, 5));
-  }
-  h.ic->pf.dos.hostCwd = h.dir.path + "/c/" + name;
-  h.ic->pf.dos.programHostPath = h.dir.path + "/c/" + name + "/install";
+  RunFrom(h, name.substr(0, 64));
+  InstallHarness::WriteHost(h.ic->pf.dos.hostCwd + "/ONE.TXT", "the sibling's");
+  RunFrom(h, name);
   EXPECT_EQ(h.Run(), 1);
   EXPECT_EQ(h.plain, (std::vector<std::string>{}));
   EXPECT_TRUE(ShowsAt(h.screen(), 1, 14,
@@ -108,12 +113,8 @@ TEST(InstallerSafety, ASourceDirectoryLongerThan67CharactersIsRefusedNotCut) {
 TEST(InstallerSafety, ASourceDirectoryOf67CharactersIsKeptWholeAndListedByItsEnd) {
   const std::string name = std::string(58, 'P') + "/TAIL1";  // C:\ and 64 characters
   InstallHarness h(TestPackage({"ONE.TXT"}));
-  const std::string source = h.dir.path + "/c/" + name;
-  fs::create_directories(source);
-  fs::copy_file(h.SourceDir() + "/install", source + "/install");
-  InstallHarness::WriteHost(source + "/ONE.TXT", "from the long directory");
-  h.ic->pf.dos.hostCwd = source;
-  h.ic->pf.dos.programHostPath = source + "/install";
+  RunFrom(h, name);
+  InstallHarness::WriteHost(h.ic->pf.dos.hostCwd + "/ONE.TXT", "from the long directory");
   h.con.snapshotOnPause = true;
   h.con.Key(' ');
   h.con.Type("d");
