@@ -1,6 +1,7 @@
 // What the installer must never do to a user's files: install a package onto
 // itself and then delete it (a target reaching the source directory through
-// another drive or a link), climb out of a directory through "...", install a
+// another drive or a link, or a target file linked to its source), climb out
+// of a directory through "...", install a
 // sibling of a source directory too long to hold, leave the chosen drive
 // through a colon in the directory text, call a failed archive a success, or
 // take a copy of itself found elsewhere for its own file.
@@ -71,6 +72,31 @@ TEST(InstallerSafety, ATargetThatIsTheSourceDirectoryIsNeitherCopiedOntoNorDelet
     EXPECT_FALSE(AnyShows(h.con.snapshots, " Do you wish to delete")) << c.what;
     EXPECT_TRUE(AnyShows(h.con.pauseSnapshots, "      2 File(s) copied")) << c.what;
   }
+}
+
+TEST(InstallerSafety, ATargetFileLinkedToItsSourceIsNeverDeleted) {
+  ins::Package p = TestPackage({"ONE.TXT", "TWO.TXT"});
+  p.offerDeletion = true;
+  InstallHarness h(p);
+  h.WriteSource("ONE.TXT", 10);
+  h.WriteSource("TWO.TXT", 10);
+  fs::create_directories(h.dir.path + "/c/NEW");
+  fs::create_symlink("../PKG/ONE.TXT", h.dir.path + "/c/NEW/ONE.TXT");
+  h.con.Key(' ');
+  h.con.Type("c");
+  h.con.Key(kEnter);
+  h.con.Key(kCtrlY);
+  h.con.Type("\\NEW");
+  h.con.Key(kEnter);
+  h.con.Key('y');  // the directory exists
+  h.con.Key('y');  // delete the installation files
+  h.con.Key(' ');
+  EXPECT_EQ(h.Run(), 0);
+  EXPECT_EQ(InstallHarness::ReadHost(h.dir.path + "/c/NEW/ONE.TXT"),
+            InstallHarness::Contents("ONE.TXT", 10));
+  EXPECT_EQ(InstallHarness::ReadHost(h.dir.path + "/c/NEW/TWO.TXT"),
+            InstallHarness::Contents("TWO.TXT", 10));
+  EXPECT_FALSE(InstallHarness::HostExists(h.SourceDir() + "/TWO.TXT"));
 }
 
 TEST(InstallerSafety, ThreeDotsAreADirectoryNameAndNeverTheParent) {
