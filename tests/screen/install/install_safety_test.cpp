@@ -1,10 +1,10 @@
 // What the installer must never do to a user's files: install a package onto
 // itself and then delete it (a target reaching the source directory through
 // another drive or a link, or a target file linked to its source), climb out
-// of a directory through "...", install a
-// sibling of a source directory too long to hold, leave the chosen drive
-// through a colon in the directory text, call a failed archive a success, or
-// take a copy of itself found elsewhere for its own file.
+// of a directory through "...", install a sibling of a source directory too
+// long to hold, leave the chosen drive through a colon in the directory text,
+// call a failed archive a success, or take a copy of itself found elsewhere
+// for its own file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
