@@ -389,3 +389,27 @@ TEST(AnnexLists, AHangupDuringTheSessionSavesTheCompletedRecordsOnly) {
 
 }  // namespace
 }  // namespace vlt::test
+
+namespace vlt::test {
+namespace {
+
+// A DataBase manufacturer holding CR, LF, BEL and BS shows them as glyphs in the match
+// box and, after the transfer, in the data-entry row: no line moves, no bell rings.
+TEST(AnnexLookUp, ControlBytesInTheFoundPartShowAsGlyphs) {
+  const std::string maker("T\r\nI\a\b", 6);
+  EntryRun r({}, {{1, "NE555", maker, 0, 18.0, 0, 3, 6, 8}});
+  r.Type("NE555\r");
+  const size_t box = r.Mark();
+  r.Type("Y");
+  const size_t quantity = r.Mark();
+  r.Type("2\r");
+  r.Ext(kF2);
+  ASSERT_TRUE(r.Annex());
+  EXPECT_TRUE(ShowsAt(r.At(box), 23, 13, " Manufacturer   : " + maker));
+  EXPECT_TRUE(ShowsAt(r.At(box), 23, 14, " MAX Vcc        :  18.00"));
+  EXPECT_TRUE(ShowsAt(r.At(quantity), kMaker, kDataRow, maker + "      \xB3"));
+  EXPECT_EQ(r.h.con.bells, 0);
+}
+
+}  // namespace
+}  // namespace vlt::test
