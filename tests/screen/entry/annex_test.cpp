@@ -309,10 +309,12 @@ TEST(AnnexItems, NumbersFollowTheLastRecordEvenAfterGaps) {
   struct Case {
     const char* name;
     std::vector<ChipLine> dataFile;
-    int16_t first;
+    int16_t first, second;
   };
-  for (const Case& k : {Case{"empty DataFile", {}, 1},
-                        Case{"gaps", {{3, "A", "", 1, 0, 5, 0, 0, 14}, {9, "B", "", 1, 0, 5, 0, 0, 14}}, 10}}) {
+  for (const Case& k : {Case{"empty DataFile", {}, 1, 2},
+                        Case{"gaps", {{3, "A", "", 1, 0, 5, 0, 0, 14}, {9, "B", "", 1, 0, 5, 0, 0, 14}}, 10, 11},
+                        // Past 32767 the number stays 32767 instead of wrapping to a negative one.
+                        Case{"the last number", {{32766, "A", "", 1, 0, 5, 0, 0, 14}}, 32767, 32767}}) {
     SCOPED_TRACE(k.name);
     EntryRun r(k.dataFile);
     const size_t first = r.Mark();
@@ -322,11 +324,11 @@ TEST(AnnexItems, NumbersFollowTheLastRecordEvenAfterGaps) {
     r.Ext(kF2);
     ASSERT_TRUE(r.Annex());
     EXPECT_TRUE(ShowsAt(r.At(first), kItem, kDataRow, FormatInt(k.first, 4)));
-    EXPECT_TRUE(ShowsAt(r.At(second), kItem, kDataRow, FormatInt(k.first + 1, 4)));
+    EXPECT_TRUE(ShowsAt(r.At(second), kItem, kDataRow, FormatInt(k.second, 4)));
     const auto lines = EntryRun::Lines(r.slot);
     ASSERT_EQ(lines.size(), k.dataFile.size() + 2);
     EXPECT_EQ(lines[lines.size() - 2].item, k.first);
-    EXPECT_EQ(lines.back().item, k.first + 1);
+    EXPECT_EQ(lines.back().item, k.second);
     EXPECT_FALSE(r.slot.isEmpty);
     EXPECT_TRUE(r.slot.isChanged);
   }
