@@ -32,11 +32,13 @@ std::string OutOf(int64_t attempted, const std::string& rest) {
   return " Out of " + Count(attempted) + " input records, " + rest;
 }
 
-// Opens a completion box, as wide as its widest line needs, and writes the lines.
+// Opens a completion box, as wide as its widest line needs, and writes an empty line
+// and the lines.
 void OpenWithLines(Toolkit& tk, const WindowSpec& w, const std::vector<std::string>& lines) {
   size_t widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, line.size());
   OpenWindow(tk, WidenedToFit(w, static_cast<int>(widest)));
+  WriteLn(tk);
   for (const std::string& line : lines) WriteLn(tk, line);
 }
 
@@ -102,9 +104,7 @@ void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCoun
   HideCursor(tk);
   if (n.unmatched > 0 || n.matchedMerged > 0) {
     file.isChanged = true;
-    std::vector<std::string> lines = RecordsMergedLines(n);
-    lines.insert(lines.begin(), "");
-    OpenWithLines(tk, win::kMergeCompletion, lines);
+    OpenWithLines(tk, win::kMergeCompletion, RecordsMergedLines(n));
     WriteMergeeName(tk, t.shownName);
     HitAnyKey(tk, kIndent);
     ResequenceAfterMerge(c, file, wasEmpty, n.unmatched < n.attempted);
@@ -112,14 +112,12 @@ void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCoun
   } else if (n.matchedQuantities > 0) {
     file.isChanged = true;
     OpenWithLines(tk, win::kMergeCompletion,
-                  {"", kSuccess, OutOf(n.attempted, Count(n.matchedQuantities) + " matched"),
+                  {kSuccess, OutOf(n.attempted, Count(n.matchedQuantities) + " matched"),
                    " records' quantities have been merged into"});
     WriteMergeeName(tk, t.shownName);
     HitAnyKey(tk, kIndent);
   } else {
-    std::vector<std::string> lines = NothingMergedLines(n);
-    lines.insert(lines.begin(), "");
-    OpenWithLines(tk, win::kNothingMerged, lines);
+    OpenWithLines(tk, win::kNothingMerged, NothingMergedLines(n));
     HitAnyKey(tk, kIndent);
   }
 }

@@ -35,7 +35,10 @@ namespace interactive {
 constexpr int kMergeeRow = 6, kMergerRow = 8, kHintRow = 10, kMarkerColumn = 70;
 }
 
-// Window rows of the counters shown at column 33; 0 for a counter not shown.
+// The window column where the counters' values stand.
+constexpr int kCounterColumn = 33;
+
+// Window rows of the counters shown at kCounterColumn; 0 for a counter not shown.
 struct CounterRows {
   int attempted, unmatched, third;  // third: matched quantities (mode 2) or matched merged (mode 3)
 };

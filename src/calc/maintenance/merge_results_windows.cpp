@@ -38,7 +38,7 @@ std::vector<int> GridCells() {
 CounterRows OpenMergeResults(Toolkit& tk, FileKind kind, MergeMode mode, int64_t mergerRecords) {
   HideCursor(tk);
   const bool dataFile = kind == FileKind::DataFile;
-  int width = static_cast<int>(sizeof kAttempted - 2 + FormatInt(mergerRecords, 1).size());
+  int width = kCounterColumn - 1 + static_cast<int>(FormatInt(mergerRecords, 1).size());
   if (!dataFile) width = std::max(width, CompletionWidth(mergerRecords));
   OpenWindow(tk, WidenedToFit(dataFile ? win::kDataFileMergeResults : win::kDataBaseMergeResults, width));
   WriteAt(tk, 1, 2, kAttempted);
