@@ -52,8 +52,8 @@ TEST(MergeWidth, AHundredThousandRecordsStayInsideTheirWindows) {
     }));
     const Screen& done = run.h.con.snapshots.at(0);
     SCOPED_TRACE(dataFile ? "DataFile" : "DataBase");
-    EXPECT_TRUE(Shows(done, " Attempted        merge count = 100000"));
-    EXPECT_TRUE(Shows(done, " Unmatched record merge count = 100000"));
+    EXPECT_TRUE(InsideFrame(done, " Attempted        merge count = 100000"));
+    EXPECT_TRUE(InsideFrame(done, " Unmatched record merge count = 100000"));
     EXPECT_TRUE(InsideFrame(done, " Out of 100000 input records, the above unmatched"));
   }
 }
