@@ -9,6 +9,7 @@
 #include "budget/budget_figures.h"
 #include "budget/tree/markup.h"
 #include "calc/common/display_units.h"
+#include "calc/processing/calculations.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
 
@@ -22,12 +23,14 @@ std::string N(double v) { return FormatFixed(v, 0, 2); }
 
 }  // namespace
 
-void AddParetoBars(const BudgetContext& b, int file, double railSpread, std::vector<ParetoBar>& bars) {
-  for (const BudgetLine& line : b.fig.lines) {
-    if (line.file != file) continue;
-    const double squared = ToSquaredUnits(line.sums.deltaSquared);
-    bars.push_back({Cp437ToUtf8(TrimmedPart(*line.record)) + " (item " + std::to_string(ItemNumber(*line.record)) + ")",
-                    ToUnits(line.sums.typCurrent) + (railSpread > 0 ? squared / railSpread : 0)});
+void AddParetoBars(const BudgetFile& f, double railSpread, std::vector<ParetoBar>& bars) {
+  if (!f.holdsData) return;
+  const RecordList& list = f.list;
+  for (const RecordNode* r = list.head; r != nullptr; r = r == list.tail ? nullptr : r->next) {
+    const ProcessingSums line = RecordSums(*r, list.kind, f.assignedVcc);  // the currents do not depend on the Vcc
+    const double squared = ToSquaredUnits(line.deltaSquared);
+    bars.push_back({Cp437ToUtf8(TrimmedPart(*r)) + " (item " + std::to_string(ItemNumber(*r)) + ")",
+                    ToUnits(line.typCurrent) + (railSpread > 0 ? squared / railSpread : 0)});
   }
 }
 
@@ -79,7 +82,7 @@ std::string BudgetParetoSvg(const BudgetContext& c) {
   for (size_t k = 0; k < c.files.size(); ++k) {
     // Each line's part of the spread is taken from the spread of the rail it is on.
     const ProcessingSums& rail = c.opt.rails ? c.fig.rails[k].sums : c.fig.totals;
-    AddParetoBars(c, static_cast<int>(k), ToUnits(std::sqrt(rail.deltaSquared)), bars);
+    AddParetoBars(c.files[k], ToUnits(std::sqrt(rail.deltaSquared)), bars);
     title += (title.empty() ? "" : " + ") + c.files[k].name;
   }
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +

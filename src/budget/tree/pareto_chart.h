@@ -17,8 +17,8 @@ struct ParetoBar {
   double current = 0; // A: the line's part of the required current
 };
 
-// Appends a bar for every line of file `file` of the budget, whose rail has this spread (A).
-void AddParetoBars(const BudgetContext& b, int file, double railSpread, std::vector<ParetoBar>& bars);
+// Appends a bar for every line of a DataFile whose rail has this spread (A).
+void AddParetoBars(const BudgetFile& f, double railSpread, std::vector<ParetoBar>& bars);
 // The chart as a standalone SVG document: one rect of class "bar" per bar.
 std::string ParetoSvg(const std::string& title, std::vector<ParetoBar> bars, double requiredCurrent);
 // `vlt-budget FILE.DAT --format svg`: the chart of the budget's DataFiles.

@@ -72,17 +72,34 @@ struct NodeFigures {
   double loadPowerTyp = 0;  // the typical power of the loads below (a source)
 };
 
+// One kind of check over the lines of a DataFile load: how many lines fail it, and the
+// first of them as vlt-budget lists it.
+struct LineCheckSummary {
+  unsigned flag = 0;
+  int64_t lines = 0;
+  BudgetCheck first;
+};
+
+// A DataFile load as read: the file, the calculator's sums at its rail's voltage (mA, mW)
+// with the calculated required current and wattage, and its lines' checks by kind.
+struct TreeLoadFile {
+  BudgetFile file;
+  double vcc = 0;
+  ProcessingSums sums;
+  double calCurrent = 0, calWattage = 0;
+  std::vector<LineCheckSummary> checks;
+};
+
 struct TreeCheck {
   std::string node, kind, message;
   bool warning = false;  // fails the run only with --strict
 };
 
-// The whole tree run: the tree, each DataFile load as a budget of its own (its
-// records, the calculator's sums at the rail's voltage, its checks), the figures
-// of every node and the checks.
+// The whole tree run: the tree, its DataFile loads, the figures of every node and
+// the checks.
 struct TreeRun {
   PowerTree tree;
-  std::vector<BudgetContext> files;
+  std::vector<TreeLoadFile> files;
   std::vector<NodeFigures> fig;  // one per node
   std::vector<TreeCheck> checks;
 };

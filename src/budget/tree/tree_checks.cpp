@@ -39,14 +39,16 @@ void RunTreeChecks(TreeRun& run) {
     if (f.tj && Above(*f.tj, n.tjMax))
       add("tj_max", "junction " + Fixed(*f.tj, 1) + " \u00B0C is above tj_max " + Fixed(n.tjMax, 1) + " \u00B0C", false);
     if (n.kind != TreeKind::DataFileLoad) continue;
-    const BudgetContext& b = run.files[n.file];
-    const double assigned = b.files[0].assignedVcc;
+    const TreeLoadFile& b = run.files[n.file];
+    const double assigned = b.file.assignedVcc;
     if (std::fabs(assigned - n.voltage) > 1e-9 * std::max(1.0, std::fabs(n.voltage)))
-      add("vcc_mismatch", "ASSIGNED Vcc " + Fixed(assigned, 2) + " V of " + b.files[0].name + " is not the rail's " +
+      add("vcc_mismatch", "ASSIGNED Vcc " + Fixed(assigned, 2) + " V of " + b.file.name + " is not the rail's " +
                               Fixed(n.voltage, 2) + " V", true);
-    for (const BudgetCheck& c : b.fig.checks) {
-      std::string where = c.item ? "item " + std::to_string(*c.item) + " " + Cp437ToUtf8(c.part) + ": " : "";
-      add(c.kind.c_str(), where + c.message, true);
+    for (const LineCheckSummary& s : b.checks) {
+      const BudgetCheck& c = s.first;
+      std::string message = "item " + std::to_string(c.item.value_or(0)) + " " + Cp437ToUtf8(c.part) + ": " + c.message;
+      if (s.lines > 1) message += " (and " + std::to_string(s.lines - 1) + " more lines)";
+      add(c.kind.c_str(), message, true);
     }
   }
 }

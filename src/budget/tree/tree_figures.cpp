@@ -17,6 +17,7 @@
 #include "budget/budget_figures.h"
 #include "budget/budget_files.h"
 #include "calc/common/display_units.h"
+#include "calc/processing/calculations.h"
 
 namespace vlt {
 
@@ -62,12 +63,11 @@ void LoadFigures(const TreeRun& run, const TreeNode& n, NodeFigures& f) {
     f.req = Drawn(n.current + f.spread, n.voltage * (n.current + f.spread));
     return;
   }
-  const BudgetFigures& b = run.files[n.file].fig;
-  const double typ = ToUnits(b.totals.typCurrent);
-  f.spread = ToUnits(std::sqrt(b.totals.deltaSquared));
-  f.typ = Drawn(typ, ToUnits(b.totals.typWattage));
-  f.max = Drawn(ToUnits(b.totals.maxCurrent), ToUnits(b.totals.maxWattage));
-  f.req = Drawn(ToUnits(b.requiredCurrent), ToUnits(b.requiredPower));
+  const TreeLoadFile& b = run.files[n.file];
+  f.spread = ToUnits(std::sqrt(b.sums.deltaSquared));
+  f.typ = Drawn(ToUnits(b.sums.typCurrent), ToUnits(b.sums.typWattage));
+  f.max = Drawn(ToUnits(b.sums.maxCurrent), ToUnits(b.sums.maxWattage));
+  f.req = Drawn(ToUnits(b.calCurrent), ToUnits(b.calWattage));
 }
 
 void FeedingFigures(const TreeRun& run, const TreeNode& n, NodeFigures& f) {
@@ -108,6 +108,43 @@ void SourceFigures(TreeRun& run, int at) {
   if (f.req.currentOut > 0) f.runtimeReq = ampHours / f.req.currentOut;
 }
 
+// One pass over a DataFile's list, while each record is at hand: what it adds to the
+// sums (the calculator's LineSums, added in list order as AddFileSums adds them) and
+// the checks it fails, by kind, so a million-line file gives one check of each kind
+// with its count rather than a million messages.
+void SumAndCheck(TreeLoadFile& f) {
+  const RecordList& list = f.file.list;
+  LineCheckSummary found[4];
+  unsigned seen = 0;
+  for (const RecordNode* r = list.head; r != nullptr; r = r == list.tail ? nullptr : r->next) {
+    const int16_t q = Quantity(*r);
+    const double typ = TypIcc(*r, list.kind), max = MaxIcc(*r, list.kind);
+    const ProcessingSums s = LineSums(q, typ, max, f.vcc);
+    f.sums.typCurrent += s.typCurrent;
+    f.sums.maxCurrent += s.maxCurrent;
+    f.sums.typWattage += s.typWattage;
+    f.sums.maxWattage += s.maxWattage;
+    f.sums.chips += s.chips;
+    f.sums.deltaSquared += s.deltaSquared;
+    const unsigned flags = LineCheckFlags(MaxVcc(*r, list.kind), typ, max, q, f.vcc);
+    for (int k = 0; k < 4; ++k) found[k].lines += (flags >> k) & 1u;
+    if ((flags & ~seen) == 0) continue;  // no kind met for the first time: the usual case
+    for (int k = 0; k < 4; ++k)
+      if ((flags & ~seen) & kLineChecks[k]) found[k].first = LineCheckOf(kLineChecks[k], f.file.name, *r, f.vcc);
+    seen |= flags;
+  }
+  ProcessingState p;
+  ClearProcessingSums(p);
+  p.slotSums[1] = f.sums;
+  ComputeSingleResults(p, 1, f.vcc);
+  f.calCurrent = p.calCurrent[1];
+  f.calWattage = p.calWattage[1];
+  if (!f.file.holdsData) return;  // the BlankRecord of an empty list is no line
+  for (int k = 0; k < 4; ++k) found[k].flag = kLineChecks[k];
+  for (const LineCheckSummary& k : found)
+    if (k.lines > 0) f.checks.push_back(k);
+}
+
 }  // namespace
 
 double EfficiencyAt(const std::vector<EfficiencyPoint>& curve, double current) {
@@ -128,18 +165,15 @@ bool ReadTreeLoads(TreeRun& run, std::string& reason) {
   for (TreeNode& n : run.tree.nodes) {
     if (n.kind != TreeKind::DataFileLoad) continue;
     n.file = static_cast<int>(run.files.size());
-    BudgetContext& c = run.files.emplace_back();
-    c.opt.files = {n.dataFile};
-    c.opt.vcc = n.voltage;
-    c.files.emplace_back();
+    TreeLoadFile& f = run.files.emplace_back();
     std::string why;
-    if (!ReadDataFile(n.dataFile, c.files.back(), why)) {
+    if (!ReadDataFile(n.dataFile, f.file, why)) {
       reason = run.tree.path + ":" + std::to_string(n.place.line) + ":" + std::to_string(n.place.column) + ": " +
                n.name + ": " + why;
       return false;
     }
-    ComputeBudget(c);
-    RunChecks(c);
+    f.vcc = n.voltage;
+    SumAndCheck(f);
   }
   return true;
 }

@@ -83,7 +83,7 @@ void ParetoCharts(std::string& h, const TreeRun& run) {
     std::vector<ParetoBar> bars;
     for (int c : n.children) {
       const TreeNode& child = run.tree.nodes[c];
-      if (child.kind == TreeKind::DataFileLoad) AddParetoBars(run.files[child.file], 0, run.fig[k].spread, bars);
+      if (child.kind == TreeKind::DataFileLoad) AddParetoBars(run.files[child.file].file, run.fig[k].spread, bars);
     }
     if (bars.empty()) continue;
     h += "<section class=\"pareto\" data-rail=\"" + XmlEscape(n.name) + "\">\n<h2>Rail " + XmlEscape(n.name) +

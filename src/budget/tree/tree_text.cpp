@@ -26,7 +26,7 @@ std::string Notes(const TreeRun& run, size_t k) {
   const NodeFigures& f = run.fig[k];
   std::vector<std::string> notes;
   if (n.parent >= 0) notes.push_back("from " + run.tree.nodes[n.parent].name + " at " + Num(f.inputVoltage, 0, 2) + " V");
-  if (n.kind == TreeKind::DataFileLoad) notes.push_back(run.files[n.file].files[0].name);
+  if (n.kind == TreeKind::DataFileLoad) notes.push_back(run.files[n.file].file.name);
   if (n.currentLimit)
     notes.push_back("limit " + Num(*n.currentLimit, 0, 3) + " A, headroom " + Num(*f.headroomPct, 0, 1) + " %");
   if (f.tj) notes.push_back("Tj " + Num(*f.tj, 0, 1) + " \u00B0C (tj_max " + Num(n.tjMax, 0, 1) + ")");
