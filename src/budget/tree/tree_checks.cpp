@@ -47,7 +47,7 @@ void RunTreeChecks(TreeRun& run) {
     for (const LineCheckSummary& s : b.checks) {
       const BudgetCheck& c = s.first;
       std::string message = "item " + std::to_string(c.item.value_or(0)) + " " + Cp437ToUtf8(c.part) + ": " + c.message;
-      if (s.lines > 1) message += " (and " + std::to_string(s.lines - 1) + " more lines)";
+      if (s.lines > 1) message += " (and " + std::to_string(s.lines - 1) + (s.lines == 2 ? " more line)" : " more lines)");
       add(c.kind.c_str(), message, true);
     }
   }

@@ -158,14 +158,17 @@ TEST_F(Tree, ChecksAndTheExitCodesTheyGive) {
   EXPECT_EQ(kinds, (std::vector<std::string>{"bat over_limit", "ldo dropout", "ldo tj_max", "a vcc_mismatch"}));
   EXPECT_NE(r.err.find("vlt-budget: error: bat: over_limit: required output current"), std::string::npos) << r.err;
 
-  // Warnings alone fail the run only with --strict; an overdriven part is one.
-  h.WriteDataFile("B.DAT", 2.0, {{1, "MCU", "ST", 1, 1.8, 2.0, 80, 110, 48}});
+  // Warnings alone fail the run only with --strict; an overdriven part is one, listed once
+  // for all the lines of its kind.
+  h.WriteDataFile("B.DAT", 2.0, {{1, "MCU", "ST", 1, 1.8, 2.0, 80, 110, 48}, {2, "RADIO", "NXP", 1, 1.8, 2.0, 20, 60, 32},
+                                 {3, "FLASH", "ISSI", 1, 1.9, 2.0, 2, 5, 8}});
   EXPECT_EQ(Run(kTree, {"--format", "json"}).code, 0);
   const BudgetResult strict = Run(kTree, {"--strict"});
   EXPECT_EQ(strict.code, 1);
   EXPECT_NE(strict.out.find("warning: a: vcc_mismatch: ASSIGNED Vcc 5.00 V of " + File("A.DAT") + " is not the rail's 3.00 V"),
             std::string::npos) << strict.out;
-  EXPECT_NE(strict.out.find("warning: b: overdriven: item 1 MCU: MAX Vcc 1.80 V is below the 2.00 V supply"),
+  EXPECT_NE(strict.out.find("warning: b: overdriven: item 1 MCU: MAX Vcc 1.80 V is below the 2.00 V supply it runs at "
+                            "(and 2 more lines)\n"),
             std::string::npos) << strict.out;
 }
 
