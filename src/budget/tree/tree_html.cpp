@@ -1,8 +1,8 @@
 // The html page: one self-contained file (its style inline, no script, no font
 // or image from anywhere), so it opens on a machine without a network. It holds
 // the tree's picture, the table of every node's figures (each cell's class is
-// the json key of its figure), the checks and a Pareto chart per rail that
-// DataFiles hang on.
+// the json key of its figure; the efficiency, in percent, is efficiency_pct),
+// the checks and a Pareto chart per rail that DataFiles hang on.
 #include "budget/tree/markup.h"
 #include "budget/tree/pareto_chart.h"
 #include "budget/tree/tree_report.h"
@@ -57,7 +57,7 @@ void NodeTable(std::string& h, const TreeRun& run) {
     }
     std::optional<double> efficiency;
     if (f.efficiency) efficiency = *f.efficiency * 100;
-    h += Cell("tj_c", f.tj, 1) + Cell("headroom_pct", f.headroomPct, 1) + Cell("efficiency", efficiency, 1) +
+    h += Cell("tj_c", f.tj, 1) + Cell("headroom_pct", f.headroomPct, 1) + Cell("efficiency_pct", efficiency, 1) +
          Cell("runtime_h_typ", f.runtimeTyp, 2) + Cell("runtime_h_required", f.runtimeReq, 2) + "</tr>\n";
   }
   h += "</tbody>\n</table>\n";

@@ -163,7 +163,7 @@ bool Reader::Load(const toml::table& t, TreeNode& node, const std::string& folde
   if (!current) {
     node.kind = TreeKind::DataFileLoad;
     if (node.maxCurrent) return Fail(*t.get("max"), "max goes with a fixed current, not with a datafile");
-    if (node.dataFile[0] != '/' && !folder.empty()) node.dataFile = folder + "/" + node.dataFile;
+    if (node.dataFile[0] != '/' && !folder.empty()) node.dataFile = (folder == "/" ? "" : folder) + "/" + node.dataFile;
     return true;
   }
   node.kind = TreeKind::CurrentLoad;
@@ -271,25 +271,29 @@ bool NoLoops(Reader& r, const PowerTree& tree) {
 
 // Puts the nodes in tree order and sets the children, a switch's and a load's voltage.
 void TreeOrder(PowerTree& tree) {
+  const size_t count = tree.nodes.size();
+  std::vector<std::vector<int>> below(count);  // by the file's order
+  for (size_t i = 0; i < count; ++i)
+    if (tree.nodes[i].parent >= 0) below[tree.nodes[i].parent].push_back(static_cast<int>(i));
   std::vector<TreeNode> ordered;
-  ordered.reserve(tree.nodes.size());
-  std::vector<int> newIndex(tree.nodes.size(), -1);
-  auto visit = [&](auto& self, int i, int parent) -> void {
-    newIndex[i] = static_cast<int>(ordered.size());
-    ordered.push_back(tree.nodes[i]);
+  ordered.reserve(count);
+  // Depth first without recursion: a stack of (node in the file's order, its new parent).
+  std::vector<std::pair<int, int>> stack;
+  for (size_t i = count; i-- > 0;)
+    if (tree.nodes[i].kind == TreeKind::Source) stack.push_back({static_cast<int>(i), -1});
+  while (!stack.empty()) {
+    const auto [i, parent] = stack.back();
+    stack.pop_back();
+    const int at = static_cast<int>(ordered.size());
+    ordered.push_back(std::move(tree.nodes[i]));
     TreeNode& n = ordered.back();
     n.parent = parent;
-    n.children.clear();
-    if (parent >= 0 && (IsLoad(n.kind) || n.kind == TreeKind::Switch)) n.voltage = ordered[parent].voltage;
-    const int self_at = newIndex[i];
-    for (size_t c = 0; c < tree.nodes.size(); ++c) {
-      if (tree.nodes[c].parent != i) continue;
-      ordered[self_at].children.push_back(static_cast<int>(ordered.size()));
-      self(self, static_cast<int>(c), self_at);
+    if (parent >= 0) {
+      ordered[parent].children.push_back(at);
+      if (IsLoad(n.kind) || n.kind == TreeKind::Switch) n.voltage = ordered[parent].voltage;
     }
-  };
-  for (size_t i = 0; i < tree.nodes.size(); ++i)
-    if (tree.nodes[i].kind == TreeKind::Source) visit(visit, static_cast<int>(i), -1);
+    for (size_t c = below[i].size(); c-- > 0;) stack.push_back({below[i][c], at});
+  }
   tree.nodes = std::move(ordered);
 }
 

@@ -10,10 +10,15 @@ namespace vlt {
 
 namespace {
 
-std::string Pad(std::string s, size_t width) {
-  // Names are UTF-8: count code points, not bytes.
+// The columns a UTF-8 text takes: its code points, not its bytes.
+size_t Shown(const std::string& s) {
   size_t shown = 0;
   for (unsigned char ch : s) shown += (ch & 0xC0) != 0x80;
+  return shown;
+}
+
+std::string Pad(std::string s, size_t width) {
+  const size_t shown = Shown(s);
   if (shown < width) s.append(width - shown, ' ');
   return s;
 }
@@ -44,7 +49,7 @@ std::string TreeText(const TreeRun& run) {
   const PowerTree& tree = run.tree;
   size_t nameWidth = 4;
   for (size_t k = 0; k < tree.nodes.size(); ++k)
-    nameWidth = std::max(nameWidth, Pad(tree.nodes[k].name, 0).size() + 2 * TreeDepth(tree, static_cast<int>(k)));
+    nameWidth = std::max(nameWidth, Shown(tree.nodes[k].name) + 2 * TreeDepth(tree, static_cast<int>(k)));
   nameWidth += 2;
   std::string out = "Power tree " + tree.path + ", ambient " + Num(tree.ambient, 0, 1) + " \u00B0C\n\n";
   out += Pad("NODE", nameWidth) + "KIND        VOLTS  CASE        I OUT A    I IN A   P OUT W    P IN W    LOSS W\n";
