@@ -43,7 +43,8 @@ grep -q 'error: usb_pd: over_limit' err.txt || fail "the limit is not on stderr:
 sed 's/from = "usb_pd"/from = "usb"/' POWER.toml >BAD.toml
 "$bin" tree BAD.toml -o bad.json 2>err.txt
 [ $? -eq 2 ] || fail "a name used but not defined does not exit 2"
-grep -q 'BAD.toml:13:8: "usb" is used but not defined' err.txt || fail "no line named: $(cat err.txt)"
+line=$(grep -n '^from = "usb"$' BAD.toml | head -1 | cut -d: -f1)
+grep -q "BAD.toml:$line:8: \"usb\" is used but not defined" err.txt || fail "line $line not named: $(cat err.txt)"
 [ ! -e bad.json ] || fail "bad.json written"
 
 # The Pareto chart of one DataFile: one bar per line, as XML.
