@@ -95,7 +95,7 @@ void LoadDataBase(CalcContext& c, DosFile& f) {
   OpenWindow(c.tk, win::kReadingDataBase);
   GotoXY(c.tk, 1, 2);
   Write(c.tk, "  Reading CHIP.BSE...");
-  ProgressBar bar{&c.tk, 22, 1, 2};
+  ProgressBar bar{&c.tk, 22, 1, 2, DosFileSize(f) - 1};
   rc = ReadList(f, db.list, DrawProgress, &bar);
   if (rc != dos::kOk) db.unreadable = true;  // the list stays as it was: never save over the file
   if (!IsBlank(db.list)) db.isEmpty = false;
