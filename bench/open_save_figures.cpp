@@ -36,10 +36,6 @@ struct CalcRun {
   }
 };
 
-void Keep(int& rc, int code) {
-  if (rc == dos::kOk) rc = code;
-}
-
 }  // namespace
 
 BENCH_FIGURES(OpenSaveFigures) {

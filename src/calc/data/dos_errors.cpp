@@ -33,7 +33,7 @@ const ReadErrorBox kReadErrorBoxes[] = {
     {win::kFileReadErrorMerge, false, " Error reading chip data file", " - not a DataBase file"},
     {win::kFileReadErrorMerge, false, " Error reading unrecognized file",
      " - cannot use this file for input"},
-    {win::kFileReadErrorDataBaseFile, false, " CHIP.BSE holds a DataFile, not a DataBase",
+    {win::kFileReadErrorChipBse, false, " CHIP.BSE holds a DataFile, not a DataBase",
      " - file left as it is; DataBase is empty", 15},
 };
 

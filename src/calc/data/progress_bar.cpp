@@ -29,7 +29,8 @@ void StartBar(ProgressBar& bar) {
 void TakeFramePause(ProgressBar& bar, int64_t recordIndex) {
   if (recordIndex < bar.nextFrame && recordIndex < bar.records - 1) return;
   bar.nextFrame += bar.frameRecords;
-  const int64_t owed = std::min(bar.paceMs, bar.recordPauseMs * (recordIndex + 1) + bar.drawPauseMs * recordIndex);
+  const int64_t atPace = bar.recordPauseMs * (recordIndex + 1) + bar.drawPauseMs * recordIndex;
+  const int64_t owed = std::min(bar.paceMs, atPace);
   const int64_t due = owed * kProgressPauseLimitMs / bar.paceMs;
   if (due <= bar.takenMs) return;
   Pause(*bar.tk->pf, static_cast<int>(due - bar.takenMs));

@@ -17,11 +17,14 @@ struct Progress : DataIoTest {
   // n records in the DataFile PARTS.DAT and in CHIP.BSE.
   void WriteFiles(int n) {
     std::vector<ChipLine> lines;
-    for (int i = 1; i <= n; ++i) lines.push_back({int16_t(i % 32767 + 1), "P" + std::to_string(i), "TI", 1, 7, 5, 2, 4, 14});
+    for (int i = 1; i <= n; ++i)
+      lines.push_back({int16_t(i % 32767 + 1), "P" + std::to_string(i), "TI", 1, 7, 5, 2, 4, 14});
     h.WriteDataFile("PARTS.DAT", 5, lines);
     h.WriteDataBase("CHIP.BSE", lines);
   }
-  int64_t PausedMs() const { return std::accumulate(con.pauses.begin(), con.pauses.end(), int64_t{0}); }
+  int64_t PausedMs() const {
+    return std::accumulate(con.pauses.begin(), con.pauses.end(), int64_t{0});
+  }
   // The bar's characters seen at (col, row) at the pauses, in the order they came.
   std::string BarSeen(int col, int row) const {
     std::string seen;
@@ -83,7 +86,8 @@ TEST_F(Progress, ALargeFilePausesAtMostTwoSecondsAndTheBarStillTurns) {
     ASSERT_GE(turn.size(), 8u) << DumpScreen(h.screen());
     const std::string cycle = "\\\xB3/\xC4";
     for (size_t i = 1; i + 1 < turn.size(); ++i)
-      ASSERT_EQ(cycle[(cycle.find(turn[i - 1]) + 1) % 4], turn[i]) << "pause " << i << " of " << turn.size();
+      ASSERT_EQ(cycle[(cycle.find(turn[i - 1]) + 1) % 4], turn[i]) << "pause " << i << " of "
+                                                                   << turn.size();
   }
   EXPECT_EQ(h.ReadBytes("PARTS.DAT").size(), h.ReadBytes("OUT.DAT").size());
 }
