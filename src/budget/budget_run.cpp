@@ -8,6 +8,8 @@
 #include "budget/budget_report.h"
 #include "budget/command_line.h"
 #include "budget/record_export.h"
+#include "budget/tree/pareto_chart.h"
+#include "budget/tree/tree_run.h"
 #include "platform/number_format.h"
 
 namespace vlt {
@@ -36,6 +38,7 @@ int RunFigures(BudgetContext& c) {
   const OutputFormat format = c.opt.format;
   const std::string text = format == OutputFormat::Json  ? BudgetJson(c)
                            : format == OutputFormat::Csv ? BudgetCsv(c)
+                           : format == OutputFormat::Svg ? BudgetParetoSvg(c)
                                                          : BudgetText(c);
   std::string reason;
   if (!DeliverOutput(c, text, reason)) {
@@ -52,8 +55,8 @@ int RunFigures(BudgetContext& c) {
              FormatFixed(v.limit, 0, 3) + " " + v.unit + " by " + FormatFixed(v.value - v.limit, 0, 6) + " " +
              v.unit + "\n";
   }
-  // The csv has no place for the checks: they go to stderr.
-  if (format == OutputFormat::Csv)
+  // The csv and the chart have no place for the checks: they go to stderr.
+  if (format == OutputFormat::Csv || format == OutputFormat::Svg)
     for (const BudgetCheck& k : c.fig.checks) c.err += "vlt-budget: check: " + CheckLine(k) + "\n";
   if (c.opt.strict && !c.fig.checks.empty()) {
     over = true;
@@ -69,6 +72,7 @@ int RunBudget(BudgetContext& c, const std::vector<std::string>& args) {
   if (parsed >= 0) return parsed;
   if (c.opt.command == "import") return RunImport(c);
   if (c.opt.command == "export") return RunExport(c);
+  if (c.opt.command == "tree") return RunTree(c);
   return RunFigures(c);
 }
 

@@ -17,11 +17,12 @@ namespace {
 constexpr const char* kVersion = "vlt-budget 1.0";
 
 const std::map<std::string, OutputFormat> kFormats = {
-    {"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
+    {"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json},
+    {"svg", OutputFormat::Svg},   {"html", OutputFormat::Html}};
 
 // The names --format takes, as given: its value is one of them, in any case.
 struct FormatNames {
-  std::string budget, exported;
+  std::string budget, exported, tree;
 };
 
 // A number of volts, amperes or watts: finite, not negative (or above 0), and within what
@@ -43,8 +44,8 @@ void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
   auto* vcc = app.add_option("--vcc", o.vcc, "supply voltage (V): the common Vcc of two files")
                   ->check(Quantity(false))
                   ->type_name("V");
-  app.add_option("--format", formats.budget, "text (default), csv or json")
-      ->transform(CLI::IsMember({"text", "csv", "json"}, CLI::ignore_case))
+  app.add_option("--format", formats.budget, "text (default), csv, json or svg (the Pareto chart of the lines)")
+      ->transform(CLI::IsMember({"text", "csv", "json", "svg"}, CLI::ignore_case))
       ->type_name("FORMAT");
   app.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
   app.add_flag("--rails", o.rails, "each file is a supply rail at its own ASSIGNED Vcc")->excludes(vcc);
@@ -80,6 +81,15 @@ void ExportOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
   sub.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
 }
 
+void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
+  sub.add_option("file", o.files, "the power tree: sources, converters and loads")->required()->expected(1)->type_name("POWER.toml");
+  sub.add_option("--format", formats.tree, "text (default), json, svg (the tree's picture) or html (one page)")
+      ->transform(CLI::IsMember({"text", "json", "svg", "html"}, CLI::ignore_case))
+      ->type_name("FORMAT");
+  sub.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  sub.add_flag("--strict", o.strict, "exit 1 also when a warning is listed");
+}
+
 // The checks CLI11 cannot express; an empty text when the options go together.
 std::string UsageProblem(const BudgetOptions& o) {
   if (!o.command.empty()) return "";
@@ -106,6 +116,8 @@ int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args) {
   ImportOptionsOf(*import, o);
   CLI::App* exportCmd = app.add_subcommand("export", "write the records of a DataFile as csv or json");
   ExportOptionsOf(*exportCmd, o, formats);
+  CLI::App* tree = app.add_subcommand("tree", "the figures and picture of a power tree (TOML)");
+  TreeOptionsOf(*tree, o, formats);
   app.require_subcommand(0, 1);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -120,7 +132,8 @@ int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args) {
   }
   if (import->parsed()) o.command = "import";
   if (exportCmd->parsed()) o.command = "export";
-  const std::string& name = exportCmd->parsed() ? formats.exported : formats.budget;
+  if (tree->parsed()) o.command = "tree";
+  const std::string& name = exportCmd->parsed() ? formats.exported : tree->parsed() ? formats.tree : formats.budget;
   o.format = name.empty() ? (exportCmd->parsed() ? OutputFormat::Json : OutputFormat::Text) : kFormats.at(name);
   const std::string problem = UsageProblem(o);
   if (!problem.empty()) {

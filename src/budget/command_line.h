@@ -1,8 +1,9 @@
 // vlt-budget's command line, read with CLI11:
-//   vlt-budget FILE.DAT [FILE2.DAT] [--vcc V] [--format text|csv|json] [-o OUT] [--rails]
+//   vlt-budget FILE.DAT [FILE2.DAT] [--vcc V] [--format text|csv|json|svg] [-o OUT] [--rails]
 //              [--supply-current A] [--vin V] [--limit-current A] [--limit-power W] [--strict]
 //   vlt-budget import BOM.csv --db CHIP.BSE -o DESIGN.DAT --vcc V [--field MPN] [--force]
 //   vlt-budget export FILE.DAT [--format csv|json] [-o OUT]
+//   vlt-budget tree POWER.toml [--format text|json|svg|html] [-o OUT] [--strict]
 #pragma once
 #include <string>
 #include <vector>

@@ -103,6 +103,42 @@ TEST_F(OpenInput, UnreadableChipBseIsReportedAndNeverWrittenOver) {
   EXPECT_TRUE(std::filesystem::is_directory(h.dir.File("CHIP.BSE")));
 }
 
+// Only a DataFile's header is refused: a DataBase's, or one of neither kind (an older
+// DataBase may carry none), is read over as it stands.
+TEST_F(OpenInput, ChipBseHoldingADataFileIsKeptAndTheDataBaseStartsEmpty) {
+  h.WriteDataFile("PARTS.DAT", 5, kTwoChips);
+  const std::string dataFile = h.ReadBytes("PARTS.DAT");
+  WriteBase(3);
+  const std::string dataBase = h.ReadBytes("CHIP.BSE");
+  const struct {
+    const char* name;
+    std::string bytes;
+    int64_t nodes;  // of the DataBase list after the load
+  } cases[] = {
+      {"a DataBase", dataBase, 3},
+      {"no header", std::string(2, '\0') + std::string(15, ' ') + dataBase.substr(17), 3},
+      {"a DataFile", dataFile, 1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    con.snapshots.clear();
+    con.pauseSnapshots.clear();
+    c().data.dataBase = FileState{};
+    c().data.dataBase.list = CreateEmptyList(FileKind::DataBase);
+    WriteRaw("CHIP.BSE", k.bytes);
+    const bool refused = k.nodes == 1;
+    if (refused) con.Key(' ');               // the FILE READ ERROR box
+    con.Key(key::kEsc), con.Key(key::kEsc);  // abort at the first name
+    ASSERT_TRUE(Init());
+    EXPECT_EQ(k.nodes, CountNodes(c().data.dataBase.list));
+    EXPECT_EQ(refused, c().data.dataBase.isEmpty);
+    EXPECT_EQ(refused, c().data.dataBase.unreadable);
+    EXPECT_EQ(refused, Seen(19, 16, " CHIP.BSE holds a DataFile, not a DataBase") != nullptr);
+    EXPECT_EQ(!refused, SeenAnywhere("  Reading CHIP.BSE...") != nullptr);
+    EXPECT_EQ(k.bytes, h.ReadBytes("CHIP.BSE"));
+  }
+}
+
 TEST_F(OpenInput, ChipBseWithoutReadPermissionIsUnreadable) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
   WriteBase(2);
@@ -248,6 +284,7 @@ TEST_F(OpenInput, NewFileTakesANonZeroAssignedVccIntoItsHeader) {
   con.Key(key::kEnter);             // create it: Enter counts as yes
   con.Type("0\r");                  // refused with a beep
   con.Type("1x\r");                 // PROMPT ERROR
+  con.Type("100000\r");             // too large for the Vcc cells: a beep
   con.Ext(key::kF1), con.Key(' ');  // help topic, then a beep
   con.Key(key::kEsc);               // does not leave; a beep
   con.Type("5.5\r");
@@ -258,7 +295,7 @@ TEST_F(OpenInput, NewFileTakesANonZeroAssignedVccIntoItsHeader) {
   EXPECT_SEEN(23, 13, " ERROR reading alphabetic character");
   EXPECT_NE(nullptr, SeenAnywhere(" HELP! "));
   EXPECT_NE(nullptr, SeenAnywhere(" File created and closed"));
-  EXPECT_EQ(3, Tones(500));
+  EXPECT_EQ(4, Tones(500));
   std::string bytes = h.ReadBytes("NEW.DAT");
   ASSERT_EQ(65u, bytes.size());
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(kDataFileSignature), 15), bytes.substr(2, 15));
