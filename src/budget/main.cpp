@@ -2,8 +2,10 @@
 #include <cstdio>
 
 #include "budget/budget_context.h"
+#include "platform/dos.h"
 
 int main(int argc, char** argv) {
+  vlt::IgnoreFileSizeSignal();  // past ulimit -f a write fails and is reported
   vlt::BudgetContext c;
   const int code = vlt::RunBudget(c, std::vector<std::string>(argv + 1, argv + argc));
   const bool written = std::fwrite(c.out.data(), 1, c.out.size(), stdout) == c.out.size() && std::fflush(stdout) == 0;

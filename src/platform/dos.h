@@ -28,6 +28,7 @@ constexpr int kAccessDenied = 5;
 constexpr int kNotEnoughMemory = 8;
 constexpr int kInvalidFormat = 11;
 constexpr int kInvalidDrive = 15;
+constexpr int kSharingViolation = 32;
 constexpr int kReadPastEnd = 100;
 constexpr int kDiskFull = 101;
 constexpr int kWriteProtected = 150;
@@ -38,6 +39,8 @@ struct Dos {
   std::map<std::string, std::string> env;  // the process environment (tests set their own)
   std::string hostCwd;                     // host directory that is the DOS current directory
   std::string programHostPath;             // host path of the running executable
+  // Files held locked for writing (DosLockFile): full DOS name -> descriptor of the lock.
+  std::map<std::string, int> locks;
 };
 
 // A Dos from the real process environment, working directory and executable.
@@ -83,7 +86,12 @@ struct DosFileState {
   int64_t quota = -1;     // largest size in bytes the file may reach, -1 = unlimited
   int64_t size = 0;       // current size in bytes
   std::string hostPath;   // the target file
-  std::string tempPath;   // the temporary file while creating
+  std::string tempPath;   // the temporary file while creating ("" while it has no name)
+  // The entry of Dos::locks that holds the target's lock while creating: the new file
+  // takes it over; one taken for the write alone (lockForWrite) goes at close.
+  std::map<std::string, int>* lockTable = nullptr;
+  std::string lockName;
+  bool lockForWrite = false;
   unsigned perms = 0644;  // permissions a created file gets
   bool stampSet = false;  // DosSetFTime was called: stamp goes on the file at close
   uint32_t stamp = 0;
@@ -150,6 +158,23 @@ int DosCopyMode(Dos& d, const std::string& from, const std::string& to);
 // untouched and no temporary file is left; a DOS code (100 when the bytes would not lie
 // inside the file, 101 when the disk is full).
 int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n);
+
+// --- Sharing and interrupted writes ---
+// Takes the advisory lock of an existing file for as long as the program keeps it open
+// for writing (flock, which NFS and SMB mounts pass on): 0, 32 (sharing violation) when
+// another program holds it, or the DOS code of the failed open. Taking a lock this
+// program holds already is 0. A file created over a file locked here takes the lock
+// along when it replaces it. A file created over a file that another program holds
+// locked is refused with 32.
+int DosLockFile(Dos& d, const std::string& name);
+// Lets other programs lock the file again.
+void DosUnlockFile(Dos& d, const std::string& name);
+// Removes the temporary files of writes not finished, for a program about to end by
+// a signal (safe inside a signal handler).
+void DosRemoveUnfinishedTemporaries();
+// Lets a write past the file size limit (ulimit -f) fail as a full disk (101) instead of
+// ending the program: called at start-up (DosFromProcess) and by every open for writing.
+void IgnoreFileSizeSignal();
 
 // --- Directories, find-first ---
 struct DosFindInfo {

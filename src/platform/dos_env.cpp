@@ -49,6 +49,7 @@ static std::string OwnHostPath(const char* argv0, const std::string& cwd) {
 }
 
 Dos DosFromProcess(const char* argv0) {
+  IgnoreFileSizeSignal();
   Dos d;
   for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
     const char* eq = std::strchr(*e, '=');

@@ -7,13 +7,16 @@
 // that moves many records copies each once. The size is tracked in
 // the DosFile, so the end-of-file test and the size are free.
 //
-// A created file is written to a hidden temporary file in the target's
-// directory; DosClose flushes and syncs it and renames it over the target, so
-// the old file stays whole until the new one is complete. The first write
+// A created file is written to a temporary file in the target's directory
+// (see dos_temporary.cpp); DosClose flushes and syncs it and puts it in the
+// target's place, so the old file stays whole until the new one is complete.
+// While it is written the target is held locked, and a lock this program held
+// on the old file passes to the new one. The first write
 // error sticks: it is returned by the failing write, by every later write and
 // by DosClose, which then removes the temporary file. A drive's free-space
 // figure limits how large a file may grow (disk full, 101).
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +92,8 @@ int ReadAt(int fd, void* out, size_t n, int64_t pos) {
 int OpenHost(const std::string& host, int recSize, bool write, int64_t freeLimit, DosFile& f) {
   f = DosFile{};
   if (recSize <= 0) return dos::kAccessDenied;
+  if (write) IgnoreFileSizeSignal();
+  dosi::RemoveStaleTemporaries(host);
   // Without blocking, so a named pipe or a device cannot hold the program inside open();
   // anything but a regular file is refused below. For a regular file the flag is moot.
   int fd = open(host.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -122,54 +127,75 @@ int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFi
 // Starts the atomic write of a host file: a temporary file beside it, with the
 // permissions of the file it will replace; a DOS code.
 int CreateHost(const std::string& host, int recSize, int64_t quota, DosFile& f) {
-  f = DosFile{};
   if (recSize <= 0) return dos::kAccessDenied;
+  IgnoreFileSizeSignal();
   unsigned perms = 0644;
   struct stat st;
   if (stat(host.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode) || access(host.c_str(), W_OK) != 0) return dos::kAccessDenied;
     perms = st.st_mode & 07777;
   }
-  size_t slash = host.rfind('/');
-  std::string dir = slash == std::string::npos ? std::string() : host.substr(0, slash + 1);
-  std::string temp = dir + "." + host.substr(slash + 1) + ".XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return dosi::ErrnoToDos(errno);
-  if (fchmod(fd, perms) != 0) {
-    int e = errno;
-    close(fd);
-    unlink(temp.c_str());
-    return dosi::ErrnoToDos(e);
-  }
-  f.fd = fd;
+  dosi::RemoveStaleTemporaries(host);
+  dosi::TempFile temp;
+  int r = dosi::OpenTemporary(host, perms, temp);
+  if (r != dos::kOk) return r;
+  f.fd = temp.fd;
   f.recSize = recSize;
   f.creating = true;
   f.writable = true;
   f.hostPath = host;
-  f.tempPath = temp;
+  f.tempPath = temp.path;
   f.perms = perms;
   f.quota = quota;
   f.buf.resize(kBufferSize);
   return dos::kOk;
 }
 
+// Puts the finished temporary file in the target's place; a DOS code. The new file is
+// locked before it appears under the target's name, and a lock of this program on the
+// old file passes to it.
+int Commit(DosFileState& f) {
+  flock(f.fd, LOCK_EX | LOCK_NB);
+  dosi::TempFile temp{f.fd, f.tempPath};
+  int r = dosi::CommitTemporary(temp, f.hostPath);
+  f.tempPath.clear();
+  if (r != dos::kOk) return r;
+  if (f.lockTable != nullptr) {
+    auto held = f.lockTable->find(f.lockName);
+    if (held != f.lockTable->end()) {
+      if (held->second >= 0) close(held->second);
+      held->second = std::exchange(f.fd, -1);
+    }
+  }
+  return dos::kOk;
+}
+
 // Closes an open file without committing it; a temporary file of a create goes.
 void Abandon(DosFileState& f) {
+  dosi::DropTargetLock(f);
   if (f.fd < 0) return;
-  close(f.fd);
-  if (f.creating) unlink(f.tempPath.c_str());
+  dosi::TempFile temp{f.fd, f.creating ? f.tempPath : std::string()};
+  if (f.creating) {
+    dosi::DiscardTemporary(temp);
+  } else {
+    close(f.fd);
+  }
   f.fd = -1;
 }
 
 }  // namespace
 
-DosFile::DosFile(DosFile&& other) noexcept : DosFileState(std::move(other)) { other.fd = -1; }
+DosFile::DosFile(DosFile&& other) noexcept : DosFileState(std::move(other)) {
+  other.fd = -1;
+  other.lockTable = nullptr;
+}
 
 DosFile& DosFile::operator=(DosFile&& other) noexcept {
   if (this != &other) {
     Abandon(*this);
     DosFileState::operator=(std::move(other));
     other.fd = -1;
+    other.lockTable = nullptr;
   }
   return *this;
 }
@@ -192,7 +218,10 @@ int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f) {
   int r = dosi::LocateName(d, name, true, true, dr, host);
   if (r != dos::kOk) return r;
   if (host == dr.root) return dos::kAccessDenied;
-  return CreateHost(host, recSize, dr.freeLimit, f);
+  r = dosi::LockTarget(d, host, f);
+  if (r == dos::kOk) r = CreateHost(host, recSize, dr.freeLimit, f);
+  if (r != dos::kOk) dosi::DropTargetLock(f);
+  return r;
 }
 
 int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f) {
@@ -205,6 +234,7 @@ bool HostSameFile(const std::string& a, const std::string& b) {
 }
 
 int HostCreate(const std::string& hostPath, int recSize, DosFile& f) {
+  f = DosFile{};
   if (hostPath.empty() || hostPath.back() == '/') return dos::kAccessDenied;
   return CreateHost(hostPath, recSize, -1, f);
 }
@@ -340,21 +370,18 @@ int DosClose(DosFile& f) {
   int r = Flush(f);
   if (r != dos::kOk) NoteError(f, r);
   if (f.stampSet && f.error == dos::kOk) NoteError(f, dosi::ApplyStamp(f.fd, f.stamp));
-  if (f.creating && f.error == dos::kOk && fsync(f.fd) != 0) NoteError(f, dosi::WriteErrnoToDos(errno));
-  if (close(std::exchange(f.fd, -1)) != 0 && f.creating) NoteError(f, dosi::WriteErrnoToDos(errno));
-  if (f.creating && f.error == dos::kOk && rename(f.tempPath.c_str(), f.hostPath.c_str()) != 0)
-    NoteError(f, dosi::ErrnoToDos(errno));
-  if (f.creating && f.error != dos::kOk) unlink(f.tempPath.c_str());
-  if (f.creating && f.error == dos::kOk) {
-    std::string dir = f.hostPath.substr(0, f.hostPath.rfind('/') + 1);
-    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-      fsync(dfd);
-      close(dfd);
-    }
+  if (!f.creating) {
+    close(std::exchange(f.fd, -1));
+  } else {
+    if (f.error == dos::kOk && fsync(f.fd) != 0) NoteError(f, dosi::WriteErrnoToDos(errno));
+    if (f.error == dos::kOk) NoteError(f, Commit(f));
+    if (f.error == dos::kOk) dosi::SyncDirectory(f.hostPath);
+    // The descriptor goes unless a lock kept it; after a failure the temporary file too.
+    dosi::TempFile temp{std::exchange(f.fd, -1), f.tempPath};
+    dosi::DiscardTemporary(temp);
   }
   int result = f.error;
-  f = DosFile{};
+  f = DosFile{};  // drops the old file's lock, if this program held one only for the write
   return result;
 }
 

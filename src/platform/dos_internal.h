@@ -56,6 +56,35 @@ std::vector<std::string> SplitAt(const std::string& s, const char* seps);
 std::string Upper(std::string s);
 // Lexically cleaned absolute host path ("." and ".." folded, no double slashes).
 std::string CleanHostPath(const std::string& path);
+// A temporary file of a complete-or-nothing write: fd open for reading and writing;
+// path empty while the file has no name (see dos_temporary.cpp).
+struct TempFile {
+  int fd = -1;
+  std::string path;
+};
+// Starts a temporary file in the directory of target with the given permissions; a DOS code.
+int OpenTemporary(const std::string& target, unsigned perms, TempFile& t);
+// Puts the temporary file in the place of target (t.fd stays open); a DOS code. On
+// failure no name of it is left.
+int CommitTemporary(TempFile& t, const std::string& target);
+// Closes the temporary file and removes any name it has.
+void DiscardTemporary(TempFile& t);
+// Syncs the directory that holds a host path, so a rename in it is on the disk.
+void SyncDirectory(const std::string& host);
+// Removes the hidden temporary files of target that an ended program left behind.
+void RemoveStaleTemporaries(const std::string& target);
+// Opens a host file and takes its advisory lock without waiting: 0 with fd holding the
+// lock (fd -1 when the file system keeps no locks), 32 when another program holds it,
+// or the DOS code of the failed open.
+int LockHostFile(const std::string& host, int& fd);
+// Before a file at host is created over: notes in f this program's lock of it for the
+// hand-over, or takes its lock for the time of the write (a file of the same name
+// created while this one is written, by a signal's save, finds it as this program's);
+// 32 when another program holds it.
+int LockTarget(Dos& d, const std::string& host, DosFileState& f);
+// Lets go of a lock LockTarget took for the write alone.
+void DropTargetLock(DosFileState& f);
+
 // DOS code for an errno of an open, create, delete or directory call.
 int ErrnoToDos(int e);
 // DOS code for an errno of a write, flush or close.

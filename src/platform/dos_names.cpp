@@ -14,6 +14,7 @@
 // elsewhere), the current directory is C:\. There is one current directory:
 // "D:NAME" on a drive other than the default one is taken from D:'s root.
 #include <dirent.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <climits>
@@ -154,6 +155,13 @@ int LocateName(const Dos& d, const std::string& name, bool forWrite, bool forCre
   dr = DriveInfo(d, n.drive);
   if (dr.status != dos::kOk) return dr.status;
   if (forWrite && dr.readOnly) return dos::kWriteProtected;
+  // The program's own DOS name is the file that runs, not another spelling of it
+  // ("vlt" beside "VLT") that a case-insensitive walk might meet first.
+  if (!d.programHostPath.empty() && FormatName(n) == HostToDos(d, d.programHostPath) &&
+      access(d.programHostPath.c_str(), F_OK) == 0) {
+    host = d.programHostPath;
+    return dos::kOk;
+  }
   return ResolveName(d, n, host, forCreate);
 }
 

@@ -1,9 +1,13 @@
 // Patching a file by rename. The copy is made in the file's own directory
-// (so the rename stays on one file system), gets the file's mode and owner
+// (so the rename stays on one file system), without a name until it replaces
+// the file where the file system allows; it gets the file's mode and owner
 // first, then its bytes, the patch and, last, the file's access and
 // modification times to the nanosecond; it is synced before the rename and
-// the directory after it.
+// the directory after it. A file without any write permission is
+// write-protected (150), and one that another program is patching or holds
+// open for writing is a sharing violation (32).
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,15 +62,6 @@ int FillCopy(int src, int tmp, const struct stat& st, int64_t offset, const void
   return dos::kOk;
 }
 
-// Syncs the directory that holds a host path, so the rename is on the disk.
-void SyncDirectory(const std::string& host) {
-  const std::string dir = host.substr(0, host.rfind('/') + 1);
-  int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd < 0) return;
-  fsync(dfd);
-  close(dfd);
-}
-
 }  // namespace
 
 int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n) {
@@ -74,35 +69,40 @@ int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* by
   std::string host;
   int r = dosi::LocateName(d, name, true, false, dr, host);
   if (r != dos::kOk) return r;
-  int src = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  IgnoreFileSizeSignal();
+  dosi::RemoveStaleTemporaries(host);
+  // The file's lock keeps two programs from patching it at once (each would lose the
+  // other's change); the same descriptor is the copy's source.
+  int src = -1;
+  r = dosi::LockHostFile(host, src);
+  if (r != dos::kOk) return r;
+  if (src < 0) src = open(host.c_str(), O_RDONLY | O_CLOEXEC);
   if (src < 0) return dosi::ErrnoToDos(errno);
   struct stat st;
   if (fstat(src, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(src);
     return dos::kAccessDenied;
   }
+  // A file nobody may write is write-protected, even for a program that could replace it.
+  if ((st.st_mode & 0222) == 0 || access(host.c_str(), W_OK) != 0) {
+    close(src);
+    return dos::kWriteProtected;
+  }
   if (offset < 0 || offset + static_cast<int64_t>(n) > st.st_size) {
     close(src);
     return dos::kReadPastEnd;
   }
-  const size_t slash = host.rfind('/');
-  std::string temp = host.substr(0, slash + 1) + "." + host.substr(slash + 1) + ".XXXXXX";
-  int tmp = mkostemp(temp.data(), O_CLOEXEC);
-  if (tmp < 0) {
-    int e = errno;
-    close(src);
-    return dosi::ErrnoToDos(e);
+  dosi::TempFile tmp;
+  r = dosi::OpenTemporary(host, st.st_mode & 07777, tmp);
+  if (r == dos::kOk) r = FillCopy(src, tmp.fd, st, offset, bytes, n);
+  if (r == dos::kOk) {
+    flock(tmp.fd, LOCK_EX | LOCK_NB);  // locked before it takes the file's name
+    r = dosi::CommitTemporary(tmp, host);
   }
-  r = FillCopy(src, tmp, st, offset, bytes, n);
+  if (r == dos::kOk) dosi::SyncDirectory(host);
+  dosi::DiscardTemporary(tmp);
   close(src);
-  if (close(tmp) != 0 && r == dos::kOk) r = dosi::WriteErrnoToDos(errno);
-  if (r == dos::kOk && rename(temp.c_str(), host.c_str()) != 0) r = dosi::ErrnoToDos(errno);
-  if (r != dos::kOk) {
-    unlink(temp.c_str());
-    return r;
-  }
-  SyncDirectory(host);
-  return dos::kOk;
+  return r;
 }
 
 }  // namespace vlt

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/dos.h"
 #include "platform/tty_restore.h"
 
 namespace vlt {
@@ -40,6 +41,7 @@ void ForwardSignal(int sig) {
 // Restores the terminal after a crash; the default action follows (SA_RESETHAND).
 void CrashSignal(int sig) {
   RestoreTerminal();
+  DosRemoveUnfinishedTemporaries();
   raise(sig);
 }
 
@@ -108,6 +110,7 @@ int TakeSignal() {
 bool EndsProgram(int sig) { return sig == SIGTERM || sig == SIGHUP || sig == SIGINT || sig == SIGQUIT; }
 
 void ReraiseSignal(int sig) {
+  DosRemoveUnfinishedTemporaries();
   SetDefault(sig);
   Unblock(sig);
   raise(sig);

@@ -5,8 +5,8 @@
 //   SIGTSTP / SIGCONT               suspend (terminal restored) / resume: repaint
 //   SIGTERM SIGHUP SIGINT SIGQUIT   restore the terminal, then end by the same signal
 // The crash signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS) restore
-// the terminal right in the handler and are raised again with their default
-// action.
+// the terminal right in the handler, remove the temporary files of unfinished
+// writes and are raised again with their default action.
 #pragma once
 
 namespace vlt {
@@ -21,7 +21,7 @@ int SignalPipeFd();
 int TakeSignal();
 // True for the signals that end the program (after the terminal is restored).
 bool EndsProgram(int sig);
-// Ends the process by sig with its default action.
+// Ends the process by sig with its default action, unfinished temporary files removed.
 [[noreturn]] void ReraiseSignal(int sig);
 // Stops the process as SIGTSTP's default action does; returns when it is continued.
 void StopForSuspend();

@@ -59,6 +59,7 @@ constexpr WindowSpec kNotAValidFilename{29, 0, 24, 6, box_scheme::Error, " ERROR
 constexpr WindowSpec kNotEnoughDiskSpace{25, 0, 32, 7, box_scheme::Error, " I/O ERROR ", 0};
 constexpr WindowSpec kWriteProtected{27, 0, 28, 8, box_scheme::Error, " I/O ERROR ", 0};
 constexpr WindowSpec kDriveNotReady{27, 0, 28, 8, box_scheme::Error, " I/O ERROR ", 0};
+constexpr WindowSpec kSharingViolation{27, 0, 28, 8, box_scheme::Error, " I/O ERROR ", 0};
 }  // namespace win
 
 }  // namespace vlt

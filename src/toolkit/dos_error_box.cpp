@@ -1,6 +1,7 @@
 // The DOS error boxes as a table: a result code picks one row (position,
 // size, title, texts, how it ends); codes without a row show nothing.
-// Write-protection and a drive that is not ready ask Abort or Retry; the
+// Write-protection, a drive that is not ready and a file that another program
+// holds open for writing (a sharing violation) ask Abort or Retry; the
 // others wait for a key. The disk-full row exists only for programs whose
 // style asks for it; it rings the bell before its texts and shows its
 // "Hit any key..." in white.
@@ -42,6 +43,12 @@ const DosErrorBox kDosErrorBoxes[] = {
      9,
      nullptr,
      true},
+    {32,
+     win::kSharingViolation,
+     {" Sharing violation,", " file in use elsewhere", ""},
+     0,
+     "  (A)bort, (R)etry? >",
+     false},
     {150,
      win::kWriteProtected,
      {" Disk is write-protected,", " Remove tab and proceed", ""},

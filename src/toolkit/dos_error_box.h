@@ -16,7 +16,7 @@ struct DosErrorStyle {
 };
 
 // Shows the box of a DOS result code at screen row `row` in a program's style; true when
-// the user answered Retry (only 150 and 152 ask). Codes without a box show nothing.
+// the user answered Retry (only 32, 150 and 152 ask). Codes without a box show nothing.
 bool ShowDosErrorBox(Toolkit& tk, const DosErrorStyle& style, int code, int row);
 
 // A program's ReportDosError.

@@ -23,15 +23,6 @@ choose() {
   send -l "$1"
   send Enter
 }
-# Waits (at most 10 s) until the screen no longer shows the text.
-wait_gone() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    screen_text | grep -qF -- "$1" || return 0
-    sleep 0.05
-  done
-  fail "the screen still shows '$1'"
-}
 # Starts the copy and loads SAMPLE.DAT.
 start_program() {
   start "cd '$dir' && VLT_PACE=0 ./vlt; echo \"EXIT=\$?\"; sleep 30" || fail "tmux did not start"

@@ -2,7 +2,9 @@
 # Signals in a real terminal: SIGTERM, SIGHUP and SIGINT at the main menu end
 # the calculator with the terminal restored (the shell it ran from echoes and
 # edits its line again) and the files on disk whole; SIGTSTP suspends it to
-# the shell and SIGCONT (through fg) brings its screen back.
+# the shell and SIGCONT (through fg) brings its screen back. A SIGTERM or
+# SIGHUP in the middle of saving a DataFile of a few thousand records leaves
+# the old or the new file whole and no temporary file, in 50 runs.
 # Usage: bash signals.sh <vlt> <instal>
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"
@@ -129,5 +131,56 @@ send Enter
 exit_status
 wait_for "EXIT=0"
 check_shell
+
+# A signal in the middle of a save: a DataFile of 2000 records is resequenced and written
+# back with the progress bar's pauses, and SIGTERM or SIGHUP comes at a random moment of
+# the write. Five calculators run at once, each in a directory of its own.
+python3 - "$(dirname "$0")" "$work/" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from records import data_file
+rows = [(2000 - i, "P%05d" % i, "TI", 1, 18, 5, 3, 6, 8) for i in range(2000)]
+open(sys.argv[2] + "BIG.DAT", "wb").write(data_file(5, rows))
+PY
+# Runs the calculator on BIG.DAT in directory $1 and resequences it; $2 is the signal to
+# send while the file is written, or "none" to let the save finish and leave with 0.
+save_run() {
+  local d=$1 sig=$2
+  mkdir -p "$d"
+  cp "$work/BIG.DAT" "$src/CHIP.BSE" "$d/"
+  start "cd '$d' && VLT_PACE=0.5 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+  wait_for "Input Filename 1  >"
+  send -l "big"
+  send Enter
+  wait_for "Input Filename 2  >"
+  send Enter
+  wait_for " ACTION? "
+  send -l "4"
+  send Enter
+  wait_for "Hit any key"
+  send " "
+  wait_for "Writing to disk..."
+  if [ "$sig" = none ]; then
+    wait_for "-updated and closed"
+    send -l "0"
+    send Enter
+    wait_for "EXIT=0"
+    return
+  fi
+  sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
+  kill -s "$sig" "$(pgrep -P "$(pane_format '#{pane_pid}')" -x "$(basename "$vlt")")"
+  wait_for "EXIT=$((128 + $(kill -l "$sig")))"
+  if ! cmp -s "$d/BIG.DAT" "$work/BIG.DAT" && ! cmp -s "$d/BIG.DAT" "$work/NEW.DAT"; then
+    fail "BIG.DAT is neither the old nor the new file after SIG$sig"
+  fi
+  [ -z "$(ls -A "$d" | grep '^\.')" ] || fail "a temporary file was left after SIG$sig: $(ls -A "$d")"
+  T kill-session -t "$SESSION"
+}
+save_run "$work/reference" none
+cp "$work/reference/BIG.DAT" "$work/NEW.DAT"
+cmp -s "$work/NEW.DAT" "$work/BIG.DAT" && fail "resequencing did not change BIG.DAT"
+# Even runs end by SIGTERM, odd ones by SIGHUP.
+signal_save() { save_run "$work/save$1" "$([ $(($1 % 2)) = 0 ] && echo TERM || echo HUP)"; }
+run_in_batches signal_save 50
 
 echo "PASS"

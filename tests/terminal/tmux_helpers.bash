@@ -59,6 +59,16 @@ wait_for() {
   fail "the screen never showed '$1'"
 }
 
+# Waits (at most 10 s) until the screen no longer shows the text.
+wait_gone() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    screen_text | grep -qF -- "$1" || return 0
+    sleep 0.05
+  done
+  fail "the screen still shows '$1'"
+}
+
 # Waits (at most 10 s) until a screen line is exactly the text (trailing blanks aside).
 wait_line() {
   local i
@@ -83,6 +93,22 @@ wait_end() {
     sleep 0.05
   done
   fail "the program did not end (pane $out)"
+}
+
+# Runs "$1 <index>" for the indexes 0 to $2 - 1, five at once, each in a session of its
+# own; the first failure's report ends the test.
+run_in_batches() {
+  local fn=$1 runs=$2 i k
+  for ((i = 0; i < runs; i += 5)); do
+    for ((k = i; k < i + 5 && k < runs; k++)); do
+      STARTED=$((1000 + k))
+      "$fn" "$k" >"$WORK/batch$k.log" &
+    done
+    wait
+    for ((k = i; k < i + 5 && k < runs; k++)); do
+      [ -s "$WORK/batch$k.log" ] && { cat "$WORK/batch$k.log"; exit 1; }
+    done
+  done
 }
 
 # Checks that a value is what it must be.

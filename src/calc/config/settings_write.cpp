@@ -4,7 +4,8 @@
 // new BlockPosition, and when the marker was found the whole block, with it,
 // is written over the file's copy by patching a copy of the file and renaming
 // it over the executable (a running program cannot be opened for writing),
-// which keeps the file's date and time. Any failure leaves the file as it was.
+// which keeps the file's date and time. Any failure leaves the file as it was,
+// and the user is told that the settings hold for this run only.
 #include "calc/config/settings.h"
 
 #include <string>
@@ -14,6 +15,8 @@
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
 #include "scramble/block_search.h"
+#include "toolkit/boxes.h"
+#include "toolkit/sound.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -21,6 +24,18 @@ namespace vlt {
 namespace {
 
 constexpr int kErrorRow = 12;
+
+// Tells that the settings could not go into the executable (it lies outside every
+// drive, or its write failed): they hold for this run only.
+void ShowSettingsNotSaved(Toolkit& tk) {
+  HideCursor(tk);
+  OpenWindow(tk, win::kSettingsNotSaved);
+  ErrorBell(tk);
+  WriteLn(tk);
+  WriteLn(tk, " Settings cannot be saved;");
+  WriteLn(tk, " they hold for this run only");
+  HitAnyKey(tk, 7);
+}
 
 // Searches the executable and patches the block in; a DOS code (0 also when no
 // block was found, which writes nothing).
@@ -51,13 +66,17 @@ int DisketteOf(const std::string& path) {
 void WriteSettings(CalcContext& c) {
   Toolkit& tk = c.tk;
   const std::string path = DosProgramPath(c.pf.dos);
-  if (CheckProgramDrive(c, path) < 0) return;
+  if (CheckProgramDrive(c, path) < 0) {
+    ShowSettingsNotSaved(tk);
+    return;
+  }
   HideCursor(tk);
   OpenWindow(tk, win::kPleaseWait);
   WriteLn(tk);
   WriteLn(tk, " Please wait...");
+  int r = dos::kOk;
   for (;;) {
-    const int r = PatchExecutable(c, path);
+    r = PatchExecutable(c, path);
     if (r == dos::kOk) break;
     if (!ReportDosError(tk, r, kErrorRow)) {
       if (DisketteOf(path) >= 0) ResetDiskette(c, DisketteOf(path));
@@ -65,6 +84,7 @@ void WriteSettings(CalcContext& c) {
     }
   }
   CloseWindow(tk);
+  if (r != dos::kOk) ShowSettingsNotSaved(tk);
 }
 
 }  // namespace vlt

@@ -3,7 +3,9 @@
 // file is created through the DataBase save; a zero-length file is an empty
 // DataBase; a file that exists but cannot be opened or read, or that holds a
 // DataFile, leaves the DataBase empty and marked unreadable, so the first
-// save asks for another name instead of writing the list over it.
+// save asks for another name instead of writing the list over it. CHIP.BSE is
+// held locked for as long as the program runs; one that another program holds
+// is read and marked the same way, so its changes go to another file.
 #include "calc/data/data_windows.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
@@ -49,6 +51,8 @@ void OpenDataBaseFile(CalcContext& c) {
   FileState& db = c.data.dataBase;
   if (db.list.head == nullptr) db.list = CreateEmptyList(FileKind::DataBase);
   db.name = ResolveDataBaseName(c);
+  // Held by another program for writing: read it, but ask for another name to save to.
+  const bool locked = LockForWriting(c, db.name, 16);
   for (;;) {
     DosFile f;
     int rc = DosOpenRead(c.pf.dos, db.name, kDataBaseRecordSize, f);
@@ -67,6 +71,7 @@ void OpenDataBaseFile(CalcContext& c) {
     db.unreadable = true;
     if (!ReportDosError(c.tk, rc, 16)) break;
   }
+  if (!locked) db.unreadable = true;
   db.isChanged = false;
   Pause(c.pf, 100);
 }

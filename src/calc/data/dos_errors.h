@@ -5,7 +5,7 @@
 namespace vlt {
 
 // Shows the box for a DOS result code at the given screen row; true when the user
-// answered Retry (only codes 150 and 152 ask).
+// answered Retry (only codes 32, 150 and 152 ask).
 bool ReportDosError(Toolkit& tk, int code, int row);
 void ShowSyntaxError(Toolkit& tk);
 // The Disk Error box of a drive without room for a file ("Disk write aborted", 2 s).

@@ -55,6 +55,7 @@ void ResetInputState(CalcContext& c) {
   if (!c.shell.reinitializing) c.data.dataBase.isEmpty = true;
   for (int k = 1; k <= 2; ++k) {
     FileState& s = c.data.slot[k];
+    if (!s.name.empty()) DosUnlockFile(c.pf.dos, s.name);
     s.isEmpty = true;
     s.isChanged = false;
     s.assignedVcc = 0;

@@ -2,7 +2,8 @@
 // DataFile is read into the slot's list (a DataBase or any other file is
 // refused with a FILE READ ERROR box), a missing one is created with the
 // ASSIGNED Vcc the user types, and the outcome is told in a short box. The
-// file is closed again before this returns; nothing stays open.
+// file is closed again before this returns; only its lock stays, until the
+// slot is given up, so a second program cannot load it for writing too.
 #include "calc/data/open_input.h"
 
 #include "calc/data/data_windows.h"
@@ -23,6 +24,21 @@ constexpr int kErrorRow = 14;
 void ShowInputEmpty(Toolkit& tk) {
   ShowFileNotice(tk, win::kInputEmpty, " Input file is empty;", " file is ready for input", 5);
 }
+
+}  // namespace
+
+// Takes the lock of a file the program will write back, asking Retry while another
+// program holds it (DOS error 32); false when the user gave up. A file that cannot be
+// locked for another reason is left to the open that follows.
+bool LockForWriting(CalcContext& c, const std::string& name, int row) {
+  for (;;) {
+    const int rc = DosLockFile(c.pf.dos, name);
+    if (rc != dos::kSharingViolation) return true;
+    if (!ReportDosError(c.tk, rc, row)) return false;
+  }
+}
+
+namespace {
 
 // Opens the slot's file for reading, retrying while the user asks for it; the DOS code.
 int OpenForReading(CalcContext& c, const std::string& name, DosFile& f) {
@@ -68,10 +84,14 @@ bool CreateDataFile(CalcContext& c, int slot) {
 bool OpenInputSlot(CalcContext& c, int slot) {
   FileState& s = c.data.slot[slot];
   if (s.list.head == nullptr) s.list = CreateEmptyList(FileKind::DataFile);
+  if (!LockForWriting(c, s.name, kErrorRow)) return false;
   DosFile f;
   int rc = OpenForReading(c, s.name, f);
   if (rc == dos::kOk) {
-    if (!ReadSlotFile(c, slot, f)) return false;
+    if (!ReadSlotFile(c, slot, f)) {
+      DosUnlockFile(c.pf.dos, s.name);
+      return false;
+    }
     if (s.isEmpty) ShowInputEmpty(c.tk);
     ShowFileReadAndClosed(c.tk);
     return true;
@@ -81,6 +101,7 @@ bool OpenInputSlot(CalcContext& c, int slot) {
   if (c.tk.answerKey != 'Y' && c.tk.answerKey != key::kEnter) return false;
   AskAssignedVcc(c, slot);
   if (!CreateDataFile(c, slot)) return false;
+  DosLockFile(c.pf.dos, s.name);
   ShowFileCreatedAndClosed(c.tk);
   s.isEmpty = true;
   return true;

@@ -17,5 +17,8 @@ void OpenDataBaseFile(CalcContext& c);
 // Opens and loads, or creates, the file of a slot whose name was checked; true when the
 // slot is settled.
 bool OpenInputSlot(CalcContext& c, int slot);
+// Locks a file that will be written back, with the sharing-violation box at row and its
+// Retry; false when the user gave up.
+bool LockForWriting(CalcContext& c, const std::string& name, int row);
 
 }  // namespace vlt

@@ -4,7 +4,8 @@
 // prompt for another name, and the save starts again there. The file is
 // written through a temporary file, so a write that fails part-way leaves the
 // old file whole. A DataBase that could not be read at start-up is never
-// written over: its first save asks for another name.
+// written over: its first save asks for another name. The saved file is held
+// locked afterwards, as the file it was loaded from was.
 #include "calc/data/save_close.h"
 
 #include "calc/data/dos_errors.h"
@@ -61,13 +62,19 @@ int WriteWithBox(CalcContext& c, const SaveJob& job, DosFile& f) {
 
 // Saves one file, asking for other names until it is written; false after an abort.
 bool SaveList(CalcContext& c, const SaveJob& job, int slot) {
+  const std::string firstName = job.file.name;
   for (;;) {
     int rc = dos::kAccessDenied;
     if (!job.file.unreadable) {
       DosFile f;
       rc = CreateTarget(c, job, f);
       if (rc == dos::kOk) rc = WriteWithBox(c, job, f);
-      if (rc == dos::kOk) return true;
+      if (rc == dos::kOk) {
+        // The file the list now belongs to stays locked; one it left is let go.
+        if (job.file.name != firstName) DosUnlockFile(c.pf.dos, firstName);
+        DosLockFile(c.pf.dos, job.file.name);
+        return true;
+      }
     }
     if (job.kind == FileKind::DataFile) {
       AskNewDataFileName(c, slot, rc);

@@ -4,7 +4,9 @@
 // found or the write fails.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -99,11 +101,12 @@ TEST(WriteSettings, AnExecutableWithoutTheMarkerIsLeftAlone) {
 
 TEST(WriteSettings, AWriteProtectedDriveIsReportedAndTheFileStaysWhole) {
   ConfigRun r(false, {{"VLT_DRIVE_C_READONLY", "1"}});
-  r.h.con.Type("xra");  // a wrong key, Retry, then Abort
+  r.h.con.Type("xra ");  // a wrong key, Retry, Abort, then the key that closes the notice
   ASSERT_TRUE(Write(r, 0));
-  ASSERT_EQ(r.h.con.snapshots.size(), 3u);
+  ASSERT_EQ(r.h.con.snapshots.size(), 4u);
   EXPECT_TRUE(Shows(r.h.con.snapshots[0], " Disk is write-protected,"));
   EXPECT_TRUE(Shows(r.h.con.snapshots[2], " Disk is write-protected,")) << "asked again after Retry";
+  EXPECT_TRUE(Shows(r.h.con.snapshots[3], " Settings cannot be saved;"));
   EXPECT_EQ(r.Program(), r.program);
   EXPECT_FALSE(Shows(r.h.screen(), " Please wait...")) << "the box is closed";
 }
@@ -111,10 +114,57 @@ TEST(WriteSettings, AWriteProtectedDriveIsReportedAndTheFileStaysWhole) {
 TEST(WriteSettings, AMissingExecutableIsReportedAndNothingIsWritten) {
   ConfigRun r;
   std::filesystem::remove(r.h.dir.File("vlt"));
-  r.h.con.Type(" ");
+  r.h.con.Type("  ");
   ASSERT_TRUE(Write(r, 0));
   EXPECT_TRUE(Shows(r.h.con.snapshots.at(0), " ERROR "));
+  EXPECT_TRUE(Shows(r.h.con.snapshots.at(1), " they hold for this run only"));
   EXPECT_FALSE(r.h.Exists("vlt"));
+}
+
+TEST(WriteSettings, AnExecutableThatCannotBeWrittenIsReportedAndKeptAsItWas) {
+  const struct {
+    const char* what;
+    void (*prepare)(ConfigRun& r, int& lockFd);
+    const char* keys;
+    const char* box;  // "" for none before the notice
+  } cases[] = {
+      {"no write permission",
+       [](ConfigRun& r, int&) { chmod(r.h.dir.File("vlt").c_str(), 0555); }, "a ",
+       " Disk is write-protected,"},
+      {"another copy writing its settings",
+       [](ConfigRun& r, int& fd) {
+         fd = open(r.h.dir.File("vlt").c_str(), O_RDONLY);
+         flock(fd, LOCK_EX);
+       },
+       "a ", " Sharing violation,"},
+      {"outside every drive", [](ConfigRun& r, int&) { r.h.c->pf.dos.programHostPath = "/elsewhere/vlt"; },
+       " ", ""},
+  };
+  for (const auto& k : cases) {
+    ConfigRun r;
+    int lockFd = -1;
+    k.prepare(r, lockFd);
+    r.h.con.Type(k.keys);
+    ASSERT_TRUE(Write(r, 0)) << k.what;
+    const auto& shots = r.h.con.snapshots;
+    ASSERT_FALSE(shots.empty()) << k.what;
+    if (*k.box != '\0') {
+      EXPECT_TRUE(Shows(shots.front(), k.box)) << k.what;
+    }
+    EXPECT_TRUE(Shows(shots.back(), " Settings cannot be saved;")) << k.what;
+    EXPECT_TRUE(Shows(shots.back(), " they hold for this run only")) << k.what;
+    EXPECT_EQ(r.Program(), r.program) << k.what;
+    if (lockFd >= 0) close(lockFd);
+  }
+}
+
+TEST(WriteSettings, GoIntoTheRunningFileBesideAnotherSpellingOfIt) {
+  ConfigRun r;
+  const std::string other = std::string(kProgramSize, 'V');
+  std::ofstream(r.h.dir.File("VLT"), std::ios::binary) << other;  // sorts before "vlt"
+  ASSERT_TRUE(Write(r, 0));
+  EXPECT_EQ(r.FileByte(settings::kWindowSound), 1);
+  EXPECT_EQ(r.h.ReadBytes("VLT"), other);
 }
 
 }  // namespace

@@ -151,6 +151,35 @@ TEST_F(OpenInput, ChipBseWithoutReadPermissionIsUnreadable) {
   EXPECT_EQ(2u * 57 + 57, h.ReadBytes("CHIP.BSE").size());
 }
 
+TEST_F(OpenInput, FilesAnotherProgramHoldsAreReadOnlyOrRefusedWithTheSharingBox) {
+  WriteBase(2);
+  h.WriteDataFile("SAMPLE.DAT", 5, kTwoChips);
+  const std::string chipBse = h.ReadBytes("CHIP.BSE");
+  Dos other = c().pf.dos;  // another calculator on the same directory
+  ASSERT_EQ(dos::kOk, DosLockFile(other, "CHIP.BSE"));
+  ASSERT_EQ(dos::kOk, DosLockFile(other, "SAMPLE.DAT"));
+  con.Type("ra");                          // CHIP.BSE: Retry, still held, then Abort
+  con.Type("sample\r");
+  con.Type("a");                           // SAMPLE.DAT: Abort
+  con.Key(key::kEsc), con.Key(key::kEsc);  // abort at the first name
+  ASSERT_TRUE(Init());
+  EXPECT_SEEN(28, 18, " Sharing violation,");
+  EXPECT_SEEN(28, 19, " file in use elsewhere");
+  EXPECT_SEEN(28, 21, "  (A)bort, (R)etry? >");
+  EXPECT_SEEN(28, 17, " file in use elsewhere");  // SAMPLE.DAT's box, at row 14
+  EXPECT_EQ(2, CountNodes(c().data.dataBase.list)) << "CHIP.BSE is read all the same";
+  EXPECT_TRUE(c().data.dataBase.unreadable) << "and never written over";
+  EXPECT_TRUE(Slot(1).isEmpty) << "SAMPLE.DAT is not loaded";
+
+  // Its changes go elsewhere; the file the other program holds stays as it was.
+  AddChip(c().data.dataBase.list, 3, "7404");
+  con.Type("other\r");
+  ASSERT_TRUE(Call([](CalcContext& c) { SaveDataBase(c); }));
+  EXPECT_EQ("C:\\OTHER.BSE", c().data.dataBase.name);
+  EXPECT_EQ(chipBse, h.ReadBytes("CHIP.BSE"));
+  EXPECT_EQ(dos::kSharingViolation, DosLockFile(other, "OTHER.BSE")) << "the new file is held";
+}
+
 TEST_F(OpenInput, SampleOpensSampleDatAndAnEmptySecondNameLeavesOneFile) {
   WriteBase();
   h.WriteDataFile("SAMPLE.DAT", 4.5, kTwoChips);

@@ -195,7 +195,7 @@ TEST(DosFiles, AFileLeftOpenIsAbandonedAndOnlyCloseCommits) {
     DosFile f;
     ASSERT_EQ(DosCreate(s.dos, "OLD.DAT", 1, f), dos::kOk);
     ASSERT_EQ(DosWrite(f, "half", 4), dos::kOk);
-    EXPECT_EQ(s.HiddenEntries(), 1);
+    EXPECT_EQ(s.HiddenEntries(), 0) << "the file being written has no name yet";
   }  // unwound without DosClose, as a test that runs out of keys is
   EXPECT_EQ(s.Get("OLD.DAT"), "previous");
   EXPECT_EQ(s.HiddenEntries(), 0);
@@ -209,7 +209,6 @@ TEST(DosFiles, AFileLeftOpenIsAbandonedAndOnlyCloseCommits) {
     ASSERT_EQ(DosWrite(f, "new", 3), dos::kOk);
     moved = std::move(f);
   }
-  EXPECT_EQ(s.HiddenEntries(), 1);
   ASSERT_EQ(DosClose(moved), dos::kOk);
   EXPECT_EQ(s.Get("OLD.DAT"), "new");
 

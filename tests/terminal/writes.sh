@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Writes that must not lose data, in a real terminal: two calculators in one
+# directory (the second meets the sharing-violation box for CHIP.BSE and for a
+# DataFile the first has open, may retry, and gets the file once the first has
+# ended); a save under a file size limit (ulimit -f) that fails as a full disk
+# with the must-save prompt instead of killing the program; and SIGKILL at a
+# random moment of a DataFile save and of a settings write, 20 times each,
+# leaving the old or the new file whole and no temporary file.
+# Usage: bash writes.sh <vlt> <instal>
+set -u
+. "$(dirname "$0")/tmux_helpers.bash"
+vlt=$(readlink -f "$1")
+demo=$(cd "$(dirname "$0")/../.." && pwd)/demo
+work=$WORK
+
+python3 - "$(dirname "$0")" "$work/" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from records import data_file
+rows = [(2000 - i, "P%05d" % i, "TI", 1, 18, 5, 3, 6, 8) for i in range(2000)]
+open(sys.argv[2] + "BIG.DAT", "wb").write(data_file(5, rows))
+PY
+
+# The process of the session checked that runs the program named $1.
+vlt_pid() { pgrep -P "$(pane_format '#{pane_pid}')" -x "$(basename "$1")" | head -n 1; }
+no_temporary() {
+  [ -z "$(ls -A "$1" | grep '^\.')" ] || fail "$2: a temporary file was left: $(ls -A "$1")"
+}
+open_file() {
+  wait_for "Input Filename 1  >"
+  send -l "$1"
+  send Enter
+  wait_for "Input Filename 2  >"
+  send Enter
+  wait_for " ACTION? "
+}
+
+# --- Two calculators, one directory.
+mkdir -p "$work/two"
+cp "$demo/CHIP.BSE" "$demo/SAMPLE.DAT" "$work/two/"
+start "cd '$work/two' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+first=$SESSION
+open_file "sample"
+start "cd '$work/two' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+second=$SESSION
+wait_for " Sharing violation,"  # CHIP.BSE is the first one's
+wait_for "  (A)bort, (R)etry? >"
+send -l "r"
+sleep 0.3
+wait_for " Sharing violation,"  # asked again
+send -l "a"
+wait_gone " Sharing violation,"
+wait_for "Input Filename 1  >"
+send -l "sample"
+send Enter
+wait_for " file in use elsewhere"
+send -l "a"
+wait_gone " Sharing violation,"
+wait_for "Input Filename 1  >"
+SESSION=$first
+send -l "0"
+send Enter
+wait_for "EXIT=0"
+SESSION=$second
+send -l "sample"
+send Enter
+wait_for "Input Filename 2  >"
+send Enter
+wait_for " ACTION? "
+send -l "0"
+send Enter
+wait_for "EXIT=0"
+cmp -s "$work/two/SAMPLE.DAT" "$demo/SAMPLE.DAT" || fail "SAMPLE.DAT changed"
+no_temporary "$work/two" "two calculators"
+
+# --- A file size limit: the save fails as a full disk, the program lives on.
+mkdir -p "$work/limit"
+cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$work/limit/"
+start "cd '$work/limit' && ulimit -S -f 64 && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+open_file "big"
+send -l "4"
+send Enter
+wait_for "Hit any key"
+send " "
+wait_for " not enough disk space."
+wait_for " File must be saved somewhere,"
+cmp -s "$work/limit/BIG.DAT" "$work/BIG.DAT" || fail "BIG.DAT changed by the failed save"
+no_temporary "$work/limit" "a save past the file size limit"
+prlimit --pid "$(vlt_pid "$vlt")" --fsize=unlimited
+send -l "other"
+send Enter
+wait_for " ACTION? "
+send -l "0"
+send Enter
+wait_for "EXIT=0"
+expect_eq "$(stat -c %s "$work/limit/OTHER.DAT")" "$(stat -c %s "$work/BIG.DAT")" "size of the file saved elsewhere"
+no_temporary "$work/limit" "the save under another name"
+
+# --- SIGKILL in the middle of a DataFile save.
+# Run $1 of them, in a directory of its own.
+kill_save() {
+  local d=$work/kill$1
+  mkdir -p "$d"
+  cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$d/"
+  start "cd '$d' && VLT_PACE=0.5 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+  open_file "big"
+  send -l "4"
+  send Enter
+  wait_for "Hit any key"
+  send " "
+  wait_for "Writing to disk..."
+  sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
+  kill -KILL "$(vlt_pid "$vlt")"
+  wait_for "EXIT=137"
+  # The new file is the old one's records renumbered: same size, other bytes.
+  expect_eq "$(stat -c %s "$d/BIG.DAT")" "$(stat -c %s "$work/BIG.DAT")" "size of BIG.DAT after SIGKILL"
+  no_temporary "$d" "SIGKILL during a save"
+  T kill-session -t "$SESSION"
+}
+run_in_batches kill_save 20
+
+# --- SIGKILL in the middle of a settings write into a copy of the program.
+mkdir -p "$work/settings"
+cp "$demo/CHIP.BSE" "$demo/SAMPLE.DAT" "$work/settings/"
+cp "$vlt" "$work/original"
+for ((run = 0; run < 20; run++)); do
+  cp "$work/original" "$work/settings/vlt"
+  start "cd '$work/settings' && VLT_PACE=0 ./vlt; echo \"EXIT=\$?\"; sleep 30"
+  open_file "sample"
+  send -l "8"
+  send Enter
+  wait_for ": Toggle Window Sound  ...... off"
+  send -l "1"
+  send Enter
+  wait_for ": Toggle Window Sound  ...... on"
+  pid=$(vlt_pid vlt)
+  send Escape
+  sleep "0.0$((RANDOM % 4))"
+  kill -KILL "$pid"
+  wait_for "EXIT=137"
+  [ "$(cmp -l "$work/settings/vlt" "$work/original" | wc -l)" -le 146 ] || fail "the program file is not whole"
+  no_temporary "$work/settings" "SIGKILL during a settings write"
+  T kill-session -t "$SESSION"
+done
+
+echo "PASS"
