@@ -171,7 +171,7 @@ int RunImport(BudgetContext& c) {
   if (!BuildList(rows, col, dataBase, *o.vcc, out, tally, reason)) return refuse(bomPath + ": " + reason);
   DosFile f;
   int rc = HostCreate(o.output, kDataFileRecordSize, f);
-  if (rc == dos::kOk) rc = WriteFile(f, out, *o.vcc);
+  if (rc == dos::kOk) rc = WriteList(f, out, *o.vcc);
   if (rc != dos::kOk) return refuse(FileErrorReason(o.output, rc, true));
   for (const std::string& u : tally.unmatched) c.err += "vlt-budget: no DataBase match: " + u + "\n";
   c.out += o.output + ": lines written: " + std::to_string(tally.written) + ", DNP rows left out: " +
