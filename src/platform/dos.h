@@ -63,6 +63,9 @@ int64_t DosDiskFree(const Dos& d, int drive);
 // Diskette probe of drive 0 (A:) or 1 (B:): 0 readable and writable, 3 write-protected,
 // 128 not ready; -1 for drive numbers of 2 and more.
 int DosProbeDiskette(const Dos& d, int drive);
+// The diskette drive a name points at: 0 when "A:" stands anywhere in it (either case),
+// else 1 when "B:" does, else -1.
+int DisketteOf(const std::string& name);
 // The last drive letter DOS knows: the highest mapped letter, at least C.
 char DosLastDrive(const Dos& d);
 // True when the drive has a device behind it (mapped; it may still be not ready).

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace vlt::test {
 
@@ -22,7 +23,26 @@ ScratchDrive::ScratchDrive() {
   dos.hostCwd = root;
 }
 
-ScratchDrive::~ScratchDrive() { std::filesystem::remove_all(root); }
+ScratchDrive::ScratchDrive(ScratchDrive&& other) noexcept
+    : root(std::exchange(other.root, std::string())), dos(std::move(other.dos)) {}
+
+ScratchDrive& ScratchDrive::operator=(ScratchDrive&& other) noexcept {
+  if (this != &other) {
+    Remove();
+    root = std::exchange(other.root, std::string());
+    dos = std::move(other.dos);
+  }
+  return *this;
+}
+
+ScratchDrive::~ScratchDrive() { Remove(); }
+
+void ScratchDrive::Remove() noexcept {
+  if (root.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(root, ec);
+  root.clear();
+}
 
 std::string ScratchDrive::Host(const std::string& rel) const { return rel.empty() ? root : root + "/" + rel; }
 

@@ -7,10 +7,15 @@
 
 namespace vlt::test {
 
+// It owns the directory: it moves (the one moved from owns nothing) but is never copied.
 struct ScratchDrive {
   std::string root;  // canonical host directory of C:
   Dos dos;
   ScratchDrive();
+  ScratchDrive(ScratchDrive&& other) noexcept;
+  ScratchDrive& operator=(ScratchDrive&& other) noexcept;
+  ScratchDrive(const ScratchDrive&) = delete;
+  ScratchDrive& operator=(const ScratchDrive&) = delete;
   ~ScratchDrive();
   // Host path of a file below the root ("sub/x.dat").
   std::string Host(const std::string& rel) const;
@@ -20,6 +25,9 @@ struct ScratchDrive {
   bool Exists(const std::string& rel) const;
   // Names of the root's entries that start with "." (left-over temporary files).
   int HiddenEntries(const std::string& rel = "") const;
+
+ private:
+  void Remove() noexcept;
 };
 
 }  // namespace vlt::test
