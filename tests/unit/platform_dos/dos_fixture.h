@@ -4,19 +4,16 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "support/screen_test.h"
 
 namespace vlt::test {
 
-// It owns the directory: it moves (the one moved from owns nothing) but is never copied.
+// It owns its directory through a TempDir: it moves but is never copied.
 struct ScratchDrive {
+  TempDir dir;
   std::string root;  // canonical host directory of C:
   Dos dos;
   ScratchDrive();
-  ScratchDrive(ScratchDrive&& other) noexcept;
-  ScratchDrive& operator=(ScratchDrive&& other) noexcept;
-  ScratchDrive(const ScratchDrive&) = delete;
-  ScratchDrive& operator=(const ScratchDrive&) = delete;
-  ~ScratchDrive();
   // Host path of a file below the root ("sub/x.dat").
   std::string Host(const std::string& rel) const;
   void Put(const std::string& rel, const std::string& bytes) const;
@@ -25,9 +22,6 @@ struct ScratchDrive {
   bool Exists(const std::string& rel) const;
   // Names of the root's entries that start with "." (left-over temporary files).
   int HiddenEntries(const std::string& rel = "") const;
-
- private:
-  void Remove() noexcept;
 };
 
 }  // namespace vlt::test
