@@ -80,7 +80,7 @@ int DosVersion();
 // Reads and writes go through a user-space buffer (buf holds the file's bytes
 // from bufStart on, bufLen of them valid, the file position at bufPos), so
 // record-at-a-time access costs no system call per record. Only the DOS layer's own
-// files see this state (through dosi::StateOf); everyone else holds a DosFile.
+// files see this state (dosi::StateOf); everyone else holds a DosFile.
 struct DosFileState {
   int fd = -1;
   int recSize = 1;
@@ -106,10 +106,8 @@ struct DosFileState {
   bool dirty = false;     // buf holds bytes not yet written to the file
 };
 
-class DosFile;
 namespace dosi {
-DosFileState& StateOf(DosFile& f);
-const DosFileState& StateOf(const DosFile& f);
+struct FileAccess;  // the DOS layer's own way to the state (dos_internal.h)
 }  // namespace dosi
 
 // A DosFile owns its open file: it moves but is never copied. One destroyed or
@@ -129,8 +127,7 @@ class DosFile {
   void Discard();
 
  private:
-  friend DosFileState& dosi::StateOf(DosFile& f);
-  friend const DosFileState& dosi::StateOf(const DosFile& f);
+  friend struct dosi::FileAccess;
   DosFileState state_;
 };
 

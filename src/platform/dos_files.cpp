@@ -186,11 +186,6 @@ void Abandon(DosFileState& f) {
 
 }  // namespace
 
-namespace dosi {
-DosFileState& StateOf(DosFile& f) { return f.state_; }
-const DosFileState& StateOf(const DosFile& f) { return f.state_; }
-}  // namespace dosi
-
 DosFile::DosFile(DosFile&& other) noexcept : state_(std::move(other.state_)) {
   other.state_.fd = -1;
   other.state_.lockTable = nullptr;

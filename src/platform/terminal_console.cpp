@@ -138,7 +138,6 @@ TerminalConsole::TerminalConsole(int fd, const termios& cooked, TerminalInfo inf
   noTypeAhead_ = no != nullptr && *no != '\0' && std::string(no) != "0";
 }
 
-
 void TerminalConsole::EnterTerminal() {
   SetTtyModes(fd_, RawModeOf(cooked_));
   if (info_.alternateScreen) WriteAll(fd_, kEnterAltScreen);
