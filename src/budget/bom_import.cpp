@@ -15,7 +15,7 @@
 #include "budget/bom_csv.h"
 #include "budget/bom_references.h"
 #include "budget/budget_files.h"
-#include "calc/data/data_base_lookup.h"
+#include "calc/records/data_base_lookup.h"
 #include "platform/cp437.h"
 
 namespace vlt {

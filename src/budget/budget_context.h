@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/context.h"
+#include "calc/records/processing_sums.h"
+#include "calc/records/records.h"
 
 namespace vlt {
 

@@ -4,7 +4,7 @@
 #include "budget/budget_numbers.h"
 #include "budget/budget_report.h"
 #include "budget/csv_rows.h"
-#include "calc/common/display_units.h"
+#include "calc/records/display_units.h"
 #include "platform/cp437.h"
 
 namespace vlt {

@@ -3,8 +3,8 @@
 // contribution is what the same calculation adds for that record.
 #include "budget/budget_figures.h"
 
-#include "calc/common/display_units.h"
-#include "calc/processing/calculations.h"
+#include "calc/records/display_units.h"
+#include "calc/records/calculations.h"
 
 namespace vlt {
 

@@ -5,7 +5,7 @@
 #include "budget/budget_figures.h"
 #include "budget/budget_numbers.h"
 #include "budget/budget_report.h"
-#include "calc/common/display_units.h"
+#include "calc/records/display_units.h"
 #include "platform/cp437.h"
 
 namespace vlt {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "budget/budget_figures.h"
-#include "calc/common/display_units.h"
+#include "calc/records/display_units.h"
 
 namespace vlt {
 

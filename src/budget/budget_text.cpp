@@ -4,8 +4,8 @@
 // regulator loss, and the limits.
 #include "budget/budget_figures.h"
 #include "budget/budget_report.h"
-#include "calc/common/display_units.h"
-#include "calc/processing/results_table.h"
+#include "calc/records/display_units.h"
+#include "calc/records/results_table.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
 

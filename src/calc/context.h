@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/data/records.h"
+#include "calc/records/processing_sums.h"
+#include "calc/records/records.h"
 #include "platform/platform.h"
 #include "scramble/password_hash.h"
 #include "toolkit/toolkit.h"
@@ -63,22 +64,6 @@ struct Switches {
   bool passwordOn = false;
   bool transferConfirm = true;
   PasswordHash editorPassword;  // the run-time copy the editor's gate compares against
-};
-
-struct ProcessingSums {
-  double typCurrent = 0, maxCurrent = 0, typWattage = 0, maxWattage = 0;
-  int64_t chips = 0;  // held wide so sums above 32767 stay right
-  double deltaSquared = 0;
-};
-
-struct ProcessingState {
-  ProcessingSums slotSums[3];  // [1], [2]
-  ProcessingSums grand;
-  double calCurrent[3] = {0, 0, 0};
-  double calWattage[3] = {0, 0, 0};
-  double shownCalCurrent = 0, shownCalWattage = 0;
-  double commonVcc = 0;
-  std::string reportName;
 };
 
 // The three values data entry fills in by itself while each is enabled. They

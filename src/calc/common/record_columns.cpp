@@ -1,7 +1,7 @@
 // The two column tables and their drawing.
 #include "calc/common/record_columns.h"
 
-#include "calc/common/box_lines.h"
+#include "calc/records/box_lines.h"
 #include "platform/number_format.h"
 #include "toolkit/windows.h"
 

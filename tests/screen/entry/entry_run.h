@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "calc/entry/annex.h"
 #include "calc/shell/shell_windows.h"
 #include "platform/real6.h"
