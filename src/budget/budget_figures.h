@@ -14,6 +14,10 @@ void ComputeBudget(BudgetContext& c);
 void RunChecks(BudgetContext& c);
 // The --limit-current and --limit-power verdicts.
 void JudgeLimits(BudgetContext& c);
+// A --limit-current text: "A", or "NAME=A" (true, the rail's name in rail).
+bool SplitRailLimit(const std::string& text, std::string& rail, double& limit);
+// The name of a NAME=A limit that names no rail, or "".
+std::string UnknownRail(const BudgetContext& c);
 // Part number and manufacturer of a record without their padding blanks (code page 437).
 std::string TrimmedPart(const RecordNode& n);
 std::string TrimmedManufacturer(const RecordNode& n);

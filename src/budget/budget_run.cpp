@@ -1,7 +1,11 @@
 // The run of vlt-budget: the command line, then the budget, an import or an
 // export. Every file is read and every figure worked out before anything is
-// written, so a refusal (exit code 2) leaves no output behind.
+// written, so a refusal (exit code 2) leaves no output behind. Running out of
+// memory is a refusal too, not a crash.
+#include <new>
+
 #include "budget/bom_import.h"
+#include "budget/import/data_base_parts.h"
 #include "budget/budget_figures.h"
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
@@ -31,6 +35,11 @@ int RunFigures(BudgetContext& c) {
     return budget_exit::kRefused;
   }
   ComputeBudget(c);
+  const std::string unknown = UnknownRail(c);
+  if (!unknown.empty()) {
+    c.err += "vlt-budget: --limit-current " + unknown + "=...: no such file among the rails\n";
+    return budget_exit::kRefused;
+  }
   RunChecks(c);
   JudgeLimits(c);
   const OutputFormat format = c.opt.format;
@@ -48,7 +57,7 @@ int RunFigures(BudgetContext& c) {
   for (const LimitVerdict& v : c.fig.limits) {
     if (!v.exceeded) continue;
     over = true;
-    if (!textShown) c.err += "vlt-budget: " + v.what + " " + FormatFixed(v.value, 0, 3) + " " + v.unit + " exceeds the limit of " +
+    if (!textShown) c.err += "vlt-budget: " + v.what + (v.rail.empty() ? "" : " of " + v.rail) + " " + FormatFixed(v.value, 0, 3) + " " + v.unit + " exceeds the limit of " +
              FormatFixed(v.limit, 0, 3) + " " + v.unit + " by " + FormatFixed(v.value - v.limit, 0, 6) + " " +
              v.unit + "\n";
   }
@@ -62,14 +71,26 @@ int RunFigures(BudgetContext& c) {
   return over ? budget_exit::kOverBudget : budget_exit::kOk;
 }
 
-}  // namespace
-
-int RunBudget(BudgetContext& c, const std::vector<std::string>& args) {
+int RunCommand(BudgetContext& c, const std::vector<std::string>& args) {
   const int parsed = ParseCommandLine(c, args);
   if (parsed >= 0) return parsed;
   if (c.opt.command == "import") return RunImport(c);
   if (c.opt.command == "export") return RunExport(c);
+  if (c.opt.command == "db import") return RunDataBaseImport(c);
+  if (c.opt.command == "db export") return RunDataBaseExport(c);
   return RunFigures(c);
+}
+
+}  // namespace
+
+int RunBudget(BudgetContext& c, const std::vector<std::string>& args) {
+  try {
+    return RunCommand(c, args);
+  } catch (const std::bad_alloc&) {
+    c.out.clear();
+    c.err += "vlt-budget: out of memory\n";
+    return budget_exit::kRefused;
+  }
 }
 
 }  // namespace vlt

@@ -1,20 +1,60 @@
 // The text budget: the files and the supply, the results table exactly as the
 // calculator's " Calculation Results " window shows it (one per rail with
-// --rails), every line's contribution, the checks, the rails' headroom and
-// regulator loss, and the limits.
+// --rails), every line's contribution in engineering units, the checks, the
+// rails' headroom and regulator loss, and the limits. A value too wide for its
+// cell of the table loses decimals, and past that fills the cell with '*', so
+// no border of the table is ever written over.
+#include <charconv>
+
 #include "budget/budget_figures.h"
 #include "budget/budget_report.h"
 #include "calc/common/display_units.h"
+#include "calc/common/box_lines.h"
 #include "calc/processing/results_table.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
+#include "budget/text_append.h"
 
 namespace vlt {
 
 namespace {
 
+// v in a cell of width characters: at decimals places, fewer when it needs the room, and
+// a row of '*' when even no decimals do not fit.
+std::string FitCell(double v, int width, int decimals) {
+  for (int d = decimals; d >= 0; --d) {
+    const std::string t = FormatFixed(v, width, d);
+    if (static_cast<int>(t.size()) <= width) return t;
+  }
+  return std::string(width, '*');
+}
+
 void Table(std::string& out, const ProcessingSums& sums, double calCurrent, double calWattage) {
-  for (const std::string& line : ResultsTableLines(sums, calCurrent, calWattage)) out += Cp437ToUtf8(line) + "\n";
+  std::vector<std::string> lines = ResultsTableLines(sums, calCurrent, calWattage);
+  const double values[7] = {ToUnits(sums.typCurrent), ToUnits(sums.maxCurrent),   ToUnits(sums.typWattage),
+                            ToUnits(sums.maxWattage), ToSquaredUnits(sums.deltaSquared), ToUnits(calCurrent),
+                            ToUnits(calWattage)};
+  std::string row = BlankCellLine(kResultsCellWidths);
+  for (int cell = 0; cell < 8; ++cell) {
+    const int width = kResultsCellWidths[cell];
+    std::string text = cell < 7 ? FitCell(values[cell], width, cell == 4 ? 5 : 3) : FormatInt(sums.chips, width);
+    if (static_cast<int>(text.size()) > width) text.assign(width, '*');
+    row.replace(kResultsCellColumns[cell] - 1, text.size(), text);
+  }
+  lines[6] = row;
+  for (const std::string& line : lines) out += Cp437ToUtf8(line) + "\n";
+}
+
+// Delta squared in A² at three significant digits ("1.00e-10").
+std::string SquaredText(double v) {
+  if (v == 0) return "0";
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 2);
+  return std::string(buf, r.ptr);
+}
+
+std::string Column(const std::string& text, size_t width) {
+  return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
 }
 
 std::string Volts(double v) { return FormatFixed(v, 0, 2) + " V"; }
@@ -49,16 +89,17 @@ void Figures(std::string& out, const BudgetContext& c) {
 
 void Lines(std::string& out, const BudgetContext& c) {
   const bool two = c.files.size() == 2;
-  out += "\nLINES (currents in A, delta squared in A\u00B2)\n";
+  out += "\nLINES\n";
   out += std::string(two ? "FILE " : "") +
-         "ITEM PART NUMBER     MANUFACTURER  QTY   TYP CURRENT  MAX CURRENT  DELTA SQUARED\n";
+         "ITEM PART NUMBER     MANUFACTURER  QTY   TYP CURRENT  MAX CURRENT  DELTA SQUARED (A\u00B2)\n";
   for (const BudgetLine& line : c.fig.lines) {
     const RecordNode& n = *line.record;
     if (two) out += FormatInt(line.file + 1, 4) + " ";
     out += FormatInt(ItemNumber(n), 4) + " " + Cp437ToUtf8(PartNumber(n)) + " " +
            Cp437ToUtf8(Manufacturer(n)) + " " + FormatInt(Quantity(n), 4) + " " +
-           FormatFixed(ToUnits(line.sums.typCurrent), 13, 5) + FormatFixed(ToUnits(line.sums.maxCurrent), 13, 5) +
-           FormatFixed(ToSquaredUnits(line.sums.deltaSquared), 15, 7) + "\n";
+           Column(EngineeringText(ToUnits(line.sums.typCurrent), "A"), 13) +
+           Column(EngineeringText(ToUnits(line.sums.maxCurrent), "A"), 13) +
+           Column(SquaredText(ToSquaredUnits(line.sums.deltaSquared)), 20) + "\n";
   }
   if (c.fig.lines.empty()) out += "  none\n";
 }
@@ -87,7 +128,7 @@ void Limits(std::string& out, const BudgetContext& c) {
   if (c.fig.limits.empty()) return;
   out += "\nLIMITS\n";
   for (const LimitVerdict& v : c.fig.limits) {
-    out += "  " + v.what + " " + FormatFixed(v.value, 0, 3) + " " + v.unit;
+    out += "  " + v.what + (v.rail.empty() ? "" : " of " + v.rail) + " " + FormatFixed(v.value, 0, 3) + " " + v.unit;
     if (v.exceeded)
       out += " EXCEEDS the limit of " + FormatFixed(v.limit, 0, 3) + " " + v.unit + " by " +
              FormatFixed(v.value - v.limit, 0, 6) + " " + v.unit + "\n";
@@ -108,7 +149,7 @@ std::string BudgetText(const BudgetContext& c) {
   std::string out;
   Heading(out, c);
   Figures(out, c);
-  Lines(out, c);
+  if (!c.opt.totals) Lines(out, c);
   Checks(out, c);
   Rails(out, c);
   Limits(out, c);
