@@ -53,8 +53,11 @@ std::string SquaredText(double v) {
   return std::string(buf, r.ptr);
 }
 
+// text right-aligned in width characters (UTF-8: a character may take several bytes).
 std::string Column(const std::string& text, size_t width) {
-  return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
+  size_t chars = 0;
+  for (const char ch : text) chars += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  return chars >= width ? " " + text : std::string(width - chars, ' ') + text;
 }
 
 std::string Volts(double v) { return FormatFixed(v, 0, 2) + " V"; }

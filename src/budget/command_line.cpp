@@ -93,8 +93,10 @@ void ImportOptionsOf(CLI::App& sub, BudgetOptions& o) {
   sub.add_option("--skip-refs", o.skipRefs, "designator prefixes of parts that draw no current (default "
                  "R,RN,C,L,FB,J,P,CN,X,Y,TP,H,MH,SW,JP,F,BT,FID,NT,LOGO; '' looks every row up)")->type_name("R,C,...");
   sub.add_option("--map", o.mapFile, "a CSV of two columns: BOM value or MPN, DataBase part number")->type_name("MAP.csv");
-  sub.add_option("--report", o.jsonReport, "json: the import's summary as json on standard output")
-      ->transform(CLI::IsMember(std::map<std::string, bool>{{"text", false}, {"json", true}}, CLI::ignore_case))
+  sub.add_option_function<std::string>(
+         "--report", [&o](const std::string& v) { o.jsonReport = v == "json"; },
+         "json: the import's summary as json on standard output (default text)")
+      ->transform(CLI::IsMember({"text", "json"}, CLI::ignore_case))
       ->type_name("FORMAT");
   sub.add_flag("-v,--verbose", o.verbose, "list every line written, unmatched and ambiguous row");
   sub.add_flag("--dry-run", o.dryRun, "show what would be written, write nothing");
