@@ -1,6 +1,9 @@
 // The checks of a parts list: a part run above its MAX Vcc, a MAX Icc below the
 // TYP Icc, a line without quantity, a part that draws nothing (usually a part
 // nobody looked up), and a rail above the regulator's input voltage.
+#include <charconv>
+#include <cmath>
+
 #include "budget/budget_figures.h"
 #include "platform/number_format.h"
 
@@ -8,7 +11,25 @@ namespace vlt {
 
 namespace {
 
-std::string Num(double v) { return FormatFixed(v, 0, 2); }
+// v as FormatFixed(v, 0, 2) writes it. A parts list of a million lines may earn as many
+// checks, so the usual case is worked out here: rounding |v| * 100 half away from zero
+// gives FormatFixed's digits unless the product lies near a half, where FormatFixed's
+// first rounding to twelve digits could decide otherwise; that case, and large or odd
+// values, go to FormatFixed itself.
+std::string Num(double v) {
+  const double x = std::fabs(v) * 100;
+  const double whole = std::floor(x);
+  if (!(x < 1e9) || std::fabs(x - whole - 0.5) < 1e-2) return FormatFixed(v, 0, 2);
+  const int64_t cents = static_cast<int64_t>(whole) + (x - whole > 0.5 ? 1 : 0);
+  char buf[32];
+  char* p = buf;
+  if (v < 0) *p++ = '-';
+  p = std::to_chars(p, buf + sizeof buf, cents / 100).ptr;
+  *p++ = '.';
+  *p++ = static_cast<char>('0' + cents % 100 / 10);
+  *p++ = static_cast<char>('0' + cents % 10);
+  return std::string(buf, p);
+}
 
 }  // namespace
 

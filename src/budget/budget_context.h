@@ -51,11 +51,11 @@ struct BudgetFile {
   bool holdsData = false;  // false when the file holds only a header or the BlankRecord
 };
 
-// One line's contribution: the record and what it adds to the sums (mA, mW, mA squared).
+// One line: the record and the supply it runs at; LineSums gives what it adds.
 struct BudgetLine {
   int file = 0;  // index into BudgetContext::files
   const RecordNode* record = nullptr;
-  ProcessingSums sums;
+  double vcc = 0;
 };
 
 struct BudgetCheck {

@@ -12,6 +12,9 @@ namespace vlt {
 
 namespace {
 
+// mA (mW) to A (W) and mA squared to A squared, as ToUnits and ToSquaredUnits give them.
+const double kToA = ToUnits(1.0), kToA2 = ToSquaredUnits(1.0);
+
 void Numbers(std::string& out, std::initializer_list<double> values) {
   for (const double v : values) {
     out += ',';
@@ -32,22 +35,33 @@ std::string BudgetCsv(const BudgetContext& c) {
   }
   const size_t lines = c.opt.totals ? 0 : c.fig.lines.size();
   out.reserve(lines * 96 + 256);
+  char buf[8 * kPutRoom];
   for (size_t k = 0; k < lines; ++k) {
     const BudgetLine& line = c.fig.lines[k];
     const RecordNode& n = *line.record;
-    const ProcessingSums& s = line.sums;
+    const ProcessingSums s = LineSums(line);
     out += names[line.file];
-    out += ',';
-    AppendInteger(out, ItemNumber(n));
-    out += ',';
-    AppendCsvField(out, Cp437ToUtf8(TrimmedPart(n)));
-    out += ',';
-    AppendCsvField(out, Cp437ToUtf8(TrimmedManufacturer(n)));
-    out += ',';
-    AppendInteger(out, Quantity(n));
-    Numbers(out, {ToUnits(s.typCurrent), ToUnits(s.maxCurrent), ToUnits(s.typWattage), ToUnits(s.maxWattage),
-                  ToSquaredUnits(s.deltaSquared)});
-    out += ",,\n";
+    char* p = buf;
+    *p++ = ',';
+    p = PutInteger(p, ItemNumber(n));
+    *p++ = ',';
+    out.append(buf, p);
+    // Part number and manufacturer, quoted when they need it.
+    for (const int field : {dfr::PartNumber, dfr::Manufacturer}) {
+      char* end = PutCp437(buf, n.bytes + field, field == dfr::PartNumber ? kPartNumberWidth : kManufacturerWidth, false);
+      AppendCsvField(out, std::string_view(buf, static_cast<size_t>(end - buf)));
+      out += ',';
+    }
+    p = PutInteger(buf, Quantity(n));
+    for (const double v : {s.typCurrent * kToA, s.maxCurrent * kToA, s.typWattage * kToA, s.maxWattage * kToA,
+                           s.deltaSquared * kToA2}) {
+      *p++ = ',';
+      p = PutNumber(p, v);
+    }
+    *p++ = ',';
+    *p++ = ',';
+    *p++ = '\n';
+    out.append(buf, p);
   }
   const ProcessingSums& t = c.fig.totals;
   out += "TOTAL,,,,";

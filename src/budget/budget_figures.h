@@ -18,6 +18,8 @@ void JudgeLimits(BudgetContext& c);
 bool SplitRailLimit(const std::string& text, std::string& rail, double& limit);
 // The name of a NAME=A limit that names no rail, or "".
 std::string UnknownRail(const BudgetContext& c);
+// What a line adds to the sums (mA, mW, mA squared) at the supply it runs at.
+ProcessingSums LineSums(const BudgetLine& line);
 // Part number and manufacturer of a record without their padding blanks (code page 437).
 std::string TrimmedPart(const RecordNode& n);
 std::string TrimmedManufacturer(const RecordNode& n);

@@ -12,6 +12,9 @@ namespace vlt {
 
 namespace {
 
+// mA to A and mA squared to A squared, as ToUnits and ToSquaredUnits give them.
+const double kToA = ToUnits(1.0), kToA2 = ToSquaredUnits(1.0);
+
 void Optional(JsonWriter& w, const std::optional<double>& v) {
   if (v) w.Number(*v);
   else w.Null();
@@ -22,22 +25,33 @@ void Member(JsonWriter& w, const char* key, double v) {
   w.Number(v);
 }
 
+// One line's object on one line of text, so that the lines of a large design stay
+// readable and the document a third of the size the nested layout takes.
 void Line(JsonWriter& w, const BudgetLine& line) {
   const RecordNode& n = *line.record;
+  const ProcessingSums sums = LineSums(line);
+  char buf[12 * kPutRoom];
+  char* p = buf;
+  auto put = [&p](std::string_view text) {
+    for (const char ch : text) *p++ = ch;
+  };
+  put("{\"item\": ");
+  p = PutInteger(p, ItemNumber(n));
+  put(", \"part\": \"");
+  p = PutCp437(p, n.bytes + dfr::PartNumber, kPartNumberWidth, true);
+  put("\", \"manufacturer\": \"");
+  p = PutCp437(p, n.bytes + dfr::Manufacturer, kManufacturerWidth, true);
+  put("\", \"quantity\": ");
+  p = PutInteger(p, Quantity(n));
+  put(", \"typ_current_a\": ");
+  p = PutNumber(p, sums.typCurrent * kToA);
+  put(", \"max_current_a\": ");
+  p = PutNumber(p, sums.maxCurrent * kToA);
+  put(", \"delta_squared_a2\": ");
+  p = PutNumber(p, sums.deltaSquared * kToA2);
+  *p++ = '}';
   w.Element();
-  w.OpenObject();
-  w.Key("item");
-  w.Integer(ItemNumber(n));
-  w.Key("part");
-  w.String(Cp437ToUtf8(TrimmedPart(n)));
-  w.Key("manufacturer");
-  w.String(Cp437ToUtf8(TrimmedManufacturer(n)));
-  w.Key("quantity");
-  w.Integer(Quantity(n));
-  Member(w, "typ_current_a", ToUnits(line.sums.typCurrent));
-  Member(w, "max_current_a", ToUnits(line.sums.maxCurrent));
-  Member(w, "delta_squared_a2", ToSquaredUnits(line.sums.deltaSquared));
-  w.CloseObject();
+  w.Raw(std::string_view(buf, static_cast<size_t>(p - buf)));
 }
 
 // The files with their lines; the lines of a budget are in file order.
@@ -144,7 +158,7 @@ void Limits(JsonWriter& w, const BudgetFigures& fig) {
 
 std::string BudgetJson(const BudgetContext& c) {
   std::string out;
-  out.reserve(c.opt.totals ? 4096 : c.fig.lines.size() * 240 + 4096);
+  out.reserve(c.opt.totals ? 4096 : c.fig.lines.size() * 170 + 4096);
   JsonWriter w(out);
   w.OpenObject();
   w.Key("vcc");

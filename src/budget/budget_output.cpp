@@ -21,9 +21,10 @@ bool WriteTextFile(const std::string& path, const std::string& text, size_t piec
   return rc == dos::kOk;
 }
 
-bool DeliverOutput(BudgetContext& c, const std::string& text, std::string& reason) {
+bool DeliverOutput(BudgetContext& c, std::string text, std::string& reason) {
   if (c.opt.output.empty() || c.opt.output == "-") {
-    c.out += text;
+    if (c.out.empty()) c.out = std::move(text);
+    else c.out += text;
     return true;
   }
   for (const std::string& input : c.opt.files) {

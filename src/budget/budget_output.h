@@ -15,6 +15,6 @@ constexpr size_t kOutputPiece = size_t{4} << 20;
 // the file is replaced only when every write succeeded. False with a reason.
 bool WriteTextFile(const std::string& path, const std::string& text, size_t piece, std::string& reason);
 // Appends text to c.out, or writes it to c.opt.output; false with a reason.
-bool DeliverOutput(BudgetContext& c, const std::string& text, std::string& reason);
+bool DeliverOutput(BudgetContext& c, std::string text, std::string& reason);
 
 }  // namespace vlt

@@ -43,11 +43,11 @@ int RunFigures(BudgetContext& c) {
   RunChecks(c);
   JudgeLimits(c);
   const OutputFormat format = c.opt.format;
-  const std::string text = format == OutputFormat::Json  ? BudgetJson(c)
-                           : format == OutputFormat::Csv ? BudgetCsv(c)
-                                                         : BudgetText(c);
+  std::string text = format == OutputFormat::Json  ? BudgetJson(c)
+                     : format == OutputFormat::Csv ? BudgetCsv(c)
+                                                   : BudgetText(c);
   std::string reason;
-  if (!DeliverOutput(c, text, reason)) {
+  if (!DeliverOutput(c, std::move(text), reason)) {
     c.err += "vlt-budget: " + reason + "\n";
     return budget_exit::kRefused;
   }
@@ -63,7 +63,11 @@ int RunFigures(BudgetContext& c) {
   }
   // The csv has no place for the checks: they go to stderr.
   if (format == OutputFormat::Csv)
-    for (const BudgetCheck& k : c.fig.checks) c.err += "vlt-budget: check: " + CheckLine(k) + "\n";
+    for (const BudgetCheck& k : c.fig.checks) {
+      c.err += "vlt-budget: check: ";
+      c.err += CheckLine(k);
+      c.err += '\n';
+    }
   if (c.opt.strict && !c.fig.checks.empty()) {
     over = true;
     c.err += "vlt-budget: --strict: checks listed: " + std::to_string(c.fig.checks.size()) + "\n";

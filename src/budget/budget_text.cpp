@@ -97,12 +97,13 @@ void Lines(std::string& out, const BudgetContext& c) {
          "ITEM PART NUMBER     MANUFACTURER  QTY   TYP CURRENT  MAX CURRENT  DELTA SQUARED (A\u00B2)\n";
   for (const BudgetLine& line : c.fig.lines) {
     const RecordNode& n = *line.record;
+    const ProcessingSums sums = LineSums(line);
     if (two) out += FormatInt(line.file + 1, 4) + " ";
     out += FormatInt(ItemNumber(n), 4) + " " + Cp437ToUtf8(PartNumber(n)) + " " +
            Cp437ToUtf8(Manufacturer(n)) + " " + FormatInt(Quantity(n), 4) + " " +
-           Column(EngineeringText(ToUnits(line.sums.typCurrent), "A"), 13) +
-           Column(EngineeringText(ToUnits(line.sums.maxCurrent), "A"), 13) +
-           Column(SquaredText(ToSquaredUnits(line.sums.deltaSquared)), 20) + "\n";
+           Column(EngineeringText(ToUnits(sums.typCurrent), "A"), 13) +
+           Column(EngineeringText(ToUnits(sums.maxCurrent), "A"), 13) +
+           Column(SquaredText(ToSquaredUnits(sums.deltaSquared)), 20) + "\n";
   }
   if (c.fig.lines.empty()) out += "  none\n";
 }
@@ -144,8 +145,17 @@ void Limits(std::string& out, const BudgetContext& c) {
 
 std::string CheckLine(const BudgetCheck& k) {
   std::string line = k.file;
-  if (k.item) line += " item " + std::to_string(*k.item) + " " + Cp437ToUtf8(k.part);
-  return line + ": " + k.kind + ": " + k.message;
+  if (k.item) {
+    line += " item ";
+    AppendInteger(line, *k.item);
+    line += ' ';
+    line += Cp437ToUtf8(k.part);
+  }
+  line += ": ";
+  line += k.kind;
+  line += ": ";
+  line += k.message;
+  return line;
 }
 
 std::string BudgetText(const BudgetContext& c) {

@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -34,8 +33,7 @@ std::string QuantityProblem(const std::string& text, bool positive, double most)
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || (positive && v == 0) || v > most) {
-    char limit[32];
-    std::snprintf(limit, sizeof limit, "%.8g", most);
+    const std::string limit = most == kMaxVolts ? "99999999" : "1e38";
     return "\"" + text + "\" is not a number " + (positive ? "above 0" : "of 0 or more") + " (up to " + limit + ")";
   }
   return "";

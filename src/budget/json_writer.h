@@ -1,6 +1,7 @@
 // A json document written as a stream, laid out as nlohmann's dump(2) lays it
 // out (two blanks per level, "key": value, an empty array as []), so that a
-// million lines never stand in memory as a tree.
+// million lines never stand in memory as a tree. A caller may write a small
+// value of its own on one line (Raw).
 #pragma once
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class JsonWriter {
   void String(std::string_view s) { AppendJsonString(out_, s); }
   void Bool(bool b) { out_ += b ? "true" : "false"; }
   void Null() { out_ += "null"; }
+  // A value already written as json text.
+  void Raw(std::string_view json) { out_ += json; }
   // The document's end: a line feed.
   void End() { out_ += '\n'; }
 

@@ -9,9 +9,19 @@
 
 namespace vlt {
 
+// Room a Put call below may fill: a number, or a record's text field as UTF-8 escaped.
+constexpr int kPutRoom = 96;
+
 // v at ten significant digits ("0.045", "5", "1e-07"), no "-0".
 void AppendNumber(std::string& out, double v);
 void AppendInteger(std::string& out, int64_t v);
+// The same into a buffer with kPutRoom bytes free; they return the end.
+char* PutNumber(char* p, double v);
+char* PutInteger(char* p, int64_t v);
+// A code page 437 field of a record without its trailing blanks, as UTF-8 (at most 3
+// bytes a character); for json with quote and backslash escaped (the code page's
+// control bytes stand for printable symbols).
+char* PutCp437(char* p, const uint8_t* field, int width, bool json);
 // A csv field: quoted, quotes doubled, when it holds a comma, a quote, a line break or
 // blanks at its ends.
 void AppendCsvField(std::string& out, std::string_view f);

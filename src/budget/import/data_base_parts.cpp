@@ -172,7 +172,7 @@ int RunDataBaseExport(BudgetContext& c) {
     if (n == list.tail) break;
   }
   if (json) out = records.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-  if (!DeliverOutput(c, out, reason)) return Refused(c, reason);
+  if (!DeliverOutput(c, std::move(out), reason)) return Refused(c, reason);
   return budget_exit::kOk;
 }
 
