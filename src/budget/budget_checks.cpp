@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include <iterator>
+
 #include "budget/budget_figures.h"
+#include "budget/chunked_text.h"
 #include "platform/number_format.h"
 
 namespace vlt {
@@ -31,17 +34,17 @@ std::string Num(double v) {
   return std::string(buf, p);
 }
 
-}  // namespace
-
-void RunChecks(BudgetContext& c) {
-  BudgetFigures& fig = c.fig;
-  for (const BudgetLine& line : fig.lines) {
+// The checks of lines [begin, end) into found.
+void CheckLines(const BudgetContext& c, size_t begin, size_t end, std::vector<BudgetCheck>& found) {
+  const BudgetFigures& fig = c.fig;
+  for (size_t k = begin; k < end; ++k) {
+    const BudgetLine& line = fig.lines[k];
     const RecordNode& n = *line.record;
     const double supply = c.opt.rails ? c.files[line.file].assignedVcc : *fig.vcc;
     const double maxVcc = MaxVcc(n, FileKind::DataFile);
     const double typ = TypIcc(n, FileKind::DataFile), max = MaxIcc(n, FileKind::DataFile);
     auto add = [&](const char* kind, std::string message) {
-      fig.checks.push_back(BudgetCheck{c.files[line.file].name, ItemNumber(n), TrimmedPart(n), kind, std::move(message)});
+      found.push_back(BudgetCheck{c.files[line.file].name, ItemNumber(n), TrimmedPart(n), kind, std::move(message)});
     };
     if (maxVcc < supply)
       add("overdriven", "MAX Vcc " + Num(maxVcc) + " V is below the " + Num(supply) + " V supply it runs at");
@@ -49,6 +52,18 @@ void RunChecks(BudgetContext& c) {
     if (Quantity(n) <= 0) add("no_quantity", "quantity " + std::to_string(Quantity(n)));
     if (typ == 0 && max == 0) add("no_current", "TYP Icc and MAX Icc are both 0 (not looked up?)");
   }
+}
+
+}  // namespace
+
+void RunChecks(BudgetContext& c) {
+  BudgetFigures& fig = c.fig;
+  std::vector<std::vector<BudgetCheck>> found(ChunkRuns(fig.lines.size()));
+  RunInChunks(fig.lines.size(), [&](size_t r, size_t begin, size_t end) { CheckLines(c, begin, end, found[r]); });
+  size_t count = 0;
+  for (const auto& f : found) count += f.size();
+  fig.checks.reserve(count);
+  for (auto& f : found) std::move(f.begin(), f.end(), std::back_inserter(fig.checks));
   if (!c.opt.vin) return;
   for (const BudgetRail& r : fig.rails) {
     if (*c.opt.vin < r.vcc)

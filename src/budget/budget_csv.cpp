@@ -1,7 +1,9 @@
 // The csv budget: a header row, one row per line with its contribution at the
 // supply it runs at (none with --totals), and a TOTAL row with the sums and
-// calculated results. Written straight into the output buffer, field by field.
+// calculated results. The rows are written straight into the output, field by
+// field, in chunks side by side.
 #include "budget/budget_figures.h"
+#include "budget/chunked_text.h"
 #include "budget/budget_report.h"
 #include "budget/csv_rows.h"
 #include "budget/text_append.h"
@@ -22,6 +24,35 @@ void Numbers(std::string& out, std::initializer_list<double> values) {
   }
 }
 
+// One line's row: its file, item, part, manufacturer, quantity and contribution.
+void AppendLine(std::string& out, const BudgetLine& line, const std::string& name) {
+  const RecordNode& n = *line.record;
+  const ProcessingSums s = LineSums(line);
+  char buf[8 * kPutRoom];
+  out += name;
+  char* p = buf;
+  *p++ = ',';
+  p = PutInteger(p, ItemNumber(n));
+  *p++ = ',';
+  out.append(buf, p);
+  // Part number and manufacturer, quoted when they need it.
+  for (const int field : {dfr::PartNumber, dfr::Manufacturer}) {
+    char* end = PutCp437(buf, n.bytes + field, field == dfr::PartNumber ? kPartNumberWidth : kManufacturerWidth, false);
+    AppendCsvField(out, std::string_view(buf, static_cast<size_t>(end - buf)));
+    out += ',';
+  }
+  p = PutInteger(buf, Quantity(n));
+  for (const double v : {s.typCurrent * kToA, s.maxCurrent * kToA, s.typWattage * kToA, s.maxWattage * kToA,
+                         s.deltaSquared * kToA2}) {
+    *p++ = ',';
+    p = PutNumber(p, v);
+  }
+  *p++ = ',';
+  *p++ = ',';
+  *p++ = '\n';
+  out.append(buf, p);
+}
+
 }  // namespace
 
 std::string BudgetCsv(const BudgetContext& c) {
@@ -34,35 +65,10 @@ std::string BudgetCsv(const BudgetContext& c) {
     AppendCsvField(names.back(), f.name);
   }
   const size_t lines = c.opt.totals ? 0 : c.fig.lines.size();
-  out.reserve(lines * 96 + 256);
-  char buf[8 * kPutRoom];
-  for (size_t k = 0; k < lines; ++k) {
-    const BudgetLine& line = c.fig.lines[k];
-    const RecordNode& n = *line.record;
-    const ProcessingSums s = LineSums(line);
-    out += names[line.file];
-    char* p = buf;
-    *p++ = ',';
-    p = PutInteger(p, ItemNumber(n));
-    *p++ = ',';
-    out.append(buf, p);
-    // Part number and manufacturer, quoted when they need it.
-    for (const int field : {dfr::PartNumber, dfr::Manufacturer}) {
-      char* end = PutCp437(buf, n.bytes + field, field == dfr::PartNumber ? kPartNumberWidth : kManufacturerWidth, false);
-      AppendCsvField(out, std::string_view(buf, static_cast<size_t>(end - buf)));
-      out += ',';
-    }
-    p = PutInteger(buf, Quantity(n));
-    for (const double v : {s.typCurrent * kToA, s.maxCurrent * kToA, s.typWattage * kToA, s.maxWattage * kToA,
-                           s.deltaSquared * kToA2}) {
-      *p++ = ',';
-      p = PutNumber(p, v);
-    }
-    *p++ = ',';
-    *p++ = ',';
-    *p++ = '\n';
-    out.append(buf, p);
-  }
+  AppendChunked(out, lines, [&](std::string& piece, size_t begin, size_t end) {
+    piece.reserve((end - begin) * 96);
+    for (size_t k = begin; k < end; ++k) AppendLine(piece, c.fig.lines[k], names[c.fig.lines[k].file]);
+  });
   const ProcessingSums& t = c.fig.totals;
   out += "TOTAL,,,,";
   AppendInteger(out, t.chips);

@@ -1,9 +1,10 @@
 // The json budget: one object with the supply, the files and their lines (none
 // with --totals), the totals, the checks, the rails and the limits, keys in a
-// fixed order, written as a stream.
+// fixed order, written as a stream; the lines in chunks side by side.
 #include "budget/budget_figures.h"
 #include "budget/budget_numbers.h"
 #include "budget/budget_report.h"
+#include "budget/chunked_text.h"
 #include "budget/json_writer.h"
 #include "calc/common/display_units.h"
 #include "platform/cp437.h"
@@ -27,7 +28,7 @@ void Member(JsonWriter& w, const char* key, double v) {
 
 // One line's object on one line of text, so that the lines of a large design stay
 // readable and the document a third of the size the nested layout takes.
-void Line(JsonWriter& w, const BudgetLine& line) {
+void AppendLine(std::string& out, const BudgetLine& line) {
   const RecordNode& n = *line.record;
   const ProcessingSums sums = LineSums(line);
   char buf[12 * kPutRoom];
@@ -50,12 +51,11 @@ void Line(JsonWriter& w, const BudgetLine& line) {
   put(", \"delta_squared_a2\": ");
   p = PutNumber(p, sums.deltaSquared * kToA2);
   *p++ = '}';
-  w.Element();
-  w.Raw(std::string_view(buf, static_cast<size_t>(p - buf)));
+  out.append(buf, p);
 }
 
 // The files with their lines; the lines of a budget are in file order.
-void Files(JsonWriter& w, const BudgetContext& c) {
+void Files(JsonWriter& w, std::string& out, const BudgetContext& c) {
   w.Key("files");
   w.OpenArray();
   size_t next = 0;
@@ -68,7 +68,18 @@ void Files(JsonWriter& w, const BudgetContext& c) {
     if (!c.opt.totals) {
       w.Key("lines");
       w.OpenArray();
-      for (; next < c.fig.lines.size() && c.fig.lines[next].file == static_cast<int>(k); ++next) Line(w, c.fig.lines[next]);
+      size_t end = next;
+      while (end < c.fig.lines.size() && c.fig.lines[end].file == static_cast<int>(k)) ++end;
+      const std::string first = w.ElementStart(true), later = w.ElementStart(false);
+      AppendChunked(out, end - next, [&](std::string& piece, size_t from, size_t to) {
+        piece.reserve((to - from) * 170);
+        for (size_t i = from; i < to; ++i) {
+          piece += i == 0 ? first : later;
+          AppendLine(piece, c.fig.lines[next + i]);
+        }
+      });
+      if (end > next) w.ElementsWritten();
+      next = end;
       w.CloseArray();
     }
     w.CloseObject();
@@ -92,25 +103,33 @@ void Totals(JsonWriter& w, const BudgetFigures& fig) {
   w.CloseObject();
 }
 
-void Checks(JsonWriter& w, const BudgetFigures& fig) {
+// One check's object on one line of text, as the lines are.
+void AppendCheck(std::string& out, const BudgetCheck& k) {
+  out += "{\"file\": ";
+  AppendJsonString(out, k.file);
+  out += ", \"item\": ";
+  if (k.item) AppendInteger(out, *k.item);
+  else out += "null";
+  out += ", \"part\": ";
+  AppendJsonString(out, Cp437ToUtf8(k.part));
+  out += ", \"kind\": ";
+  AppendJsonString(out, k.kind);
+  out += ", \"message\": ";
+  AppendJsonString(out, k.message);
+  out += '}';
+}
+
+void Checks(JsonWriter& w, std::string& out, const BudgetFigures& fig) {
   w.Key("checks");
   w.OpenArray();
-  for (const BudgetCheck& k : fig.checks) {
-    w.Element();
-    w.OpenObject();
-    w.Key("file");
-    w.String(k.file);
-    w.Key("item");
-    if (k.item) w.Integer(*k.item);
-    else w.Null();
-    w.Key("part");
-    w.String(Cp437ToUtf8(k.part));
-    w.Key("kind");
-    w.String(k.kind);
-    w.Key("message");
-    w.String(k.message);
-    w.CloseObject();
-  }
+  const std::string first = w.ElementStart(true), later = w.ElementStart(false);
+  AppendChunked(out, fig.checks.size(), [&](std::string& piece, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      piece += i == 0 ? first : later;
+      AppendCheck(piece, fig.checks[i]);
+    }
+  });
+  if (!fig.checks.empty()) w.ElementsWritten();
   w.CloseArray();
 }
 
@@ -158,14 +177,13 @@ void Limits(JsonWriter& w, const BudgetFigures& fig) {
 
 std::string BudgetJson(const BudgetContext& c) {
   std::string out;
-  out.reserve(c.opt.totals ? 4096 : c.fig.lines.size() * 170 + 4096);
   JsonWriter w(out);
   w.OpenObject();
   w.Key("vcc");
   Optional(w, c.fig.vcc);
-  Files(w, c);
+  Files(w, out, c);
   Totals(w, c.fig);
-  Checks(w, c.fig);
+  Checks(w, out, c.fig);
   Rails(w, c.fig);
   Limits(w, c.fig);
   w.CloseObject();

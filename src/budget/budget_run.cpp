@@ -10,6 +10,7 @@
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
 #include "budget/budget_report.h"
+#include "budget/chunked_text.h"
 #include "budget/command_line.h"
 #include "budget/record_export.h"
 #include "platform/number_format.h"
@@ -63,11 +64,13 @@ int RunFigures(BudgetContext& c) {
   }
   // The csv has no place for the checks: they go to stderr.
   if (format == OutputFormat::Csv)
-    for (const BudgetCheck& k : c.fig.checks) {
-      c.err += "vlt-budget: check: ";
-      c.err += CheckLine(k);
-      c.err += '\n';
-    }
+    AppendChunked(c.err, c.fig.checks.size(), [&](std::string& piece, size_t begin, size_t end) {
+      for (size_t k = begin; k < end; ++k) {
+        piece += "vlt-budget: check: ";
+        piece += CheckLine(c.fig.checks[k]);
+        piece += '\n';
+      }
+    });
   if (c.opt.strict && !c.fig.checks.empty()) {
     over = true;
     c.err += "vlt-budget: --strict: checks listed: " + std::to_string(c.fig.checks.size()) + "\n";

@@ -33,6 +33,11 @@ class JsonWriter {
   void Null() { out_ += "null"; }
   // A value already written as json text.
   void Raw(std::string_view json) { out_ += json; }
+  // For elements a caller appends to the document itself into the open, empty array:
+  // the text before each (the first one's without its comma), and, once some are
+  // written, ElementsWritten.
+  std::string ElementStart(bool first) const { return (first ? "\n" : ",\n") + std::string(2 * empty_.size(), ' '); }
+  void ElementsWritten() { empty_.back() = false; }
   // The document's end: a line feed.
   void End() { out_ += '\n'; }
 

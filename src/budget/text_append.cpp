@@ -50,8 +50,17 @@ char* PutNumber(char* p, double v) {
     return p;
   }
   if (!TenDigits(v, digits, exponent)) return std::to_chars(p, p + 32, v, std::chars_format::general, 10).ptr;
+  // Two digits at a time.
+  static const char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char d[10];
-  for (int k = 9; k >= 0; --k, digits /= 10) d[k] = static_cast<char>('0' + digits % 10);
+  uint64_t rest = static_cast<uint64_t>(digits);
+  for (int k = 8; k >= 0; k -= 2, rest /= 100) {
+    d[k] = kPairs[2 * (rest % 100)];
+    d[k + 1] = kPairs[2 * (rest % 100) + 1];
+  }
   int last = 9;
   while (last > 0 && d[last] == '0') --last;
   if (v < 0) *p++ = '-';
@@ -107,8 +116,8 @@ char* PutCp437(char* p, const uint8_t* field, int width, bool json) {
 }
 
 void AppendCsvField(std::string& out, std::string_view f) {
-  const bool quote = f.find_first_of(",\"\r\n") != std::string_view::npos ||
-                     (!f.empty() && (f.front() == ' ' || f.back() == ' ' || f.front() == '\t' || f.back() == '\t'));
+  bool quote = !f.empty() && (f.front() == ' ' || f.back() == ' ' || f.front() == '\t' || f.back() == '\t');
+  for (const char ch : f) quote = quote || ch == ',' || ch == '"' || ch == '\r' || ch == '\n';
   if (!quote) {
     out += f;
     return;
