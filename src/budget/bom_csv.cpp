@@ -40,6 +40,11 @@ void OnRowEnd(int, void* data) {
 
 }  // namespace
 
+std::string TrimCell(const std::string& s) {
+  const size_t b = s.find_first_not_of(" \t");
+  return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
 char DetectSeparator(const std::string& text) {
   size_t count[3] = {0, 0, 0};
   const char seps[3] = {',', ';', '\t'};

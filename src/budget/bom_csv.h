@@ -16,6 +16,8 @@ using CsvRow = std::vector<std::string>;
 constexpr size_t kMaxBomFields = 1000;
 constexpr size_t kMaxBomCell = 4096;
 
+// A cell without the blanks and tabs at its ends.
+std::string TrimCell(const std::string& s);
 // The separator of a header line: the one of ',' ';' and tab that stands most often
 // outside quotes in the first line (a comma when none does).
 char DetectSeparator(const std::string& text);

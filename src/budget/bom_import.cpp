@@ -26,23 +26,18 @@ namespace vlt {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t");
-  return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
 std::string Cell(const CsvRow& row, int column) { return column >= 0 ? row[column] : std::string(); }
 
 // KiCad writes "DNP" in the DNP column of a part not to be placed, and nothing otherwise.
 bool MarkedDnp(const std::string& cell) {
-  std::string v = Trim(cell);
+  std::string v = TrimCell(cell);
   for (char& ch : v) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return !v.empty() && v != "0" && v != "no" && v != "false";
 }
 
 // The quantity of a row: its quantity cell, else its references counted. False with a reason.
 bool RowQuantity(const CsvRow& row, const BomColumns& col, int16_t& q, std::string& reason) {
-  const std::string qty = Trim(Cell(row, col.qty));
+  const std::string qty = TrimCell(Cell(row, col.qty));
   long long n = 0;
   if (qty.empty()) {
     n = CountReferences(Cell(row, col.refs));
@@ -95,7 +90,7 @@ bool BuildList(const std::vector<CsvRow>& rows, const ImportRules& rules, const 
       return false;
     }
     const std::string refs = Cell(row, col.refs), value = Cell(row, col.value), field = Cell(row, col.field);
-    const std::string typed = Trim(field).empty() ? value : field;
+    const std::string typed = TrimCell(field).empty() ? value : field;
     const bool passive = RowIsPassive(refs, rules.skip);
     std::string partNumber, valueCp437;
     PartMatch m;
@@ -116,7 +111,7 @@ bool BuildList(const std::vector<CsvRow>& rows, const ImportRules& rules, const 
       return false;
     }
     AppendMatched(out, *m.record, static_cast<int16_t>(++tally.written), q, vcc);
-    tally.lines.push_back({refs, value, Cp437ToUtf8(Trim(PartNumber(*m.record))), m.rule});
+    tally.lines.push_back({refs, value, Cp437ToUtf8(TrimCell(PartNumber(*m.record))), m.rule});
   }
   return true;
 }

@@ -2,7 +2,6 @@
 // with --totals), the totals, the checks, the rails and the limits, keys in a
 // fixed order, written as a stream; the lines in chunks side by side.
 #include "budget/budget_figures.h"
-#include "budget/budget_numbers.h"
 #include "budget/budget_report.h"
 #include "budget/chunked_text.h"
 #include "budget/json_writer.h"

@@ -130,10 +130,7 @@ void AppendCsvField(std::string& out, std::string_view f) {
   out += '"';
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at s[i], 0 when there is none.
-size_t Utf8Length(std::string_view s, size_t i) {
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
   const auto b = static_cast<unsigned char>(s[i]);
   const size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
   if (n == 0 || i + n > s.size()) return 0;
@@ -141,8 +138,6 @@ size_t Utf8Length(std::string_view s, size_t i) {
     if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
   return n;
 }
-
-}  // namespace
 
 void AppendJsonString(std::string& out, std::string_view s) {
   static const char kHex[] = "0123456789abcdef";
@@ -167,7 +162,7 @@ void AppendJsonString(std::string& out, std::string_view s) {
           out += "\\u00";
           out += kHex[b >> 4];
           out += kHex[b & 15];
-        } else if (const size_t n = Utf8Length(s, i); n > 0) {
+        } else if (const size_t n = Utf8SequenceLength(s, i); n > 0) {
           out.append(s.substr(i, n));
           i += n;
           continue;

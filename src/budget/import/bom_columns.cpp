@@ -8,8 +8,7 @@ namespace vlt {
 namespace {
 
 std::string Folded(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t");
-  std::string t = b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t") - b + 1);
+  std::string t = TrimCell(s);
   for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return t;
 }

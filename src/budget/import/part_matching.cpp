@@ -2,16 +2,12 @@
 
 #include <cctype>
 
+#include "budget/bom_csv.h"
 #include "calc/data/data_base_lookup.h"
 
 namespace vlt {
 
 namespace {
-
-std::string TrimBlanks(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t");
-  return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
 
 bool BeginsWith(const std::string& s, const std::string& head) {
   return !head.empty() && s.compare(0, head.size(), head) == 0;
@@ -34,7 +30,7 @@ std::string AfterMakerPrefix(const std::string& part) {
   return part.substr(letters);
 }
 
-std::string RecordPart(const RecordNode& n) { return TrimBlanks(PartNumber(n)); }
+std::string RecordPart(const RecordNode& n) { return TrimCell(PartNumber(n)); }
 
 // The records the test accepts, one per part number (the first record of equal ones).
 template <typename Test>
@@ -72,13 +68,13 @@ PartMatch Exact(const RecordList& dataBase, const std::string& key, const char* 
 }  // namespace
 
 std::string MapKey(const std::string& text) {
-  std::string key = TrimBlanks(text);
+  std::string key = TrimCell(text);
   for (char& ch : key)
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   return key;
 }
 
-std::string MatchKey(const std::string& text) { return TrimBlanks(MapKey(text).substr(0, kPartNumberWidth)); }
+std::string MatchKey(const std::string& text) { return TrimCell(MapKey(text).substr(0, kPartNumberWidth)); }
 
 PartMatch MatchPart(const RecordList& dataBase, const PartMap& map, const std::string& part,
                     const std::string& value, bool passive) {
