@@ -1,6 +1,8 @@
 // The missing-file report and the deletion offer. The offer deletes only
 // files that were copied in this run (a file whose copy failed is the only
-// one there is), and is not made when the target is the source directory.
+// one there is), and is not made when the target is the source directory,
+// whichever way its name reaches it (another drive over the same host
+// directory, a symbolic link): the host directories are compared.
 #include "install/after_copy.h"
 
 #include <string>
@@ -40,8 +42,7 @@ void ShowNotice(Toolkit& tk, const WindowSpec& box, const char* text) {
 }
 
 bool SameDirectory(const InstallerContext& ic) {
-  return DosExpand(ic.pf.dos, ic.run.targetPath + "\\") ==
-         DosExpand(ic.pf.dos, ic.run.sourceDirectory + "\\");
+  return SameHostEntry(ic.pf.dos, ic.run.targetPath + "\\", ic.run.sourceDirectory + "\\");
 }
 
 }  // namespace
@@ -71,8 +72,7 @@ void ReportMissingFiles(InstallerContext& ic) {
   const std::string name = TargetFile(ic, "MISSINGF.TXT");
   const int len = static_cast<int>(name.size());
   HideCursor(tk);
-  OpenWindow(tk, (67 - len) / 2, win::CreatingRow, len + 13, 3, win::CreatingScheme, "",
-             win::CreatingEffect);
+  OpenWindow(tk, win::CreatingNoticeFor(len));
   Write(tk, " Creating " + name);
   const std::string text = MissingFilesText(ic);
   RetryOnError(tk, kErrorRow, [&] { return WriteTextFile(ic.pf.dos, name, text); });

@@ -3,7 +3,10 @@
 // written to a temporary file beside its target and renamed over it when it
 // is complete, so a failing copy leaves no half file and keeps an older one;
 // it is reported with the DOS error box and counts as not copied. A copied
-// file gets the current date and time and its original's permissions.
+// file gets the current date and time and its original's permissions. A
+// target that is the source file itself (the target directory reaches the
+// source directory another way) is not copied onto itself: it counts as
+// copied but is never offered for deletion.
 #include "install/file_copy.h"
 
 #include <string>
@@ -39,6 +42,12 @@ void ShowNoRoom(InstallerContext& ic, int64_t freeBytes) {
 
 std::string TargetFile(const InstallerContext& ic, const std::string& name) {
   return ic.run.targetPath + "\\" + name;
+}
+
+bool SameHostEntry(const Dos& d, const std::string& a, const std::string& b) {
+  std::string hostA, hostB;
+  return DosResolve(d, a, hostA) == dos::kOk && DosResolve(d, b, hostB) == dos::kOk &&
+         HostSameFile(hostA, hostB);
 }
 
 int CopyFile(Dos& d, const std::string& from, const std::string& to, std::string& buffer) {
@@ -91,8 +100,15 @@ CopyResult CopyPackageFiles(InstallerContext& ic) {
     }
     const int dots = 20 - static_cast<int>(f.name.size());
     Write(tk, " Copying " + f.name + " " + std::string(dots > 0 ? dots : 0, '.'));
+    const std::string target = TargetFile(ic, f.name);
+    if (SameHostEntry(d, ic.run.sourceDirectory + "\\" + f.name, target)) {
+      ++ic.run.copiedCount;  // already there; f.copied stays false, so it is never deleted
+      WriteInColour(tk, 10, " Copied");
+      WriteLn(tk);
+      continue;
+    }
     const int r = RetryOnError(tk, kErrorRow,
-                               [&] { return CopyFile(d, f.name, TargetFile(ic, f.name), buffer); });
+                               [&] { return CopyFile(d, f.name, target, buffer); });
     if (r == dos::kOk) {
       f.copied = true;
       ++ic.run.copiedCount;

@@ -13,5 +13,8 @@ CopyResult CopyPackageFiles(InstallerContext& ic);
 int CopyFile(Dos& d, const std::string& from, const std::string& to, std::string& buffer);
 // The target file of a package file ("D:\PKG\NAME" or "D:\NAME" for the root).
 std::string TargetFile(const InstallerContext& ic, const std::string& name);
+// True when two DOS names reach one host file or directory (the same device and inode),
+// through another drive over the same directory, a symbolic link or any other way.
+bool SameHostEntry(const Dos& d, const std::string& a, const std::string& b);
 
 }  // namespace vlt::ins

@@ -1,5 +1,8 @@
 // The INSTAL.DAT reader. Blanks around a key and around a value are dropped;
-// a line ends at LF, with or without CR before it.
+// a line ends at LF, with or without CR before it. A UTF-8 byte order mark
+// that an editor put at the start of the file is skipped. KEYS holds at most
+// 14 characters, so that the Enter typed after them still fits the 15 keys
+// the keyboard buffer takes.
 #include "install/instal_dat.h"
 
 #include <cstring>
@@ -22,7 +25,7 @@ const KeyRule kKeys[] = {
     {"SUBTITLE", kMaxSubtitle, false, &InstalDat::subtitle},
     {"BOTTOMBAR", kMaxBottomBar, false, &InstalDat::bottomBar},
     {"DIRECTORY", kMaxDirectory, false, &InstalDat::directory},
-    {"KEYS", kMaxKeystrokes, false, &InstalDat::keys},
+    {"KEYS", kMaxKeystrokes - 1, false, &InstalDat::keys},
     {"ZIP", kMaxFileName, true, &InstalDat::zip},
     {"FILE", kMaxFileName, true, nullptr},
 };
@@ -64,7 +67,8 @@ bool Fail(InstalDatError& error, int line, const std::string& reason) {
 
 bool ParseInstalDat(const std::string& text, InstalDat& out, InstalDatError& error) {
   out = InstalDat{};
-  size_t start = 0;
+  static const char kByteOrderMark[] = "\xEF\xBB\xBF";
+  size_t start = text.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
   int number = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);

@@ -1,8 +1,8 @@
 // INSTAL.DAT, the author's package list: text, one KEY=VALUE a line, keys in
 // any case, blank lines and lines starting with ";" ignored. NAME (at most 25
-// characters), SUBTITLE (55), BOTTOMBAR (44), DIRECTORY (8), KEYS (15), ZIP
-// (12) and FILE (12, repeated, at most 50 times); ZIP and FILE name plain
-// files of the source directory.
+// characters), SUBTITLE (55), BOTTOMBAR (44), DIRECTORY (8), KEYS (14, typed
+// with an Enter after them), ZIP (12) and FILE (12, repeated, at most 50
+// times); ZIP and FILE name plain files of the source directory.
 #pragma once
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
 // The installer's sequence. Exit codes: 1 after the usage text, the DOS
-// version error, the own-file check, "nothing to do", an abort because of
-// missing files, a lack of memory for the copy buffer and a copy refused for
-// lack of room; 2 without a terminal; 0 otherwise.
+// version error, a source directory too long to hold, the own-file check,
+// "nothing to do", an abort because of missing files, a lack of memory for
+// the copy buffer, a copy refused for lack of room and an archive that failed
+// or could not be started; 2 without a terminal; 0 otherwise.
 #include "install/installer.h"
 
 #include "install/after_copy.h"
@@ -29,6 +30,7 @@ constexpr int kClosePauseMs = 100;
 constexpr int kMinDosVersion = 200;
 constexpr int kMessageRow = 14;
 constexpr int kCopyBufferBytes = 64000;
+constexpr size_t kMaxSourceDirectory = 67;
 
 const std::vector<std::string>& UsageLines() {
   static const std::vector<std::string> lines = {
@@ -46,22 +48,29 @@ void ApplyPackage(InstallerContext& ic) {
 }
 
 // The own file in the source directory: INSTAL.EXE for the master, INSTALL.EXE for a
-// clone; the message lines when it is not there.
+// clone, and it must be the very file that runs (not a copy found along PATH while
+// another one lies here), since burning writes into the running file. Its DOS name is
+// kept for burning; the message lines when it is not there.
 bool OwnFilePresent(InstallerContext& ic, std::vector<std::string>& message) {
   const std::string own = ic.pkg.master ? "INSTAL.EXE" : "INSTALL.EXE";
-  DosFindInfo info;
-  const int r = DosFindFirst(ic.pf.dos, ic.run.sourceDirectory + "\\" + own, info);
-  if (r == dos::kOk) return true;
+  const std::string name = ic.run.sourceDirectory + "\\" + own;
+  std::string host;
+  int r = DosResolve(ic.pf.dos, name, host);
+  if (r == dos::kOk && !HostSameFile(host, ic.pf.dos.programHostPath)) r = dos::kFileNotFound;
+  if (r == dos::kOk) {
+    ic.run.ownFile = name;
+    return true;
+  }
   message = {"%DosError " + std::to_string(r) + ", " + own + " not found in this current directory",
              "Please execute from directory where " + own + " is located"};
   return false;
 }
 
-// The source directory without the "\" of a root.
+// The source directory without the "\" of a root, whole.
 std::string SourceDirectoryOf(const Dos& d) {
   std::string dir = DosCurrentDir(d);
   if (dir.size() == 3 && dir[2] == '\\') dir.pop_back();
-  return dir.substr(0, 67);
+  return dir;
 }
 
 // Video mode, snow checking and the monochrome decision.
@@ -130,7 +139,7 @@ int RunSequence(InstallerContext& ic) {
   if (!ChooseTargetDrive(ic) || !ChooseTargetDirectory(ic)) return kExitOk;
   if (!FilesMode(ic.pkg)) {
     const int code = RunZipArchive(ic);
-    TypeKeystrokes(ic);
+    if (code == kExitOk) TypeKeystrokes(ic);
     return code;
   }
   return InstallFiles(ic);
@@ -164,6 +173,14 @@ int RunInstaller(InstallerContext& ic, const std::vector<std::string>& params) {
                 "\", which is no plain file name; it is left out\n");
   if (DosVersion() < kMinDosVersion) {
     ShowPlainLines(ic.pf, {"DOS 2.0 or higher required!"}, kMessageRow);
+    return kExitError;
+  }
+  if (ic.run.sourceDirectory.size() > kMaxSourceDirectory) {
+    // Cut short it would name another directory, whose files would be installed and deleted.
+    ShowPlainLines(ic.pf,
+                   {"%Installation Error, the path of this directory is longer than 67 characters",
+                    "Please execute from a directory with a shorter path"},
+                   kMessageRow);
     return kExitError;
   }
   std::vector<std::string> message;

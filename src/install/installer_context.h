@@ -25,6 +25,7 @@ struct PackageFile {
 struct RunState {
   std::string sourceDirectory;  // DOS form, no trailing "\" (a root is "C:")
   char sourceDrive = 'C';
+  std::string ownFile;             // DOS name of the running executable in sourceDirectory
   std::vector<PackageFile> files;  // the first fileCount entries of the package's list
   int64_t totalSize = 0;           // bytes of the listed files found (0 in ZIP mode)
   char targetDrive = 0;            // letter; 0 = not chosen

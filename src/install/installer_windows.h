@@ -1,7 +1,8 @@
 // Every window and box of the installer, one row each: outer top-left
-// corner, outer size, colour scheme, title, opening sound. Windows whose
-// size follows their text (the subtitle, the package list, the MISSINGF.TXT
-// notice) are sized where they are opened.
+// corner, outer size, colour scheme, title, opening sound. The three windows
+// whose column and size follow their text (the subtitle, the package list,
+// the MISSINGF.TXT notice) have their row here too, with 0 for what the text
+// decides, and the function beside it that fills that in.
 #pragma once
 #include "toolkit/window_spec.h"
 
@@ -10,10 +11,27 @@ namespace vlt::ins::win {
 // Opening screens.
 constexpr WindowSpec Banner{10, 3, 61, 6, 0, "", 4};
 constexpr WindowSpec DefaultSubtitle{25, 8, 32, 3, 0, "", 3};
+constexpr WindowSpec Subtitle{0, 8, 0, 3, 0, "", 3};
+// Centred, four columns wider than the text.
+constexpr WindowSpec SubtitleFor(int length) {
+  WindowSpec w = Subtitle;
+  w.x = (80 - length) / 2;
+  w.width = length + 4;
+  return w;
+}
 constexpr WindowSpec Start{19, 14, 45, 10, 6, "", 5};
 // Checking the package.
 constexpr WindowSpec Checking{21, 10, 39, 3, 4, "", 3};
-constexpr int ListRow = 14, ListScheme = 7, ListEffect = 2;
+constexpr WindowSpec PackageList{0, 14, 0, 0, 7, "", 2};
+// 36 columns wider than the source directory, centred; a row for each file and three
+// more, from 6 to 10 rows.
+constexpr WindowSpec PackageListFor(int sourceLength, int files) {
+  WindowSpec w = PackageList;
+  w.width = sourceLength + 36;
+  w.x = (80 - w.width) / 2 + 1;
+  w.height = files + 3 < 6 ? 6 : files + 3 > 10 ? 10 : files + 3;
+  return w;
+}
 constexpr WindowSpec FilesNotFound{14, 11, 53, 13, 9, " File(s) Not Found ", 0};
 // Choosing the target.
 constexpr WindowSpec UserConfiguration{30, 10, 22, 3, 4, "", 3};
@@ -23,7 +41,14 @@ constexpr WindowSpec DirectoryExists{21, 12, 38, 7, 7, "", 2};
 // Copying and afterwards.
 constexpr WindowSpec FileCopy{20, 10, 40, 14, 7, " File Copy ", 2};
 constexpr WindowSpec MissingFiles{26, 10, 28, 14, 9, " Missing Files ", 0};
-constexpr int CreatingRow = 14, CreatingScheme = 4, CreatingEffect = 3;
+constexpr WindowSpec CreatingNotice{0, 14, 0, 3, 4, "", 3};
+// 13 columns wider than the name of MISSINGF.TXT in the target.
+constexpr WindowSpec CreatingNoticeFor(int nameLength) {
+  WindowSpec w = CreatingNotice;
+  w.x = (67 - nameLength) / 2;
+  w.width = nameLength + 13;
+  return w;
+}
 constexpr WindowSpec DeletionOffer{8, 16, 66, 7, 5, "", 4};
 constexpr WindowSpec SourceFilesDeleted{22, 15, 37, 3, 4, "", 0};
 constexpr WindowSpec ZipFileDeleted{24, 15, 31, 3, 4, "", 0};

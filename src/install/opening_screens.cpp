@@ -77,7 +77,7 @@ void OpenSubtitleWindow(InstallerContext& ic) {
     Write(tk, TextOf(ic.texts, InstallerText::DefaultSubtitle));
   } else {
     const int len = static_cast<int>(subtitle.size());
-    OpenWindow(tk, (80 - len) / 2, 8, len + 4, 3, 0, "", 3);
+    OpenWindow(tk, win::SubtitleFor(len));
     Write(tk, " " + subtitle);
   }
   Pause(ic.pf, kOpeningPauseMs);

@@ -67,7 +67,7 @@ int DosCopyStamp(Dos& d, const std::string& from, const std::string& to) {
 
 int BurnPackageBlock(InstallerContext& ic) {
   Dos& d = ic.pf.dos;
-  const std::string exe = DosProgramPath(d);
+  const std::string& exe = ic.run.ownFile;  // the running file, as the own-file check found it
   if (CheckProgramDrive(ic.tk, exe, ReportDosError) < 0) return dos::kDriveNotReady;
   return RetryOnError(ic.tk, kErrorRow,
                       [&] { return PatchBlock(d, exe, ic.pkg, ic.block, ic.block); });
@@ -75,25 +75,36 @@ int BurnPackageBlock(InstallerContext& ic) {
 
 // Where programs carry no extension (the master is the host file `instal`), the clone is
 // the host file `install` beside it: that file is made first, empty, so that the DOS name
-// INSTALL.EXE finds it by the .EXE rule and the copy below replaces it whole.
-static void MakeCloneHostName(const Dos& d) {
+// INSTALL.EXE finds it by the .EXE rule and the copy below replaces it whole. The host
+// path of the placeholder when one was made, else "".
+static std::string MakeCloneHostName(const Dos& d) {
   const std::string& own = d.programHostPath;
   const size_t slash = own.rfind('/');
   const std::string base = own.substr(slash == std::string::npos ? 0 : slash + 1);
-  if (base.find('.') != std::string::npos) return;  // INSTAL.EXE itself: the clone is INSTALL.EXE
+  if (base.find('.') != std::string::npos) return "";  // INSTAL.EXE: the clone is INSTALL.EXE
   const std::string dir = slash == std::string::npos ? "." : own.substr(0, slash);
+  const std::string placeholder = dir + "/install";
   DosFile f;
-  if (HostOpenRead(dir + "/install", 1, f) == dos::kOk) return;  // there already
-  if (HostCreate(dir + "/install", 1, f) == dos::kOk) DosClose(f);
+  if (HostOpenRead(placeholder, 1, f) == dos::kOk) return "";  // there already
+  if (HostCreate(placeholder, 1, f) != dos::kOk || DosClose(f) != dos::kOk) return "";
+  return placeholder;
+}
+
+// Removes the empty placeholder of a clone that could not be written.
+static void RemovePlaceholder(Dos& d, const std::string& clone, const std::string& placeholder) {
+  std::string host;
+  if (!placeholder.empty() && DosResolve(d, clone, host) == dos::kOk &&
+      HostSameFile(host, placeholder))
+    DosDelete(d, clone);
 }
 
 int WriteClone(InstallerContext& ic) {
   Dos& d = ic.pf.dos;
-  const std::string exe = DosProgramPath(d);
+  const std::string& exe = ic.run.ownFile;
   const std::string clone = ic.run.sourceDirectory + "\\INSTALL.EXE";
   if (CheckProgramDrive(ic.tk, clone, ReportDosError) < 0) return dos::kDriveNotReady;
-  MakeCloneHostName(d);
-  return RetryOnError(ic.tk, kErrorRow, [&] {
+  const std::string placeholder = MakeCloneHostName(d);
+  const int written = RetryOnError(ic.tk, kErrorRow, [&] {
     std::string buffer(64000, '\0');
     int r = CopyFile(d, exe, clone, buffer);
     if (r != dos::kOk) return r;
@@ -106,6 +117,8 @@ int WriteClone(InstallerContext& ic) {
     if (r != dos::kOk) DosDelete(d, clone);
     return r;
   });
+  if (written != dos::kOk) RemovePlaceholder(d, clone, placeholder);
+  return written;
 }
 
 }  // namespace vlt::ins

@@ -1,6 +1,8 @@
 // The package check. The list window is as wide as the source directory
 // needs and between 6 and 10 rows high; its lines scroll when the package
-// has more files than rows. The File(s) Not Found question accepts only "Y".
+// has more files than rows. A source directory too long for the screen is
+// listed by its end after "...". The File(s) Not Found question accepts only
+// "Y".
 #include "install/package_check.h"
 
 #include <algorithm>
@@ -26,6 +28,13 @@ std::string SourcePath(const InstallerContext& ic, const std::string& name) {
   return ic.run.sourceDirectory + "\\" + name;
 }
 
+// The source directory as the list shows it: whole when a window of the screen's width
+// holds it, else its end after "...".
+std::string ListedSource(const std::string& dir) {
+  constexpr size_t kMaxShown = 80 - 36;
+  return dir.size() <= kMaxShown ? dir : "..." + dir.substr(dir.size() - (kMaxShown - 3));
+}
+
 // Looks a listed file up: its size into the total, or the missing mark.
 bool FindPackageFile(InstallerContext& ic, PackageFile& f) {
   DosFindInfo info;
@@ -47,13 +56,11 @@ bool ZipPresent(InstallerContext& ic) {
 void ShowFileList(InstallerContext& ic) {
   Toolkit& tk = ic.tk;
   const int count = static_cast<int>(ic.run.files.size());
-  const int width = static_cast<int>(ic.run.sourceDirectory.size()) + 36;
-  const int height = std::clamp(count + 3, 6, 10);
-  OpenWindow(tk, (80 - width) / 2 + 1, win::ListRow, width, height, win::ListScheme, "",
-             win::ListEffect);
+  const std::string shown = ListedSource(ic.run.sourceDirectory);
+  OpenWindow(tk, win::PackageListFor(static_cast<int>(shown.size()), count));
   for (PackageFile& f : ic.run.files) {
     const int dots = std::max(0, 20 - static_cast<int>(f.name.size()));
-    Write(tk, " " + SourcePath(ic, f.name) + " " + std::string(dots, '.'));
+    Write(tk, " " + shown + "\\" + f.name + " " + std::string(dots, '.'));
     if (FindPackageFile(ic, f))
       WriteInColour(tk, 10, " OK");
     else

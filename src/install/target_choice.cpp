@@ -3,7 +3,9 @@
 // again after each of them. A drive is refused with the bell when its letter
 // lies outside A..last drive or is the excluded source diskette; a drive
 // that cannot be used or has less than 1024 bytes to spare beyond the
-// package asks again. A directory that exists is used only after "Y".
+// package asks again. A directory that exists is used only after "Y"; a
+// directory text holding a drive's colon would leave the chosen drive and is
+// refused as no valid name.
 #include "install/target_choice.h"
 
 #include <string>
@@ -181,6 +183,10 @@ bool ChooseTargetDirectory(InstallerContext& ic) {
     const Answer a = TakeFieldEnding(ic, 3);
     if (a == Answer::Abort) return false;
     if (a == Answer::Again) continue;
+    if (text.find(':') != std::string::npos) {
+      ReportDosError(tk, dos::kAccessDenied, kErrorRow);
+      continue;
+    }
     std::string dir = IsRoot(text) ? std::string() : text;
     if (!dir.empty() && dir[0] != '\\') dir = "\\" + dir;
     if (!dir.empty()) {

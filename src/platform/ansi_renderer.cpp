@@ -5,7 +5,7 @@
 // clears the terminal first and writes all 2000 cells. After a cell in the last
 // column the cursor position counts as unknown, since terminals differ in
 // where they leave it. The cursor is then put at the Screen's cursor and shown,
-// or hidden when its start line is 0x20.
+// or hidden when its start line is 0x20 (a hidden cursor is moved too).
 //
 // BIOS colours run black, blue, green, cyan, red, magenta, brown, grey; ANSI
 // colours have red and blue (and cyan and brown) swapped against that order.
@@ -107,20 +107,19 @@ void WriteCell(const Screen& s, ColourDepth depth, RenderState& st, int row, int
   if (st.col == 0) st.row = 0;
 }
 
-// Puts the cursor where the Screen has it, and shows or hides it.
+// Puts the terminal's cursor where the Screen has it, hidden or shown, so a
+// terminal (or a screen reader) follows the program; hiding goes before the
+// move and showing after it, so no cursor is seen on its way.
 void PlaceCursor(const Screen& s, RenderState& st, std::string& out) {
-  if (CursorHidden(s)) {
-    if (st.cursorShown != 0) out += "\x1b[?25l";
-    st.cursorShown = 0;
-    return;
-  }
+  const bool hidden = CursorHidden(s);
+  if (hidden && st.cursorShown != 0) out += "\x1b[?25l";
   int row = std::clamp(s.cursorRow, 1, kScreenRows);
   int col = std::clamp(s.cursorCol, 1, kScreenCols);
   if (st.row != row || st.col != col) AppendCup(out, row, col);
   st.row = row;
   st.col = col;
-  if (st.cursorShown != 1) out += "\x1b[?25h";
-  st.cursorShown = 1;
+  if (!hidden && st.cursorShown != 1) out += "\x1b[?25h";
+  st.cursorShown = hidden ? 0 : 1;
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ int DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info) {
   if (!n.parts.empty()) {
     // The entry's DOS name: as asked for (the lookup ignores case), "NAME." being "NAME".
     info.name = dosi::Upper(n.parts.back());
-    if (info.name.size() > 1 && info.name.back() == '.') info.name.pop_back();
+    if (info.name.size() > 1 && info.name.back() == '.' &&
+        info.name.find_first_not_of('.') != std::string::npos)
+      info.name.pop_back();
   }
   info.size = S_ISDIR(st.st_mode) ? 0 : st.st_size;
   info.isDir = S_ISDIR(st.st_mode);

@@ -170,9 +170,11 @@ static std::string JoinHost(const std::string& dir, const std::string& entry) {
   return dir == "/" ? "/" + entry : dir + "/" + entry;
 }
 
-// A component as the host spells it: "NAME." stands for "NAME".
+// A component as the host spells it: "NAME." stands for "NAME". A name of
+// dots only ("...") is an ordinary name, never ".." by losing its last dot.
 static std::string HostSpelling(const std::string& part) {
-  if (part.size() > 1 && part.back() == '.' && part != "..") return part.substr(0, part.size() - 1);
+  if (part.size() > 1 && part.back() == '.' && part.find_first_not_of('.') != std::string::npos)
+    return part.substr(0, part.size() - 1);
   return part;
 }
 

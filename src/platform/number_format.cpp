@@ -63,4 +63,28 @@ std::string FormatFixed(double value, int width, int decimals) {
 // An integer right-aligned in width characters.
 std::string FormatInt(int64_t value, int width) { return PadLeft(std::to_string(value), width); }
 
+namespace {
+
+// text when it fits in width, else width overflow marks.
+std::string FitOrMark(std::string text, int width) {
+  return static_cast<int>(text.size()) <= width ? text : std::string(width, kOverflowMark);
+}
+
+}  // namespace
+
+// value in exactly width characters, dropping decimals before giving up on the digits.
+std::string FitFixed(double value, int width, int decimals) {
+  for (int d = decimals; d > 0; --d) {
+    std::string text = FormatFixed(value, width, d);
+    if (static_cast<int>(text.size()) <= width) return text;
+  }
+  return FitOrMark(FormatFixed(value, width, 0), width);
+}
+
+std::string FitInt(int64_t value, int width) { return FitOrMark(FormatInt(value, width), width); }
+
+bool FitsColumn(double value, int width) {
+  return static_cast<int>(FormatFixed(value, width, 0).size()) <= width;
+}
+
 }  // namespace vlt

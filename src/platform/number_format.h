@@ -12,4 +12,17 @@ namespace vlt {
 std::string FormatFixed(double value, int width, int decimals);
 std::string FormatInt(int64_t value, int width);
 
+// The mark that fills a column too narrow for its number: it cannot be read as one.
+constexpr char kOverflowMark = '*';
+
+// A number in a column of exactly `width` characters (a table cell between two
+// borders): w:d as FormatFixed writes it when that fits; otherwise with the fewest
+// decimals dropped that make it fit; when even no decimals do not fit, `width`
+// overflow marks. The column never grows.
+std::string FitFixed(double value, int width, int decimals);
+// An integer in a column of exactly `width` characters, or `width` overflow marks.
+std::string FitInt(int64_t value, int width);
+// True when FitFixed shows the value's digits rather than overflow marks.
+bool FitsColumn(double value, int width);
+
 }  // namespace vlt

@@ -3,6 +3,8 @@
 // to column 1, line feed down a row, backspace back a column, bell rings;
 // writing past the right edge wraps to the next row and moving below the
 // bottom row scrolls the window up. Nothing is written outside the window.
+// Record text (part numbers, manufacturers) is written as glyphs instead, so
+// a control byte stored in a file shows as its code page 437 character.
 #include "toolkit/screen_layer.h"
 #include "toolkit/windows.h"
 
@@ -40,6 +42,17 @@ static void LineFeed(Toolkit& tk) {
   }
 }
 
+// Write one character as its glyph at the cursor and step on, wrapping at the
+// right edge; the screen cursor is not synced.
+static void EmitGlyph(Toolkit& tk, uint8_t ch) {
+  if (WindowEmpty(tk)) return;
+  PutWindowCell(tk, tk.cur.col, tk.cur.row, Cell{ch, tk.cur.attr});
+  if (++tk.cur.col > WindowWidth(tk)) {
+    tk.cur.col = 1;
+    LineFeed(tk);
+  }
+}
+
 // Write one character or act on a control character; the screen cursor is not synced.
 static void Emit(Toolkit& tk, uint8_t ch) {
   if (WindowEmpty(tk)) return;
@@ -57,11 +70,7 @@ static void Emit(Toolkit& tk, uint8_t ch) {
       tk.cur.col = 1;
       return;
     default:
-      PutWindowCell(tk, tk.cur.col, tk.cur.row, Cell{ch, tk.cur.attr});
-      if (++tk.cur.col > WindowWidth(tk)) {
-        tk.cur.col = 1;
-        LineFeed(tk);
-      }
+      EmitGlyph(tk, ch);
   }
 }
 
@@ -80,6 +89,12 @@ int WhereY(const Toolkit& tk) { return tk.cur.row; }
 // Write text at the cursor.
 void Write(Toolkit& tk, const std::string& text) {
   for (unsigned char ch : text) Emit(tk, ch);
+  SyncCursor(tk);
+}
+
+// Write text at the cursor with every byte as its glyph, control bytes included.
+void WriteGlyphs(Toolkit& tk, const std::string& text) {
+  for (unsigned char ch : text) EmitGlyph(tk, ch);
   SyncCursor(tk);
 }
 

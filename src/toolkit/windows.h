@@ -51,6 +51,7 @@ void GotoXY(Toolkit& tk, int col, int row);
 int WhereX(const Toolkit& tk);
 int WhereY(const Toolkit& tk);
 void Write(Toolkit& tk, const std::string& text);  // code page 437 bytes
+void WriteGlyphs(Toolkit& tk, const std::string& text);  // control bytes as glyphs too
 void WriteChar(Toolkit& tk, uint8_t ch);
 void WriteLn(Toolkit& tk, const std::string& text = "");
 void WriteAt(Toolkit& tk, int col, int row, const std::string& text);

@@ -4,8 +4,10 @@
 # clone that installs the files onto a mapped drive and types its keystrokes
 # for the shell; the keystroke fallback line; a clone under another name; a
 # real self-extracting archive (Info-ZIP's unzipsfx) burned in with F4 and
-# extracted into the target; the archive missing; the block's marker once in
-# the program's file and its display texts scrambled there.
+# extracted into the target; a damaged archive, which ends with its error, exit
+# code 1 and the archive kept; the archive missing; a target drive mapped onto
+# the package directory, which gets no deletion offer; the block's marker once
+# in the program's file and its display texts scrambled there.
 # Usage: bash install.sh <vlt> <instal>
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"
@@ -16,6 +18,19 @@ work=$WORK
 # line read from the terminal (what the installer typed into the input queue).
 run_in() {
   start "cd '$1' && VLT_PACE=0 VLT_DRIVE_D='$work/d' $3 ./$2; echo \"EXIT=\$?\"; read -r -t 5 line; echo \"TYPED=[\$line]\"; sleep 30"
+}
+
+# Starts the clone of the ZIP package and installs into D:\ZIPPED, up to the archive's end.
+install_zipped() {
+  run_in "$work/zip" install ""
+  wait_for "Press any key to start"
+  send Space
+  wait_for "Available drives are:"
+  send -l "d"
+  send Enter
+  wait_for "Target: \\ZIPPED"
+  send Enter
+  wait_for "Press a key to return..."
 }
 
 # Waits (at most 10 s) until a file exists.
@@ -148,21 +163,27 @@ wait_for "Abort program?"
 send Escape
 wait_for "EXIT=0"
 rm "$work/zip/instal"
-run_in "$work/zip" install ""
-wait_for "Press any key to start"
-send Space
-wait_for "Available drives are:"
-send -l "d"
-send Enter
-wait_for "Target: \\ZIPPED"
-send Enter
-wait_for "Press a key to return..."
+install_zipped
 wait_for ": ALPHA.TXT"
 send Space
 wait_for "End of installation"
 wait_for "EXIT=0"
 [ "$(cat "$work/d/ZIPPED/ALPHA.TXT")" = alpha ] || fail "ALPHA.TXT not extracted into the target"
 [ "$(cat "$work/d/ZIPPED/BETA.TXT")" = beta ] || fail "BETA.TXT not extracted into the target"
+
+# A damaged archive: its error, exit code 1, no keystrokes, and the archive stays.
+cp "$work/zip/TOOLS.EXE" "$work/zip/WHOLE.EXE"
+size=$(stat -c %s "$work/zip/WHOLE.EXE")
+head -c $((size - 60)) "$work/zip/WHOLE.EXE" >"$work/zip/TOOLS.EXE"
+rm -rf "$work/d/ZIPPED"
+install_zipped
+screen_text | grep -q "%Installation Error, TOOLS.EXE ended with exit code [1-9]" ||
+  fail "no error line for the damaged archive"
+send Space
+wait_for "EXIT=1"
+wait_for "TYPED=[]"
+! screen_text | grep -q "End of installation" || fail "a damaged archive ended as an installation"
+[ -s "$work/zip/TOOLS.EXE" ] || fail "the damaged archive is gone"
 
 # The archive gone: the message, exit code 0.
 rm "$work/zip/TOOLS.EXE"
@@ -171,5 +192,37 @@ wait_for "Press any key to start"
 send Space
 wait_for "EXIT=0"
 wait_line "%ZIP executable file TOOLS.EXE not found in current directory"
+
+# Drive D: mapped onto the package directory itself: the files are not copied onto
+# themselves and no deletion offer is made (a "yes" would delete the only copy).
+mkdir -p "$work/same"
+cp "$instal" "$work/same/instal"
+printf 'the only copy\r\n' >"$work/same/ONE.TXT"
+printf 'FILE=ONE.TXT\n' >"$work/same/INSTAL.DAT"
+run_in "$work/same" instal "VLT_DRIVE_D='$work/same'"
+wait_for "Press any key to start"
+send F9
+wait_for "AUTHOR ACCESS MENU"
+send F3
+wait_for "1 installation file burned in"
+send F5
+wait_for "CONFIGURATION MENU"
+send -l "5"
+wait_for "Offer deletion .......... ON"
+send -l "0"
+wait_for "AUTHOR ACCESS MENU"
+send Escape
+wait_for "Press any key to start"
+send Space
+wait_for "Available drives are:"
+send -l "d"
+send Enter
+wait_for "Target:"
+send C-y
+send Enter
+wait_for "End of installation process"
+send -l "y"
+wait_for "EXIT=0"
+[ "$(cat "$work/same/ONE.TXT")" = "$(printf 'the only copy\r')" ] || fail "ONE.TXT lost"
 
 echo "PASS"

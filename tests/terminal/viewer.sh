@@ -44,6 +44,9 @@ send Enter
 wait_for "Viewing C:"
 wait_for "F2-Editor   PgUp   PgDn   Home   End   <Enter>   ↕   Esc-Exit"
 expect_items "1 2 3 4 5 6 7 8 9 10 11 12 13 14 " "first page"
+# After the bar the hidden cursor stands at column 1 of the page's row 6: screen row 8, column 6.
+[ "$(pane_format '#{cursor_flag} #{cursor_x} #{cursor_y}')" = "0 5 7" ] ||
+  fail "cursor after the viewer bar: $(pane_format '#{cursor_flag} #{cursor_x} #{cursor_y}')"
 send NPage
 expect_items "15 16 17 18 19 20 21 22 23 24 25 26 27 28 " "PgDn"
 send NPage

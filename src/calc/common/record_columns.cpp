@@ -124,7 +124,7 @@ void DrawColumnTable(Toolkit& tk, const RecordColumns& t, int top, int dataRows,
 void WriteRecordCell(Toolkit& tk, const RecordColumns& t, const RecordColumn& col, int row,
                      const RecordNode& n) {
   GotoXY(tk, col.start, row);
-  Write(tk, CellText(t, col, n));
+  WriteGlyphs(tk, CellText(t, col, n));
 }
 
 void WriteRecordRow(Toolkit& tk, const RecordColumns& t, int row, const RecordNode* n) {

@@ -100,11 +100,11 @@ int WriteTotalsSection(DosFile& f, const ProcessingState& p) {
           CellLine({"   (A)   ", "   (A)   ", "   (W)   ", "   (W)   ", "   (A)   ", "   (A)   ",
                     "   (W)   ", "       "}),
           RuleLine(kTotalsCells, RuleKind::Middle),
-          CellLine({FormatFixed(ToUnits(g.typCurrent), 9, 3), FormatFixed(ToUnits(g.maxCurrent), 9, 3),
-                    FormatFixed(ToUnits(g.typWattage), 9, 3), FormatFixed(ToUnits(g.maxWattage), 9, 3),
-                    FormatFixed(ToSquaredUnits(g.deltaSquared), 9, 7),
-                    FormatFixed(ToUnits(p.shownCalCurrent), 9, 3),
-                    FormatFixed(ToUnits(p.shownCalWattage), 9, 3), FormatInt(g.chips, 7)}),
+          CellLine({FitFixed(ToUnits(g.typCurrent), 9, 3), FitFixed(ToUnits(g.maxCurrent), 9, 3),
+                    FitFixed(ToUnits(g.typWattage), 9, 3), FitFixed(ToUnits(g.maxWattage), 9, 3),
+                    FitFixed(ToSquaredUnits(g.deltaSquared), 9, 7),
+                    FitFixed(ToUnits(p.shownCalCurrent), 9, 3),
+                    FitFixed(ToUnits(p.shownCalWattage), 9, 3), FitInt(g.chips, 7)}),
           RuleLine(kTotalsCells, RuleKind::Bottom), ""});
 }
 

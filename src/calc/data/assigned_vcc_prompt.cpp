@@ -1,8 +1,9 @@
 // The ASSIGNED Vcc prompt of a new DataFile: a number other than zero must be
-// typed; zero and blanks are refused with a short beep, anything that is not
-// a number with the PROMPT ERROR box, and neither Esc nor a function key
-// leaves the prompt (F1 shows its help first).
+// typed; zero, blanks and a number too large for the Vcc cells are refused
+// with a short beep, anything that is not a number with the PROMPT ERROR box,
+// and neither Esc nor a function key leaves the prompt (F1 shows its help first).
 #include "calc/common/help.h"
+#include "calc/common/vcc_entry.h"
 #include "calc/data/data_windows.h"
 #include "calc/data/open_input.h"
 #include "toolkit/input.h"
@@ -34,7 +35,7 @@ void AskAssignedVcc(CalcContext& c, int slot) {
     if (answerKey == 0) {
       SetNumericEntry(tk, entry);
       double value = 0;
-      if (ParseReal(tk, value)) s.assignedVcc = value;
+      if (ParseVcc(tk, value)) s.assignedVcc = value;
       else error = true;
     }
     if (s.assignedVcc == 0 && !error) {

@@ -47,11 +47,17 @@ struct Session {
   bool slotWasEmpty, baseWasEmpty;
 };
 
+constexpr int16_t kLastItemNumber = 32767;
+
 const RecordColumns& Cols() { return DataFileColumns(); }
 
 // The item number a prepared node gets: its predecessor's + 1, or 1 in an empty list.
+// Past 32767 it stays 32767, as resequencing gives it: a number wrapped round to a
+// negative one would make the list read as empty.
 int16_t NextItemNumber(const RecordNode& n) {
-  return n.prev != nullptr ? static_cast<int16_t>(ItemNumber(*n.prev) + 1) : 1;
+  if (n.prev == nullptr) return 1;
+  const int16_t previous = ItemNumber(*n.prev);
+  return previous < kLastItemNumber ? static_cast<int16_t>(previous + 1) : kLastItemNumber;
 }
 
 // The list is its BlankRecord alone.

@@ -13,14 +13,21 @@ namespace {
 
 constexpr FileKind kDf = FileKind::DataFile, kDb = FileKind::DataBase;
 
+// A label and the record's text (as glyphs), then the end of the line.
+void WriteFieldLine(Toolkit& tk, const std::string& label, const std::string& text) {
+  Write(tk, label);
+  WriteGlyphs(tk, text);
+  WriteLn(tk);
+}
+
 }  // namespace
 
 bool AskTransfer(CalcContext& c, const RecordNode& found) {
   if (!c.sw.transferConfirm) return true;
   Toolkit& tk = c.tk;
   OpenPartNumberMatch(tk);
-  WriteLn(tk, " Part Number    : " + PartNumber(found));
-  WriteLn(tk, " Manufacturer   : " + Manufacturer(found));
+  WriteFieldLine(tk, " Part Number    : ", PartNumber(found));
+  WriteFieldLine(tk, " Manufacturer   : ", Manufacturer(found));
   WriteLn(tk, " MAX Vcc        : " + FormatFixed(MaxVcc(found, kDb), 6, 2));
   WriteLn(tk, " TYP Icc        : " + FormatFixed(TypIcc(found, kDb), 6, 2));
   WriteLn(tk, " MAX Icc        : " + FormatFixed(MaxIcc(found, kDb), 6, 2));

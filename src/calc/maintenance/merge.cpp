@@ -22,7 +22,7 @@ void MergeOneDataFile(CalcContext& c, const MergeTarget& t, const RecordList& me
                       MergeMode mode, bool wasEmpty) {
   const CounterRows rows = mode == MergeMode::SemiAutomatic
                                ? OpenInteractiveResults(c.tk)
-                               : OpenMergeResults(c.tk, FileKind::DataFile, mode);
+                               : OpenMergeResults(c.tk, FileKind::DataFile, mode, CountNodes(merger));
   const MergeCounts n = MergeRecords(c.tk, t.file->list, merger, mode, rows, 0);
   CompleteDataFileMerge(c, t, n, wasEmpty);
   CloseWindow(c.tk);
@@ -54,7 +54,8 @@ void MergeDataBase(CalcContext& c) {
     const RecordList* merger = AskForMerger(c, t, fromDisk);
     if (merger == nullptr) return;
     const bool wasEmpty = db.isEmpty;
-    const CounterRows rows = OpenMergeResults(c.tk, FileKind::DataBase, MergeMode::Automatic);
+    const CounterRows rows =
+        OpenMergeResults(c.tk, FileKind::DataBase, MergeMode::Automatic, CountNodes(*merger));
     const MergeCounts n =
         MergeRecords(c.tk, db.list, *merger, MergeMode::Automatic, rows, kDataBasePauseMs);
     CompleteDataBaseMerge(c, n, wasEmpty);

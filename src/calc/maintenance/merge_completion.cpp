@@ -4,6 +4,10 @@
 // so; one that was empty is resequenced without asking, after a NOTICE when
 // the Merger repeated part numbers (a DataBase only then: its merged records
 // keep their item numbers otherwise).
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "calc/maintenance/maintenance_windows.h"
 #include "calc/maintenance/merge_internal.h"
 #include "calc/maintenance/resequence.h"
@@ -20,9 +24,22 @@ constexpr int kNameColour = 14;  // yellow
 
 std::string Count(int64_t n) { return FormatInt(n, 1); }
 
+const char kSuccess[] = " MERGE OPERATION SUCCESSFULLY EXECUTED:";
+const char kUnmatchedRest[] = "the above unmatched";
+
 // " Out of n input records, " and the rest of the line.
-void WriteOutOf(Toolkit& tk, int64_t attempted, const std::string& rest) {
-  WriteLn(tk, " Out of " + Count(attempted) + " input records, " + rest);
+std::string OutOf(int64_t attempted, const std::string& rest) {
+  return " Out of " + Count(attempted) + " input records, " + rest;
+}
+
+// Opens a completion box, as wide as its widest line needs, and writes an empty line
+// and the lines.
+void OpenWithLines(Toolkit& tk, const WindowSpec& w, const std::vector<std::string>& lines) {
+  size_t widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, line.size());
+  OpenWindow(tk, WidenedToFit(w, static_cast<int>(widest)));
+  WriteLn(tk);
+  for (const std::string& line : lines) WriteLn(tk, line);
 }
 
 // A blank, the name in yellow and a full stop, without ending the line.
@@ -35,12 +52,13 @@ void WriteMergeeName(Toolkit& tk, const std::string& name) {
   Write(tk, ".");
 }
 
-// The lines that tell how many unmatched records went into the Mergee.
-void WriteRecordsMerged(Toolkit& tk, const MergeCounts& n, const std::string& name) {
-  WriteLn(tk, " MERGE OPERATION SUCCESSFULLY EXECUTED:");
-  WriteOutOf(tk, n.attempted, "the above unmatched");
-  WriteLn(tk, " records have been merged into the file");
-  WriteMergeeName(tk, name);
+// The lines that tell how many unmatched records went into the Mergee (its name follows).
+std::vector<std::string> RecordsMergedLines(const MergeCounts& n) {
+  return {kSuccess, OutOf(n.attempted, kUnmatchedRest), " records have been merged into the file"};
+}
+
+std::vector<std::string> NothingMergedLines(const MergeCounts& n) {
+  return {OutOf(n.attempted, "no unmatched"), " records found, no MERGE executed."};
 }
 
 void ShowRedundantPartNumbers(Toolkit& tk) {
@@ -74,6 +92,10 @@ void ResequenceAfterMerge(CalcContext& c, FileState& file, bool wasEmpty, bool n
 
 }  // namespace
 
+int CompletionWidth(int64_t attempted) {
+  return static_cast<int>(OutOf(attempted, kUnmatchedRest).size());
+}
+
 // The completion of a DataFile merge.
 void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCounts& n,
                            bool wasEmpty) {
@@ -82,41 +104,36 @@ void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCoun
   HideCursor(tk);
   if (n.unmatched > 0 || n.matchedMerged > 0) {
     file.isChanged = true;
-    OpenWindow(tk, win::kMergeCompletion);
-    WriteLn(tk);
-    WriteRecordsMerged(tk, n, t.shownName);
+    OpenWithLines(tk, win::kMergeCompletion, RecordsMergedLines(n));
+    WriteMergeeName(tk, t.shownName);
     HitAnyKey(tk, kIndent);
     ResequenceAfterMerge(c, file, wasEmpty, n.unmatched < n.attempted);
     file.isEmpty = false;
   } else if (n.matchedQuantities > 0) {
     file.isChanged = true;
-    OpenWindow(tk, win::kMergeCompletion);
-    WriteLn(tk);
-    WriteLn(tk, " MERGE OPERATION SUCCESSFULLY EXECUTED:");
-    WriteOutOf(tk, n.attempted, Count(n.matchedQuantities) + " matched");
-    WriteLn(tk, " records' quantities have been merged into");
+    OpenWithLines(tk, win::kMergeCompletion,
+                  {kSuccess, OutOf(n.attempted, Count(n.matchedQuantities) + " matched"),
+                   " records' quantities have been merged into"});
     WriteMergeeName(tk, t.shownName);
     HitAnyKey(tk, kIndent);
   } else {
-    OpenWindow(tk, win::kNothingMerged);
-    WriteLn(tk);
-    WriteOutOf(tk, n.attempted, "no unmatched");
-    WriteLn(tk, " records found, no MERGE executed.");
+    OpenWithLines(tk, win::kNothingMerged, NothingMergedLines(n));
     HitAnyKey(tk, kIndent);
   }
 }
 
-// The completion of a DataBase merge, from row 6 of its results window.
+// The completion of a DataBase merge, from row 6 of its results window (opened as wide
+// as CompletionWidth asks).
 void CompleteDataBaseMerge(CalcContext& c, const MergeCounts& n, bool wasEmpty) {
   Toolkit& tk = c.tk;
   FileState& db = c.data.dataBase;
   GotoXY(tk, 1, 6);
   if (n.unmatched == 0) {
-    WriteOutOf(tk, n.attempted, "no unmatched");
-    WriteLn(tk, " records found, no MERGE executed.");
+    for (const std::string& line : NothingMergedLines(n)) WriteLn(tk, line);
   } else {
     db.isChanged = true;
-    WriteRecordsMerged(tk, n, "CHIP.BSE");
+    for (const std::string& line : RecordsMergedLines(n)) WriteLn(tk, line);
+    WriteMergeeName(tk, "CHIP.BSE");
     const bool repeated = n.unmatched < n.attempted;
     if (!wasEmpty || repeated) ResequenceAfterMerge(c, db, wasEmpty, repeated);
     db.isEmpty = false;

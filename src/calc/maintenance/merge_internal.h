@@ -35,7 +35,10 @@ namespace interactive {
 constexpr int kMergeeRow = 6, kMergerRow = 8, kHintRow = 10, kMarkerColumn = 70;
 }
 
-// Window rows of the counters shown at column 33; 0 for a counter not shown.
+// The window column where the counters' values stand.
+constexpr int kCounterColumn = 33;
+
+// Window rows of the counters shown at kCounterColumn; 0 for a counter not shown.
 struct CounterRows {
   int attempted, unmatched, third;  // third: matched quantities (mode 2) or matched merged (mode 3)
 };
@@ -48,8 +51,9 @@ const RecordList* AskForMerger(CalcContext& c, const MergeTarget& t, RecordList&
 bool AskMergeMode(CalcContext& c, MergeMode& mode);
 
 // The results window of an automatic DataFile merge or of the DataBase merge, with its
-// counters at 0; the rows where they stand.
-CounterRows OpenMergeResults(Toolkit& tk, FileKind kind, MergeMode mode);
+// counters at 0; the rows where they stand. The window is widened when the counters of
+// a Merger of `mergerRecords` (or the DataBase's completion lines) would not fit.
+CounterRows OpenMergeResults(Toolkit& tk, FileKind kind, MergeMode mode, int64_t mergerRecords);
 // The interactive window of mode 3: grid, headings, markers, counters and hint.
 CounterRows OpenInteractiveResults(Toolkit& tk);
 
@@ -58,6 +62,8 @@ CounterRows OpenInteractiveResults(Toolkit& tk);
 MergeCounts MergeRecords(Toolkit& tk, RecordList& mergee, const RecordList& merger, MergeMode mode,
                          CounterRows rows, int pauseMs);
 
+// The inner width the widest completion line needs when `attempted` records were tried.
+int CompletionWidth(int64_t attempted);
 // The completion of a DataFile merge (boxes over the results window, resequencing).
 void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCounts& n,
                            bool wasEmpty);

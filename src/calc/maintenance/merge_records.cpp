@@ -28,7 +28,6 @@ namespace vlt {
 
 namespace {
 
-constexpr int kCounterColumn = 33;
 using interactive::kHintRow, interactive::kMarkerColumn, interactive::kMergeeRow,
     interactive::kMergerRow;
 constexpr int kMarkerEnd = 78;

@@ -2,12 +2,14 @@
 // merge or of the DataBase merge, with its counters, and the interactive
 // window of the semi-automatic mode, which shows a matching Mergee record and
 // Merger record in a DataFile grid above its counters.
+#include <algorithm>
 #include <vector>
 
 #include "calc/common/box_lines.h"
 #include "calc/common/record_columns.h"
 #include "calc/maintenance/maintenance_windows.h"
 #include "calc/maintenance/merge_internal.h"
+#include "platform/number_format.h"
 
 namespace vlt {
 
@@ -33,9 +35,12 @@ std::vector<int> GridCells() {
 }  // namespace
 
 // The results window of an automatic merge with its counters at 0.
-CounterRows OpenMergeResults(Toolkit& tk, FileKind kind, MergeMode mode) {
+CounterRows OpenMergeResults(Toolkit& tk, FileKind kind, MergeMode mode, int64_t mergerRecords) {
   HideCursor(tk);
-  OpenWindow(tk, kind == FileKind::DataFile ? win::kDataFileMergeResults : win::kDataBaseMergeResults);
+  const bool dataFile = kind == FileKind::DataFile;
+  int width = kCounterColumn - 1 + static_cast<int>(FormatInt(mergerRecords, 1).size());
+  if (!dataFile) width = std::max(width, CompletionWidth(mergerRecords));
+  OpenWindow(tk, WidenedToFit(dataFile ? win::kDataFileMergeResults : win::kDataBaseMergeResults, width));
   WriteAt(tk, 1, 2, kAttempted);
   WriteAt(tk, 1, 3, kUnmatched);
   if (mode != MergeMode::Combine) return CounterRows{2, 3, 0};

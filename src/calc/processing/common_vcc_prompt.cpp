@@ -1,10 +1,12 @@
 // The common Assigned Vcc of two DataFiles processed together, asked in the
 // " Assign Vcc Prompt Box ": one line typed after the prompt text, its first
 // eight characters converted as a number (blanks only, that is Enter alone,
-// give 0). Zero is accepted. F1 shows the ASSIGNED Vcc help; Esc and the other
+// give 0). Zero is accepted; a Vcc too large for the Vcc cells is refused
+// with a short beep. F1 shows the ASSIGNED Vcc help; Esc and the other
 // function keys drop what was typed, as the console's line editing does, and
 // the question is asked again.
 #include "calc/common/help.h"
+#include "calc/common/vcc_entry.h"
 #include "calc/processing/processing_windows.h"
 #include "calc/processing/selection.h"
 #include "toolkit/input.h"
@@ -31,7 +33,7 @@ double AskCommonVcc(CalcContext& c) {
     if (key == key::kF1) ShowHelp(c, kAssignedVccHelpTopic);
     if (key != 0) continue;
     SetNumericEntry(tk, text);
-    if (ParseReal(tk, vcc)) break;
+    if (ParseVcc(tk, vcc)) break;
   }
   CloseWindow(tk);
   return vcc;

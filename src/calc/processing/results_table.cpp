@@ -32,14 +32,14 @@ void Overwrite(std::string& line, int col, const std::string& text) {
 // The value row's texts from a source's sums and calculated results.
 std::array<std::string, 8> ResultsValues(const ProcessingSums& sums, double calCurrent,
                                          double calWattage) {
-  return {FormatFixed(ToUnits(sums.typCurrent), 9, 3),
-          FormatFixed(ToUnits(sums.maxCurrent), 9, 3),
-          FormatFixed(ToUnits(sums.typWattage), 9, 3),
-          FormatFixed(ToUnits(sums.maxWattage), 9, 3),
-          FormatFixed(ToSquaredUnits(sums.deltaSquared), 7, 5),
-          FormatFixed(ToUnits(calCurrent), 9, 3),
-          FormatFixed(ToUnits(calWattage), 9, 3),
-          FormatInt(sums.chips, 7)};
+  return {FitFixed(ToUnits(sums.typCurrent), 9, 3),
+          FitFixed(ToUnits(sums.maxCurrent), 9, 3),
+          FitFixed(ToUnits(sums.typWattage), 9, 3),
+          FitFixed(ToUnits(sums.maxWattage), 9, 3),
+          FitFixed(ToSquaredUnits(sums.deltaSquared), 7, 5),
+          FitFixed(ToUnits(calCurrent), 9, 3),
+          FitFixed(ToUnits(calWattage), 9, 3),
+          FitInt(sums.chips, 7)};
 }
 
 // The eight lines of the table: top rule, three heading rows, units, separator, values,

@@ -18,11 +18,11 @@ extern const int kResultsCellColumns[8];             // start column of each cel
 extern const char* const kResultsHeadings[3][8];     // rows 2 to 4
 extern const char* const kResultsUnits[7];           // row 5; the chips cell has none
 
-// The texts of the value row, one per cell, in their formats (9:3, 7:5 and 7).
+// The texts of the value row, one per cell, in their formats (9:3, 7:5 and 7); a value
+// too wide for its cell loses decimals first, then shows as overflow marks.
 std::array<std::string, 8> ResultsValues(const ProcessingSums& sums, double calCurrent,
                                          double calWattage);
-// The whole table as its eight lines of code page 437 text, as it stands on screen
-// (a value wider than its cell runs on over the next one).
+// The whole table as its eight lines of code page 437 text, as it stands on screen.
 std::vector<std::string> ResultsTableLines(const ProcessingSums& sums, double calCurrent,
                                            double calWattage);
 

@@ -83,9 +83,9 @@ TEST(Help, TopicsShowTheirHeadingsAndQuotedLines) {
   for (const auto& k : cases) {
     const Screen s = HelpScreen(k.topic, false);
     EXPECT_TRUE(ShowsAt(s, 37, 3, " HELP! ")) << k.topic;
-    if (k.heading != nullptr) {
-      EXPECT_TRUE(ShowsAt(s, kCol, kRow + 1, std::string(k.heading) + "  ")) << k.topic;
-    }
+    // The heading is the window's first line; the general help has none and opens with an empty line.
+    const std::string first = k.heading != nullptr ? std::string(k.heading) : "";
+    EXPECT_TRUE(ShowsAt(s, kCol, kRow, first + std::string(76 - first.size(), ' '))) << k.topic;
     for (const std::string& q : k.quoted) EXPECT_TRUE(Shows(s, q)) << k.topic << ": " << q;
   }
 }
@@ -97,10 +97,10 @@ TEST(Help, TheHelpCommandHasNoScreenAboveTheMainMenusItems) {
     EXPECT_TRUE(ShowsAt(s, kCol, kRow + 4, " No such Main Menu item number.")) << topic;
     EXPECT_TRUE(ShowsAt(s, kCol, kRow + 6, "   Hit any key...")) << topic;
   }
-  EXPECT_TRUE(ShowsAt(HelpScreen(10, true), kCol, kRow + 1, "       HELP "));
+  EXPECT_TRUE(ShowsAt(HelpScreen(10, true), kCol, kRow, "       HELP "));
   EXPECT_TRUE(Shows(HelpScreen(-1, true), " To use the HELP function, type in:  10 1"));
   // F1 in the DataBase merge reaches topic 12's text; topic 13 has none.
-  EXPECT_TRUE(ShowsAt(HelpScreen(12, false), kCol, kRow + 1, "       MERGE TWO DATABASES"));
+  EXPECT_TRUE(ShowsAt(HelpScreen(12, false), kCol, kRow, "       MERGE TWO DATABASES"));
   const Screen empty = HelpScreen(13, false);
   EXPECT_TRUE(ShowsAt(empty, kCol, kRow, std::string(76, ' ')));
   EXPECT_TRUE(ShowsAt(empty, kCol, kRow + 1, "   Hit any key..."));

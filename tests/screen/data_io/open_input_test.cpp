@@ -219,6 +219,7 @@ TEST_F(OpenInput, NewFileTakesANonZeroAssignedVccIntoItsHeader) {
   con.Key(key::kEnter);             // create it: Enter counts as yes
   con.Type("0\r");                  // refused with a beep
   con.Type("1x\r");                 // PROMPT ERROR
+  con.Type("100000\r");             // too large for the Vcc cells: a beep
   con.Ext(key::kF1), con.Key(' ');  // help topic, then a beep
   con.Key(key::kEsc);               // does not leave; a beep
   con.Type("5.5\r");
@@ -229,7 +230,7 @@ TEST_F(OpenInput, NewFileTakesANonZeroAssignedVccIntoItsHeader) {
   EXPECT_SEEN(23, 13, " ERROR reading alphabetic character");
   EXPECT_NE(nullptr, SeenAnywhere(" HELP! "));
   EXPECT_NE(nullptr, SeenAnywhere(" File created and closed"));
-  EXPECT_EQ(3, Tones(500));
+  EXPECT_EQ(4, Tones(500));
   std::string bytes = h.ReadBytes("NEW.DAT");
   ASSERT_EQ(65u, bytes.size());
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(kDataFileSignature), 15), bytes.substr(2, 15));

@@ -309,10 +309,12 @@ TEST(AnnexItems, NumbersFollowTheLastRecordEvenAfterGaps) {
   struct Case {
     const char* name;
     std::vector<ChipLine> dataFile;
-    int16_t first;
+    int16_t first, second;
   };
-  for (const Case& k : {Case{"empty DataFile", {}, 1},
-                        Case{"gaps", {{3, "A", "", 1, 0, 5, 0, 0, 14}, {9, "B", "", 1, 0, 5, 0, 0, 14}}, 10}}) {
+  for (const Case& k : {Case{"empty DataFile", {}, 1, 2},
+                        Case{"gaps", {{3, "A", "", 1, 0, 5, 0, 0, 14}, {9, "B", "", 1, 0, 5, 0, 0, 14}}, 10, 11},
+                        // Past 32767 the number stays 32767 instead of wrapping to a negative one.
+                        Case{"the last number", {{32766, "A", "", 1, 0, 5, 0, 0, 14}}, 32767, 32767}}) {
     SCOPED_TRACE(k.name);
     EntryRun r(k.dataFile);
     const size_t first = r.Mark();
@@ -322,11 +324,11 @@ TEST(AnnexItems, NumbersFollowTheLastRecordEvenAfterGaps) {
     r.Ext(kF2);
     ASSERT_TRUE(r.Annex());
     EXPECT_TRUE(ShowsAt(r.At(first), kItem, kDataRow, FormatInt(k.first, 4)));
-    EXPECT_TRUE(ShowsAt(r.At(second), kItem, kDataRow, FormatInt(k.first + 1, 4)));
+    EXPECT_TRUE(ShowsAt(r.At(second), kItem, kDataRow, FormatInt(k.second, 4)));
     const auto lines = EntryRun::Lines(r.slot);
     ASSERT_EQ(lines.size(), k.dataFile.size() + 2);
     EXPECT_EQ(lines[lines.size() - 2].item, k.first);
-    EXPECT_EQ(lines.back().item, k.first + 1);
+    EXPECT_EQ(lines.back().item, k.second);
     EXPECT_FALSE(r.slot.isEmpty);
     EXPECT_TRUE(r.slot.isChanged);
   }
@@ -385,6 +387,30 @@ TEST(AnnexLists, AHangupDuringTheSessionSavesTheCompletedRecordsOnly) {
   r.h.WriteDataBase("WANT.BSE", {kChips[0], kChips[1], {3, "NEW", "ACME", 0, 5, 0, 1, 2, 14}});
   EXPECT_EQ(r.h.ReadBytes("PARTS.DAT"), r.h.ReadBytes("WANT.DAT"));
   EXPECT_EQ(r.h.ReadBytes("CHIP.BSE"), r.h.ReadBytes("WANT.BSE"));
+}
+
+}  // namespace
+}  // namespace vlt::test
+
+namespace vlt::test {
+namespace {
+
+// A DataBase manufacturer holding CR, LF, BEL and BS shows them as glyphs in the match
+// box and, after the transfer, in the data-entry row: no line moves, no bell rings.
+TEST(AnnexLookUp, ControlBytesInTheFoundPartShowAsGlyphs) {
+  const std::string maker("T\r\nI\a\b", 6);
+  EntryRun r({}, {{1, "NE555", maker, 0, 18.0, 0, 3, 6, 8}});
+  r.Type("NE555\r");
+  const size_t box = r.Mark();
+  r.Type("Y");
+  const size_t quantity = r.Mark();
+  r.Type("2\r");
+  r.Ext(kF2);
+  ASSERT_TRUE(r.Annex());
+  EXPECT_TRUE(ShowsAt(r.At(box), 23, 13, " Manufacturer   : " + maker));
+  EXPECT_TRUE(ShowsAt(r.At(box), 23, 14, " MAX Vcc        :  18.00"));
+  EXPECT_TRUE(ShowsAt(r.At(quantity), kMaker, kDataRow, maker + "      \xB3"));
+  EXPECT_EQ(r.h.con.bells, 0);
 }
 
 }  // namespace

@@ -93,23 +93,53 @@ TEST(AuthorMode, F4BurnsTheZipNameAndClearsTheFileList) {
 }
 
 TEST(AuthorMode, ABadInstalDatLineIsNamedAndNothingIsBurned) {
-  InstallHarness h(TestPackage({"OLD.TXT"}, true));
-  InstallHarness::WriteHost(h.SourceDir() + "/INSTAL.DAT",
-                            "NAME=Tools\r\nFILE=..\\PASSWD\r\n");
-  const std::string own = h.SourceDir() + "/instal";
-  const std::string before = InstallHarness::ReadHost(own);
+  struct Case {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"NAME=Tools\r\nFILE=..\\PASSWD\r\n", " FILE is no plain file name; nothing burned in"},
+      // An editor's byte order mark before the first line is no "unknown key"; KEYS of 15
+      // would lose its Enter in the keyboard buffer.
+      {"\xEF\xBB\xBFNAME=Tools\r\nKEYS=123456789012345\r\nFILE=A.TXT\r\n",
+       " KEYS longer than 14; nothing burned in"},
+  };
+  for (const Case& c : cases) {
+    InstallHarness h(TestPackage({"OLD.TXT"}, true));
+    InstallHarness::WriteHost(h.SourceDir() + "/INSTAL.DAT", c.text);
+    const std::string own = h.SourceDir() + "/instal";
+    const std::string before = InstallHarness::ReadHost(own);
+    h.con.snapshotOnRead = true;
+    h.con.Ext(kF9);
+    h.con.Ext(kF3);
+    h.con.Key(' ');  // the error box
+    LeaveAndAbort(h.con);
+    EXPECT_EQ(h.Run(), 0) << c.reason;
+    EXPECT_EQ(InstallHarness::ReadHost(own), before) << c.reason;
+    bool shown = false;
+    for (const Screen& s : h.con.snapshots)
+      shown = shown ||
+              (Find(s, " INSTAL.DAT line 2:").first != 0 && Find(s, c.reason).first != 0);
+    EXPECT_TRUE(shown) << c.reason;
+  }
+}
+
+TEST(AuthorMode, AFailedCloneLeavesNoEmptyFileBehind) {
+  // The drive has room for the placeholder but not for the copy: the 101 box, then no
+  // empty `install` that would pass for a clone.
+  InstallHarness h(TestPackage({"A.TXT"}, true), {{"VLT_DRIVE_C_FREE", "2000"}});
   h.con.snapshotOnRead = true;
   h.con.Ext(kF9);
-  h.con.Ext(kF3);
-  h.con.Key(' ');  // the error box
+  h.con.Ext(kF7);
+  h.con.Key(' ');  // Can't write to disk
   LeaveAndAbort(h.con);
   EXPECT_EQ(h.Run(), 0);
-  EXPECT_EQ(InstallHarness::ReadHost(own), before);
-  bool shown = false;
-  for (const Screen& s : h.con.snapshots)
-    shown = shown || (Find(s, " INSTAL.DAT line 2:").first != 0 &&
-                      Find(s, " FILE is no plain file name; nothing burned in").first != 0);
-  EXPECT_TRUE(shown);
+  bool told = false;
+  for (const Screen& s : h.con.snapshots) told = told || Find(s, "not enough disk space.").first;
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(InstallHarness::HostExists(h.SourceDir() + "/install"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.SourceDir()),
+                          std::filesystem::directory_iterator()),
+            1);  // the master alone: no temporary file either
 }
 
 TEST(AuthorMode, AnExecutableWithoutTheBlockIsLeftAloneAndTheAuthorIsTold) {

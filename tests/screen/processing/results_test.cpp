@@ -47,13 +47,45 @@ TEST(Results, OneFileIsProcessedAtOnceAndShowsTheWorkedExample) {
   EXPECT_EQ(Find(run.h.screen(), " Output Text File ").first, 0);
 }
 
-TEST(Results, AValueWiderThanItsCellRunsOverTheNextBorder) {
-  ProcessingRun run;
-  run.LoadSlot(1, "BIG.DAT", 5.0, {{1, "BIG", "X", 30000, 5.0, 5.0, 99999, 99999, 2}});
-  run.h.con.Type("n");
-  ASSERT_TRUE(run.Process());
-  // 30000 x 99999 mA = 2999970 A, eleven characters from column 3 over the border at 12.
-  EXPECT_TRUE(ShowsAt(run.reads()[0], kTypCurrent, kRow, "2999970.00"));
+// A value too wide for its cell loses decimals, then shows as marks; no border moves,
+// on screen or in the report's totals line.
+TEST(Results, AValueTooWideForItsCellLosesDecimalsThenShowsMarks) {
+  const struct {
+    const char* what;
+    ChipLine line;
+    std::vector<std::pair<int, std::string>> shown;  // screen column, text on the value row
+    std::string delta, typPower;                      // the report's SUM DELTA and typical power
+  } cases[] = {
+      {"four chips with a 1 A spread: 16 A squared", {1, "BIG", "X", 4, 5, 5, 0, 1000, 2},
+       {{kMaxCurrent, "    4.000"}, {kDelta, "16.0000"}, {kCalCurrent, "    4.000"}},
+       "16.000000", "    0.000"},
+      {"30000 chips of 99999 mA", {1, "BIG", "X", 30000, 5, 5, 99999, 99999, 2},
+       {{kTypCurrent, "2999970.0"}, {kTypPower, " 14999850"}, {kDelta, "0.00000"}},
+       "0.0000000", " 14999850"},
+      {"a spread no column can hold", {1, "BIG", "X", 30000, 5, 5, 0, 99999, 2},
+       {{kDelta, "*******"}, {kCalCurrent, "2999970.0"}}, "*********", "    0.000"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    ProcessingRun run;
+    run.LoadSlot(1, "BIG.DAT", 5.0, {k.line});
+    run.h.con.Type("yREPORT\r");
+    ASSERT_TRUE(run.Process());
+    const Screen& s = run.reads()[0];
+    for (const auto& [col, text] : k.shown) EXPECT_TRUE(ShowsAt(s, col, kRow, text)) << text;
+    for (int border : {2, 12, 22, 32, 42, 50, 60, 70, 78})
+      EXPECT_EQ(GetCell(s, border, kRow).ch, 0xB3) << "border at column " << border << "\n" << DumpScreen(s);
+    // The report's totals: eight cells of 9, 9, 9, 9, 9, 9, 9 and 7 between borders.
+    const std::string report = run.h.ReadBytes("REPORT.DAT");
+    const size_t rule = report.find("\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5");
+    ASSERT_NE(rule, std::string::npos);
+    const size_t at = report.find("\r\n", rule) + 2;
+    const std::string totals = report.substr(at, report.find("\r\n", at) - at);
+    ASSERT_EQ(totals.size(), 79u) << totals;
+    for (int border = 0; border <= 70; border += 10) EXPECT_EQ(totals[border], '\xB3') << totals;
+    EXPECT_EQ(totals.substr(41, 9), k.delta) << totals;
+    EXPECT_EQ(totals.substr(21, 9), k.typPower) << totals;
+  }
 }
 
 TEST(Results, EachCycleStartsFromZeroAndAsksTheCommonVccAfresh) {

@@ -180,6 +180,8 @@ TEST(CommonVccPrompt, AcceptsNumbersAndZeroRefusesLettersIgnoresEscAndShowsHelp)
       {"Enter alone", Chars("\r"), false, "    0.000"},
       {"decimal", Chars(".5\r"), false, "    0.153"},
       {"letters", Chars("ab\r10\r"), true, "    3.050"},
+      {"too large for the Vcc cells", Chars("100000\r10\r"), false, "    3.050"},
+      {"the largest the Vcc cells show", Chars("99999\r"), false, "30499.695"},
       {"Esc, F1", escThenHelp, false, "    3.050"},
   };
   for (const VccCase& vc : cases) {

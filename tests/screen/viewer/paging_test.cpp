@@ -145,3 +145,28 @@ TEST(Viewer, DataBaseTableShowsItsColumns) {
 
 }  // namespace
 }  // namespace vlt::test
+
+namespace vlt::test {
+namespace {
+
+// A part number or manufacturer holding CR, LF, BS or BEL (files are not checked on
+// reading) shows those bytes as their glyphs, each in its own cell of its own row.
+TEST(Viewer, ControlBytesInRecordTextShowAsGlyphs) {
+  const std::string part("A\rB\nC\bD\aE", 9), maker("\r\n\a\b", 4);
+  for (bool dataBase : {false, true}) {
+    ViewerRun r(3, dataBase);
+    SetPartNumber(*r.Record(1), part);
+    SetManufacturer(*r.Record(1), maker);
+    const size_t first = r.Mark();
+    r.Keys("Esc");
+    ASSERT_TRUE(r.View());
+    const Screen& s = r.At(first);
+    EXPECT_EQ(r.Text(s, 1, 6, 37), TableLine({"   1", part + "      ", maker + "        "}) + " ")
+        << dataBase << "\n" << DumpScreen(s);
+    EXPECT_EQ(r.Text(s, 1, 7, 8), TableLine({"   2"}) + "P") << dataBase;
+    EXPECT_EQ(r.h.con.bells, 0) << dataBase;
+  }
+}
+
+}  // namespace
+}  // namespace vlt::test

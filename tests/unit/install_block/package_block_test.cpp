@@ -112,13 +112,13 @@ TEST(Keystrokes, TheTextTakesACarriageReturnWithinFifteenCharacters) {
 
 TEST(InstalDat, KeysInAnyCaseCommentsAndBlankLines) {
   const std::string text =
-      "; the package\r\n"
+      "\xEF\xBB\xBF; the package, saved by an editor that writes a byte order mark\r\n"
       "name = Circuit Tools\r\n"
       "\r\n"
       "Subtitle=Supply current calculator\n"
       "BOTTOMBAR= F1 Help \n"
       "directory=TOOLS\n"
-      "KEYS=CD \\TOOLS\n"
+      "KEYS=CD \\TOOLS\\PROG\n"
       "file=vlt.exe\n"
       "FILE=CHIP.BSE\n"
       "ZIP=pkg.exe";
@@ -129,7 +129,7 @@ TEST(InstalDat, KeysInAnyCaseCommentsAndBlankLines) {
   EXPECT_EQ(*d.subtitle, "Supply current calculator");
   EXPECT_EQ(*d.bottomBar, "F1 Help");
   EXPECT_EQ(*d.directory, "TOOLS");
-  EXPECT_EQ(*d.keys, "CD \\TOOLS");
+  EXPECT_EQ(*d.keys, "CD \\TOOLS\\PROG");  // 14 characters: the Enter still fits
   EXPECT_EQ(d.files, (std::vector<std::string>{"VLT.EXE", "CHIP.BSE"}));
   EXPECT_EQ(*d.zip, "PKG.EXE");
 }
@@ -146,7 +146,8 @@ TEST(InstalDat, ABadLineIsNamed) {
       {"ZIP=SUB\\PKG.EXE\n", 1},
       {"FILE=A\nno equals sign\n", 2},
       {"DIRECTORY=NINECHARS\n", 1},
-      {"KEYS=1234567890123456\n", 1},
+      {"KEYS=123456789012345\n", 1},  // 15 would leave no room for the Enter
+      {"NAME=x\n\xEF\xBB\xBF" "FILE=A.TXT\n", 2},  // a byte order mark only counts at the start
   };
   for (const Case& c : cases) {
     InstalDat d;

@@ -90,6 +90,9 @@ TEST(DosNames, LookupIgnoresCaseButPrefersTheExactSpelling) {
   EXPECT_EQ(DosResolve(s.dos, "sub\\inner\\new.dat", host, true), dos::kOk);
   EXPECT_EQ(host, s.Host("Sub/Inner/NEW.DAT"));
   EXPECT_EQ(DosResolve(s.dos, "sub\\none\\new.dat", host, true), dos::kPathNotFound);
+  // A name of dots only is an ordinary name: "..." never climbs as ".." does.
+  EXPECT_EQ(DosResolve(s.dos, "sub\\inner\\...", host, true), dos::kOk);
+  EXPECT_EQ(host, s.Host("Sub/Inner/..."));
   EXPECT_EQ(DosResolve(s.dos, "1:X", host), dos::kInvalidDrive);
 }
 

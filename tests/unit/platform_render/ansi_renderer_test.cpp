@@ -102,7 +102,7 @@ struct ModelTerminal {
       }
     }
     if (cursorShown == CursorHidden(s)) return ::testing::AssertionFailure() << "cursor visibility";
-    if (cursorShown && (row != s.cursorRow || col != s.cursorCol))
+    if (row != s.cursorRow || col != s.cursorCol)
       return ::testing::AssertionFailure() << "cursor at " << col << "," << row;
     return ::testing::AssertionSuccess();
   }
@@ -156,23 +156,32 @@ TEST(AnsiRenderer, SendsOnlyWhatChanged) {
   };
   const Step steps[] = {
       {"nothing changed", [](Screen&) {}, ""},
-      {"one cell", [](Screen& t) { PutCell(t, 10, 5, {'A', 0x07}); }, "\x1b[5;10HA"},
-      {"the next cell, new colour", [](Screen& t) { PutCell(t, 11, 5, {'B', 0x1E}); }, "\x1b[93;44mB"},
-      {"same colour, two cells on", [](Screen& t) { PutCell(t, 14, 5, {'C', 0x1E}); }, "\x1b[2CC"},
-      {"the cells between carry the style", [](Screen& t) {
+      // The terminal's cursor goes back to the program's (hidden) cursor at 1,1 after every frame.
+      {"one cell", [](Screen& t) { PutCell(t, 10, 5, {'A', 0x07}); }, "\x1b[5;10HA\x1b[H"},
+      {"the next cell in a new colour, then two cells on", [](Screen& t) {
+         PutCell(t, 11, 5, {'B', 0x1E}); PutCell(t, 14, 5, {'C', 0x1E});
+       }, "\x1b[5;11H\x1b[93;44mB\x1b[2CC\x1b[H"},
+      {"a cell between in another style is skipped", [](Screen& t) {
          PutCell(t, 15, 5, {'x', 0x1E}); PutCell(t, 16, 5, {'y', 0x1E}); PutCell(t, 18, 5, {'z', 0x1E});
-       }, "xy\x1b[Cz"},
-      {"back to grey on black", [](Screen& t) { PutCell(t, 1, 1, {'D', 0x07}); }, "\x1b[H\x1b[37;40mD"},
+       }, "\x1b[5;15Hxy\x1b[Cz\x1b[H"},
+      {"a cell between in the current style is rewritten", [](Screen& t) {
+         PutCell(t, 15, 5, {'p', 0x1E}); PutCell(t, 17, 5, {'q', 0x1E});
+       }, "\x1b[5;15Hpyq\x1b[H"},
+      {"back to grey on black", [](Screen& t) { PutCell(t, 1, 1, {'D', 0x07}); }, "\x1b[37;40mD\x1b[H"},
       {"blink then no blink", [](Screen& t) {
          PutCell(t, 1, 2, {'E', 0x87}); PutCell(t, 2, 2, {'F', 0x07});
-       }, "\x1b[2H\x1b[5mE\x1b[0;37;40mF"},
+       }, "\x1b[2H\x1b[5mE\x1b[0;37;40mF\x1b[H"},
       {"the last column", [](Screen& t) { PutCell(t, 80, 3, {'G', 0x07}); PutCell(t, 1, 4, {'H', 0x07}); },
-       "\x1b[3;80HG\x1b[4HH"},
+       "\x1b[3;80HG\x1b[4HH\x1b[H"},
       {"cursor shown", [](Screen& t) { t.cursorStart = 6; t.cursorCol = 4; t.cursorRow = 3; },
        "\x1b[3;4H\x1b[?25h"},
       {"cursor moved", [](Screen& t) { t.cursorCol = 7; }, "\x1b[3;7H"},
       {"a cell beside the cursor", [](Screen& t) { PutCell(t, 7, 3, {'I', 0x07}); }, "I\x1b[3;7H"},
       {"cursor hidden", [](Screen& t) { t.cursorStart = 0x20; }, "\x1b[?25l"},
+      {"a hidden cursor still moves", [](Screen& t) { t.cursorCol = 6; t.cursorRow = 8; }, "\x1b[8;6H"},
+      {"a cell drawn beside the hidden cursor", [](Screen& t) { PutCell(t, 20, 8, {'J', 0x07}); },
+       "\x1b[14CJ\x1b[8;6H"},
+      {"shown again where it stands", [](Screen& t) { t.cursorStart = 6; }, "\x1b[?25h"},
   };
   for (const Step& step : steps) {
     step.change(s);

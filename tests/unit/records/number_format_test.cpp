@@ -53,5 +53,31 @@ TEST(FormatInt, RightAlignsAndGrows) {
   EXPECT_EQ(FormatInt(0, 0), "0");
 }
 
+// A column between two borders never grows: decimals go first, then the digits give
+// way to overflow marks.
+TEST(FitFixed, DropsDecimalsThenMarksTheColumn) {
+  const FixedCase cases[] = {
+      {0.0004, 7, 5, "0.00040"},      {12.5, 9, 3, "   12.500"},   {-3.25, 7, 5, "-3.2500"},
+      {10.0, 7, 5, "10.0000"},        {12.345678, 7, 5, "12.3457"}, {99.999996, 7, 5, "100.000"},
+      {123456.4, 7, 5, " 123456"},    {1234567, 7, 5, "1234567"},   {12345678, 7, 5, "*******"},
+      {-1234567, 7, 5, "*******"},    {99999.9996, 9, 3, "100000.00"}, {1e38, 9, 3, "*********"},
+      {1e38 / 3, 9, 7, "*********"},  {-0.001, 5, 2, "-0.00"},
+  };
+  for (const FixedCase& c : cases) {
+    const std::string text = FitFixed(c.value, c.width, c.decimals);
+    EXPECT_EQ(text, c.text) << c.value << ":" << c.width << ":" << c.decimals;
+    EXPECT_EQ(static_cast<int>(text.size()), c.width) << c.value;
+    EXPECT_EQ(FitsColumn(c.value, c.width), text[0] != kOverflowMark) << c.value;
+  }
+}
+
+TEST(FitInt, FillsTheColumnOrMarksIt) {
+  EXPECT_EQ(FitInt(42, 7), "     42");
+  EXPECT_EQ(FitInt(9999999, 7), "9999999");
+  EXPECT_EQ(FitInt(10000000, 7), "*******");
+  EXPECT_EQ(FitInt(-999999, 7), "-999999");
+  EXPECT_EQ(FitInt(-1000000, 7), "*******");
+}
+
 }  // namespace
 }  // namespace vlt
