@@ -1,15 +1,13 @@
 // The text budget: the files and the supply, the results table exactly as the
 // calculator's " Calculation Results " window shows it (one per rail with
 // --rails), every line's contribution in engineering units, the checks, the
-// rails' headroom and regulator loss, and the limits. A value too wide for its
-// cell of the table loses decimals, and past that fills the cell with '*', so
-// no border of the table is ever written over.
+// rails' headroom and regulator loss, and the limits. The table fits a value
+// too wide for its cell as the calculator does (fewer decimals, then '*').
 #include <charconv>
 
 #include "budget/budget_figures.h"
 #include "budget/budget_report.h"
 #include "calc/common/display_units.h"
-#include "calc/common/box_lines.h"
 #include "calc/processing/results_table.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
@@ -19,30 +17,8 @@ namespace vlt {
 
 namespace {
 
-// v in a cell of width characters: at decimals places, fewer when it needs the room, and
-// a row of '*' when even no decimals do not fit.
-std::string FitCell(double v, int width, int decimals) {
-  for (int d = decimals; d >= 0; --d) {
-    const std::string t = FormatFixed(v, width, d);
-    if (static_cast<int>(t.size()) <= width) return t;
-  }
-  return std::string(width, '*');
-}
-
 void Table(std::string& out, const ProcessingSums& sums, double calCurrent, double calWattage) {
-  std::vector<std::string> lines = ResultsTableLines(sums, calCurrent, calWattage);
-  const double values[7] = {ToUnits(sums.typCurrent), ToUnits(sums.maxCurrent),   ToUnits(sums.typWattage),
-                            ToUnits(sums.maxWattage), ToSquaredUnits(sums.deltaSquared), ToUnits(calCurrent),
-                            ToUnits(calWattage)};
-  std::string row = BlankCellLine(kResultsCellWidths);
-  for (int cell = 0; cell < 8; ++cell) {
-    const int width = kResultsCellWidths[cell];
-    std::string text = cell < 7 ? FitCell(values[cell], width, cell == 4 ? 5 : 3) : FormatInt(sums.chips, width);
-    if (static_cast<int>(text.size()) > width) text.assign(width, '*');
-    row.replace(kResultsCellColumns[cell] - 1, text.size(), text);
-  }
-  lines[6] = row;
-  for (const std::string& line : lines) out += Cp437ToUtf8(line) + "\n";
+  for (const std::string& line : ResultsTableLines(sums, calCurrent, calWattage)) out += Cp437ToUtf8(line) + "\n";
 }
 
 // Delta squared in A² at three significant digits ("1.00e-10").

@@ -10,6 +10,9 @@
 #include <map>
 #include <sstream>
 
+#include "calc/common/record_columns.h"
+#include "platform/number_format.h"
+
 namespace vlt {
 
 namespace {
@@ -24,23 +27,25 @@ struct FormatNames {
   std::string budget, exported;
 };
 
-// The largest voltage the calculator's eight-position Vcc field holds.
-constexpr double kMaxVolts = 99999999;
+enum class Kind { Amount, Volts };
 
 // A number of volts, amperes or watts: finite, not negative (or above 0), and within what
-// a Real6 holds (for a voltage, what the calculator's Vcc field shows). "" when it is one.
-std::string QuantityProblem(const std::string& text, bool positive, double most) {
+// a Real6 holds; a voltage also within what the Vcc cells of the calculator's record
+// tables show, as its Vcc prompts take it. "" when it is one.
+std::string QuantityProblem(const std::string& text, bool positive, Kind kind) {
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || (positive && v == 0) || v > most) {
-    const std::string limit = most == kMaxVolts ? "99999999" : "1e38";
+  const int vccWidth = FindColumn(DataFileColumns(), ColumnField::AssignedVcc)->width;
+  const bool shown = kind == Kind::Amount ? v <= 1e38 : FitsColumn(v, vccWidth);
+  if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || (positive && v == 0) || !shown) {
+    const std::string limit = kind == Kind::Amount ? "1e38" : std::string(vccWidth, '9');
     return "\"" + text + "\" is not a number " + (positive ? "above 0" : "of 0 or more") + " (up to " + limit + ")";
   }
   return "";
 }
 
-CLI::Validator Quantity(bool positive, double most = 1e38) {
-  return CLI::Validator([=](std::string& text) { return QuantityProblem(text, positive, most); }, "");
+CLI::Validator Quantity(bool positive, Kind kind = Kind::Amount) {
+  return CLI::Validator([=](std::string& text) { return QuantityProblem(text, positive, kind); }, "");
 }
 
 // A current limit: amperes, or NAME=amperes for the rail of the file named NAME.
@@ -48,7 +53,7 @@ CLI::Validator RailLimit() {
   return CLI::Validator(
       [](std::string& text) {
         const size_t eq = text.rfind('=');
-        return QuantityProblem(eq == std::string::npos ? text : text.substr(eq + 1), false, 1e38);
+        return QuantityProblem(eq == std::string::npos ? text : text.substr(eq + 1), false, Kind::Amount);
       },
       "");
 }
@@ -56,7 +61,7 @@ CLI::Validator RailLimit() {
 void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
   app.add_option("files", o.files, "one DataFile, or two processed together")->expected(0, 2)->type_name("FILE.DAT");
   auto* vcc = app.add_option("--vcc", o.vcc, "supply voltage (V): the common Vcc of two files")
-                  ->check(Quantity(false, kMaxVolts))
+                  ->check(Quantity(false, Kind::Volts))
                   ->type_name("V");
   app.add_option("--format", formats.budget, "text (default), csv or json")
       ->transform(CLI::IsMember({"text", "csv", "json"}, CLI::ignore_case))
@@ -67,7 +72,7 @@ void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
       ->check(Quantity(true))
       ->type_name("A");
   app.add_option("--vin", o.vin, "input voltage of a linear regulator (V): its dissipation per rail")
-      ->check(Quantity(false, kMaxVolts))
+      ->check(Quantity(false, Kind::Volts))
       ->type_name("V");
   app.add_option("--limit-current", o.limitCurrent,
                  "exit 1 when the calculated required current (A) exceeds it; with --rails each rail's, or "
@@ -85,7 +90,7 @@ void ImportOptionsOf(CLI::App& sub, BudgetOptions& o) {
   sub.add_option("bom", o.files, "the BOM as KiCad exports it (CSV)")->required()->expected(1)->type_name("BOM.csv");
   sub.add_option("--db", o.dataBase, "the DataBase (CHIP.BSE) the parts are looked up in")->required()->type_name("CHIP.BSE");
   sub.add_option("-o,--output", o.output, "the DataFile to write")->type_name("DESIGN.DAT");
-  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V)")->required()->check(Quantity(false, kMaxVolts))->type_name("V");
+  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V)")->required()->check(Quantity(false, Kind::Volts))->type_name("V");
   sub.add_option("--field", o.field, "the BOM column holding part numbers (default MPN, else Value)")->type_name("COLUMN");
   sub.add_flag("--force", o.force, "replace an existing output file");
   sub.add_option("--skip-refs", o.skipRefs, "designator prefixes of parts that draw no current (default "

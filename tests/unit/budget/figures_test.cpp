@@ -101,10 +101,10 @@ TEST_F(Figures, AValueTooWideForItsCellKeepsEveryBorder) {
           EXPECT_NE(std::string("\xB3\xC3\xC5\xB4\xC0\xC1\xD9\xC2\xDA\xBF").find(cells[col]), std::string::npos) << row;
     }
   }
-  // A Vcc above what the calculator's Vcc field holds is refused.
+  // A Vcc above what the Vcc cells of the calculator show is refused, as its prompts refuse it.
   const BudgetResult vcc = RunVltBudget({File("WIDE.DAT"), "--vcc", "1e38"});
   EXPECT_EQ(vcc.code, 2);
-  EXPECT_NE(vcc.err.find("up to 99999999"), std::string::npos) << vcc.err;
+  EXPECT_NE(vcc.err.find("(up to 99999)"), std::string::npos) << vcc.err;
 }
 
 TEST_F(Figures, TwoFilesAddUpAtTheCommonVccWithOneRootOfAllSquares) {
