@@ -96,9 +96,11 @@ TEST_F(Figures, AValueTooWideForItsCellKeepsEveryBorder) {
       std::string cells;
       ASSERT_TRUE(Utf8ToCp437(row, cells));
       ASSERT_EQ(cells.size(), top.size()) << row;
-      for (size_t col = 0; col < top.size(); ++col)
-        if (top[col] == '\xC2' || top[col] == '\xDA' || top[col] == '\xBF')
+      for (size_t col = 0; col < top.size(); ++col) {
+        if (top[col] == '\xC2' || top[col] == '\xDA' || top[col] == '\xBF') {
           EXPECT_NE(std::string("\xB3\xC3\xC5\xB4\xC0\xC1\xD9\xC2\xDA\xBF").find(cells[col]), std::string::npos) << row;
+        }
+      }
     }
   }
   // A Vcc above what the Vcc cells of the calculator show is refused, as its prompts refuse it.
