@@ -2,6 +2,8 @@
 // supply it runs at (none with --totals), and a TOTAL row with the sums and
 // calculated results. The rows are written straight into the output, field by
 // field, in chunks side by side.
+#include <cstring>
+
 #include "budget/budget_figures.h"
 #include "budget/chunked_text.h"
 #include "budget/budget_report.h"
@@ -24,33 +26,43 @@ void Numbers(std::string& out, std::initializer_list<double> values) {
   }
 }
 
-// One line's row: its file, item, part, manufacturer, quantity and contribution.
+// One line's row: its file, item, part, manufacturer, quantity and contribution, made in
+// a buffer and appended at once.
 void AppendLine(std::string& out, const BudgetLine& line, const std::string& name) {
   const RecordNode& n = *line.record;
   const ProcessingSums s = LineSums(line);
-  char buf[8 * kPutRoom];
-  out += name;
+  char buf[12 * kPutRoom];
   char* p = buf;
+  if (name.size() < 4 * kPutRoom) {
+    std::memcpy(p, name.data(), name.size());
+    p += name.size();
+  } else {
+    out += name;
+  }
   *p++ = ',';
   p = PutInteger(p, ItemNumber(n));
-  *p++ = ',';
-  out.append(buf, p);
   // Part number and manufacturer, quoted when they need it.
   for (const int field : {dfr::PartNumber, dfr::Manufacturer}) {
-    char* end = PutCp437(buf, n.bytes + field, field == dfr::PartNumber ? kPartNumberWidth : kManufacturerWidth, false);
-    AppendCsvField(out, std::string_view(buf, static_cast<size_t>(end - buf)));
-    out += ',';
+    *p++ = ',';
+    char* start = p;
+    p = PutCp437(p, n.bytes + field, field == dfr::PartNumber ? kPartNumberWidth : kManufacturerWidth, false);
+    const std::string_view text(start, static_cast<size_t>(p - start));
+    if (NeedsCsvQuotes(text)) {
+      const std::string plain(text);
+      out.append(buf, start);
+      AppendCsvField(out, plain);
+      p = buf;
+    }
   }
-  p = PutInteger(buf, Quantity(n));
+  *p++ = ',';
+  p = PutInteger(p, Quantity(n));
   for (const double v : {s.typCurrent * kToA, s.maxCurrent * kToA, s.typWattage * kToA, s.maxWattage * kToA,
                          s.deltaSquared * kToA2}) {
     *p++ = ',';
     p = PutNumber(p, v);
   }
-  *p++ = ',';
-  *p++ = ',';
-  *p++ = '\n';
-  out.append(buf, p);
+  std::memcpy(p, ",,\n", 3);
+  out.append(buf, p + 3);
 }
 
 }  // namespace

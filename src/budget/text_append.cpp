@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace vlt {
 
@@ -15,23 +16,31 @@ namespace {
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Powers of ten from 1e-12 to 1e12, for comparisons only (the negative ones are not exact;
+// a value they misplace fails the range check below).
+constexpr double kTens[] = {1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,
+                            1e1,   1e2,   1e3,   1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13};
+
 // The ten significant digits of |v| as an integer (1e9 to 1e10 - 1) with the decimal
 // exponent of the first one; false when the quick scaling cannot be trusted to round as
 // the exact value does (far out of range, or within a hair of a half).
-bool TenDigits(double v, int64_t& digits, int& exponent) {
+bool TenDigits(double v, uint64_t& digits, int& exponent) {
   const double a = std::fabs(v);
   if (!(a >= 1e-12 && a < 1e12)) return false;
   // The exponent from the binary one (log10 2 is 78913 / 2^18), put right by one look at
-  // the powers of ten; a guess still off at a boundary falls back below.
-  exponent = (std::ilogb(a) * 78913) >> 18;
-  if (exponent + 1 >= 0 ? a >= kPow10[exponent + 1] : a * kPow10[-(exponent + 1)] >= 1) ++exponent;
+  // the powers of ten.
+  uint64_t bits = 0;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  exponent = (binary * 78913) >> 18;
+  if (a >= kTens[exponent + 13]) ++exponent;
   const int shift = 9 - exponent;
   const double scaled = shift >= 0 ? a * kPow10[shift] : a / kPow10[-shift];
   if (scaled < 1e9 - 0.5 || scaled >= 1e10 - 0.5) return false;
-  const double whole = std::floor(scaled);
-  const double frac = scaled - whole;
+  const auto whole = static_cast<uint64_t>(scaled);
+  const double frac = scaled - static_cast<double>(whole);
   if (std::fabs(frac - 0.5) < 1e-4) return false;
-  digits = static_cast<int64_t>(whole) + (frac > 0.5 ? 1 : 0);
+  digits = whole + (frac > 0.5 ? 1 : 0);
   if (digits == 10000000000) {
     digits = 1000000000;
     ++exponent;
@@ -39,47 +48,74 @@ bool TenDigits(double v, int64_t& digits, int& exponent) {
   return true;
 }
 
+// The digits of n (below 1e10), count of them given, written at p.
+void PutDigits(char* p, uint64_t n, int count) {
+  static const char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* end = p + count;
+  while (count >= 2) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (n % 100), 2);
+    n /= 100;
+    count -= 2;
+  }
+  if (count == 1) end[-1] = static_cast<char>('0' + n);
+}
+
 }  // namespace
 
 // As "%.10g" writes it: fixed for exponents -4 to 9, else d.ddde-XX; no trailing zeros.
 char* PutNumber(char* p, double v) {
-  int64_t digits = 0;
+  uint64_t digits = 0;
   int exponent = 0;
   if (v == 0) {
     *p++ = '0';
     return p;
   }
   if (!TenDigits(v, digits, exponent)) return std::to_chars(p, p + 32, v, std::chars_format::general, 10).ptr;
-  // Two digits at a time.
-  static const char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  char d[10];
-  uint64_t rest = static_cast<uint64_t>(digits);
-  for (int k = 8; k >= 0; k -= 2, rest /= 100) {
-    d[k] = kPairs[2 * (rest % 100)];
-    d[k + 1] = kPairs[2 * (rest % 100) + 1];
+  // Without trailing zeros (at most nine), in few steps.
+  int count = 10;
+  if (digits % 100000 == 0) {
+    digits /= 100000;
+    count -= 5;
   }
-  int last = 9;
-  while (last > 0 && d[last] == '0') --last;
+  for (int k = 0; k < 2 && digits % 100 == 0; ++k) {
+    digits /= 100;
+    count -= 2;
+  }
+  if (digits % 10 == 0) {
+    digits /= 10;
+    count -= 1;
+  }
   if (v < 0) *p++ = '-';
+  char d[10];
+  PutDigits(d, digits, count);
   if (exponent >= -4 && exponent < 10) {
     if (exponent < 0) {
-      *p++ = '0';
-      *p++ = '.';
-      for (int k = -1; k > exponent; --k) *p++ = '0';
-      for (int k = 0; k <= last; ++k) *p++ = d[k];
-      return p;
+      std::memcpy(p, "0.0000", static_cast<size_t>(1 - exponent));
+      p += 1 - exponent;
+      std::memcpy(p, d, static_cast<size_t>(count));
+      return p + count;
     }
-    for (int k = 0; k <= exponent; ++k) *p++ = d[k];
-    if (last > exponent) *p++ = '.';
-    for (int k = exponent + 1; k <= last; ++k) *p++ = d[k];
-    return p;
+    if (count <= exponent + 1) {
+      std::memcpy(p, d, static_cast<size_t>(count));
+      std::memset(p + count, '0', static_cast<size_t>(exponent + 1 - count));
+      return p + exponent + 1;
+    }
+    std::memcpy(p, d, static_cast<size_t>(exponent + 1));
+    p += exponent + 1;
+    *p++ = '.';
+    std::memcpy(p, d + exponent + 1, static_cast<size_t>(count - exponent - 1));
+    return p + count - exponent - 1;
   }
   *p++ = d[0];
-  if (last > 0) *p++ = '.';
-  for (int k = 1; k <= last; ++k) *p++ = d[k];
+  if (count > 1) {
+    *p++ = '.';
+    std::memcpy(p, d + 1, static_cast<size_t>(count - 1));
+    p += count - 1;
+  }
   *p++ = 'e';
   *p++ = exponent < 0 ? '-' : '+';
   const int e = std::abs(exponent);
@@ -115,10 +151,14 @@ char* PutCp437(char* p, const uint8_t* field, int width, bool json) {
   return p;
 }
 
-void AppendCsvField(std::string& out, std::string_view f) {
+bool NeedsCsvQuotes(std::string_view f) {
   bool quote = !f.empty() && (f.front() == ' ' || f.back() == ' ' || f.front() == '\t' || f.back() == '\t');
   for (const char ch : f) quote = quote || ch == ',' || ch == '"' || ch == '\r' || ch == '\n';
-  if (!quote) {
+  return quote;
+}
+
+void AppendCsvField(std::string& out, std::string_view f) {
+  if (!NeedsCsvQuotes(f)) {
     out += f;
     return;
   }

@@ -23,7 +23,8 @@ char* PutInteger(char* p, int64_t v);
 // control bytes stand for printable symbols).
 char* PutCp437(char* p, const uint8_t* field, int width, bool json);
 // A csv field: quoted, quotes doubled, when it holds a comma, a quote, a line break or
-// blanks at its ends.
+// blanks at its ends (NeedsCsvQuotes).
+bool NeedsCsvQuotes(std::string_view f);
 void AppendCsvField(std::string& out, std::string_view f);
 // A json string in quotes: quote, backslash and control characters escaped, bytes that
 // are not UTF-8 replaced by U+FFFD.
