@@ -1,6 +1,8 @@
 // The json budget: one object with the supply, the files and their lines (none
 // with --totals), the totals, the checks, the rails and the limits, keys in a
 // fixed order, written as a stream; the lines in chunks side by side.
+#include <cstring>
+
 #include "budget/budget_figures.h"
 #include "budget/budget_report.h"
 #include "budget/chunked_text.h"
@@ -27,14 +29,16 @@ void Member(JsonWriter& w, const char* key, double v) {
 
 // One line's object on one line of text, so that the lines of a large design stay
 // readable and the document a third of the size the nested layout takes.
-void AppendLine(std::string& out, const BudgetLine& line) {
+void AppendLine(std::string& out, std::string_view before, const BudgetLine& line) {
   const RecordNode& n = *line.record;
   const ProcessingSums sums = LineSums(line);
   char buf[12 * kPutRoom];
   char* p = buf;
   auto put = [&p](std::string_view text) {
-    for (const char ch : text) *p++ = ch;
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
   };
+  put(before);
   put("{\"item\": ");
   p = PutInteger(p, ItemNumber(n));
   put(", \"part\": \"");
@@ -73,8 +77,7 @@ void Files(JsonWriter& w, std::string& out, const BudgetContext& c) {
       AppendChunked(out, end - next, [&](std::string& piece, size_t from, size_t to) {
         piece.reserve((to - from) * 170);
         for (size_t i = from; i < to; ++i) {
-          piece += i == 0 ? first : later;
-          AppendLine(piece, c.fig.lines[next + i]);
+          AppendLine(piece, i == 0 ? first : later, c.fig.lines[next + i]);
         }
       });
       if (end > next) w.ElementsWritten();
