@@ -27,8 +27,9 @@ void Member(JsonWriter& w, const char* key, double v) {
   w.Number(v);
 }
 
-// One line's object on one line of text, so that the lines of a large design stay
-// readable and the document a third of the size the nested layout takes.
+// One line's object on one line of text, without blanks, so that the lines of a large
+// design stay readable and the document less than a third of the size the nested
+// layout takes.
 void AppendLine(std::string& out, std::string_view before, const BudgetLine& line) {
   const RecordNode& n = *line.record;
   const ProcessingSums sums = LineSums(line);
@@ -39,19 +40,19 @@ void AppendLine(std::string& out, std::string_view before, const BudgetLine& lin
     p += text.size();
   };
   put(before);
-  put("{\"item\": ");
+  put("{\"item\":");
   p = PutInteger(p, ItemNumber(n));
-  put(", \"part\": \"");
+  put(",\"part\":\"");
   p = PutCp437(p, n.bytes + dfr::PartNumber, kPartNumberWidth, true);
-  put("\", \"manufacturer\": \"");
+  put("\",\"manufacturer\":\"");
   p = PutCp437(p, n.bytes + dfr::Manufacturer, kManufacturerWidth, true);
-  put("\", \"quantity\": ");
+  put("\",\"quantity\":");
   p = PutInteger(p, Quantity(n));
-  put(", \"typ_current_a\": ");
+  put(",\"typ_current_a\":");
   p = PutNumber(p, sums.typCurrent * kToA);
-  put(", \"max_current_a\": ");
+  put(",\"max_current_a\":");
   p = PutNumber(p, sums.maxCurrent * kToA);
-  put(", \"delta_squared_a2\": ");
+  put(",\"delta_squared_a2\":");
   p = PutNumber(p, sums.deltaSquared * kToA2);
   *p++ = '}';
   out.append(buf, p);
@@ -107,16 +108,16 @@ void Totals(JsonWriter& w, const BudgetFigures& fig) {
 
 // One check's object on one line of text, as the lines are.
 void AppendCheck(std::string& out, const BudgetCheck& k) {
-  out += "{\"file\": ";
+  out += "{\"file\":";
   AppendJsonString(out, k.file);
-  out += ", \"item\": ";
+  out += ",\"item\":";
   if (k.item) AppendInteger(out, *k.item);
   else out += "null";
-  out += ", \"part\": ";
+  out += ",\"part\":";
   AppendJsonString(out, Cp437ToUtf8(k.part));
-  out += ", \"kind\": ";
+  out += ",\"kind\":";
   AppendJsonString(out, k.kind);
-  out += ", \"message\": ";
+  out += ",\"message\":";
   AppendJsonString(out, k.message);
   out += '}';
 }

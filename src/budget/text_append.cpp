@@ -137,6 +137,16 @@ void AppendInteger(std::string& out, int64_t v) {
 
 char* PutCp437(char* p, const uint8_t* field, int width, bool json) {
   while (width > 0 && field[width - 1] == ' ') --width;
+  // Most part numbers are plain ASCII: copied as they are.
+  bool plain = true;
+  for (int i = 0; i < width; ++i) {
+    const uint8_t b = field[i];
+    plain = plain && b >= 0x20 && b < 0x7F && b != '"' && b != '\\';
+  }
+  if (plain) {
+    std::memcpy(p, field, static_cast<size_t>(width));
+    return p + width;
+  }
   for (int i = 0; i < width; ++i) {
     const uint8_t b = field[i];
     if (b >= 0x20 && b < 0x7F) {
