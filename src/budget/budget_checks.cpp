@@ -3,7 +3,6 @@
 // nobody looked up), and a rail above the regulator's input voltage.
 #include <charconv>
 #include <cmath>
-
 #include <iterator>
 
 #include "budget/budget_figures.h"

@@ -5,13 +5,13 @@
 #include <new>
 
 #include "budget/bom_import.h"
-#include "budget/import/data_base_parts.h"
 #include "budget/budget_figures.h"
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
 #include "budget/budget_report.h"
 #include "budget/chunked_text.h"
 #include "budget/command_line.h"
+#include "budget/import/data_base_parts.h"
 #include "budget/record_export.h"
 #include "platform/number_format.h"
 
