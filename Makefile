@@ -16,7 +16,8 @@ all: deps configure
 deps:
 	@bash scripts/setup-deps
 
-configure:
+# Every configure waits for deps (under make -j too): CMake looks for the packages it installs.
+configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
 # Only the two programs, not the tests, are built before the demo starts.

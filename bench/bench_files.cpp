@@ -96,6 +96,10 @@ int WriteDataFile(const std::string& name, const RecordList& list) {
   return rc != dos::kOk ? rc : WriteFile(f, list, 5);
 }
 
+void Keep(int& rc, int code) {
+  if (rc == dos::kOk) rc = code;
+}
+
 void SyncScratch() {
   int fd = open(TheScratch().dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;

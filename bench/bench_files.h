@@ -28,6 +28,8 @@ std::string HostPath(const std::string& dosName);
 int ReadDataFile(const std::string& name, RecordList& list);
 // Creates name and writes list into it; a DOS code.
 int WriteDataFile(const std::string& name, const RecordList& list);
+// Keeps the first failing DOS code in rc.
+void Keep(int& rc, int code);
 // Adds the list up as one processing cycle does; returns the calculated current.
 double SumList(const RecordList& list);
 // Copies a host file with the system's cp; false when cp failed.

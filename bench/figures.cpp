@@ -1,5 +1,6 @@
 // Medians of repeated and interleaved runs, the BENCH lines, and the figure
 // sets that the benchmark program prints after its Google Benchmark report.
+#include <cctype>
 #include "figures.h"
 
 #include <algorithm>
@@ -126,11 +127,21 @@ double Now() {
 
 FigureSet::FigureSet(const char* name, void (*print)()) { Sets().emplace_back(name, print); }
 
+namespace {
+
+// Set names are matched in any case: --figures=tree finds TreeFigures.
+std::string Lower(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+}  // namespace
+
 void PrintAllFigures(const std::string& only) {
   auto sets = Sets();
   std::sort(sets.begin(), sets.end());
   for (const auto& [name, print] : sets)
-    if (name.find(only) != std::string::npos) print();
+    if (Lower(name).find(Lower(only)) != std::string::npos) print();
 }
 
 }  // namespace vlt::bench

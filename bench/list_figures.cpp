@@ -37,11 +37,6 @@ void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 int64_t ResidentBytes() { return ProcKiloBytes("/proc/self/status", "VmRSS"); }
 int64_t PeakResidentBytes() { return ProcKiloBytes("/proc/self/status", "VmHWM"); }
 
-// Keeps the first failing DOS code.
-void Keep(int& rc, int code) {
-  if (rc == dos::kOk) rc = code;
-}
-
 // Time per record of the sums at each list size: equal figures mean linear time.
 void PrintSumsPerRecord() {
   for (int64_t n : {int64_t{1000}, int64_t{100000}, int64_t{1000000}}) {

@@ -33,23 +33,48 @@ std::string Num(double v) {
   return std::string(buf, p);
 }
 
+}  // namespace
+
+unsigned LineCheckFlags(const RecordNode& n, double supply) {
+  return LineCheckFlags(MaxVcc(n, FileKind::DataFile), TypIcc(n, FileKind::DataFile), MaxIcc(n, FileKind::DataFile),
+                        Quantity(n), supply);
+}
+
+BudgetCheck LineCheckOf(unsigned flag, const std::string& file, const RecordNode& n, double supply) {
+  const double typ = TypIcc(n, FileKind::DataFile), max = MaxIcc(n, FileKind::DataFile);
+  BudgetCheck k{file, ItemNumber(n), TrimmedPart(n), "", ""};
+  switch (flag) {
+    case kOverdriven:
+      k.kind = "overdriven";
+      k.message = "MAX Vcc " + Num(MaxVcc(n, FileKind::DataFile)) + " V is below the " + Num(supply) + " V supply it runs at";
+      break;
+    case kMaxBelowTyp:
+      k.kind = "max_below_typ";
+      k.message = "MAX Icc " + Num(max) + " mA is below TYP Icc " + Num(typ) + " mA";
+      break;
+    case kNoQuantity:
+      k.kind = "no_quantity";
+      k.message = "quantity " + std::to_string(Quantity(n));
+      break;
+    default:
+      k.kind = "no_current";
+      k.message = "TYP Icc and MAX Icc are both 0 (not looked up?)";
+      break;
+  }
+  return k;
+}
+
+namespace {
+
 // The checks of lines [begin, end) into found.
 void CheckLines(const BudgetContext& c, size_t begin, size_t end, std::vector<BudgetCheck>& found) {
   const BudgetFigures& fig = c.fig;
   for (size_t k = begin; k < end; ++k) {
     const BudgetLine& line = fig.lines[k];
-    const RecordNode& n = *line.record;
     const double supply = c.opt.rails ? c.files[line.file].assignedVcc : *fig.vcc;
-    const double maxVcc = MaxVcc(n, FileKind::DataFile);
-    const double typ = TypIcc(n, FileKind::DataFile), max = MaxIcc(n, FileKind::DataFile);
-    auto add = [&](const char* kind, std::string message) {
-      found.push_back(BudgetCheck{c.files[line.file].name, ItemNumber(n), TrimmedPart(n), kind, std::move(message)});
-    };
-    if (maxVcc < supply)
-      add("overdriven", "MAX Vcc " + Num(maxVcc) + " V is below the " + Num(supply) + " V supply it runs at");
-    if (max < typ) add("max_below_typ", "MAX Icc " + Num(max) + " mA is below TYP Icc " + Num(typ) + " mA");
-    if (Quantity(n) <= 0) add("no_quantity", "quantity " + std::to_string(Quantity(n)));
-    if (typ == 0 && max == 0) add("no_current", "TYP Icc and MAX Icc are both 0 (not looked up?)");
+    const unsigned flags = LineCheckFlags(*line.record, supply);
+    for (unsigned flag : kLineChecks)
+      if (flags & flag) found.push_back(LineCheckOf(flag, c.files[line.file].name, *line.record, supply));
   }
 }
 

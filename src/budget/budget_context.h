@@ -18,11 +18,11 @@ constexpr int kRefused = 2;     // bad usage, or a file that is missing, unreada
 constexpr int kUnmatched = 3;   // import: rows with no DataBase match were left out
 }  // namespace budget_exit
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Svg, Html };
 
 struct BudgetOptions {
-  std::string command;             // "" for the budget itself, "import", "export", "db import" or "db export"
-  std::vector<std::string> files;  // the DataFiles (one or two), or the file to import or export
+  std::string command;             // "" for the budget itself, "import", "export", "tree", "db import" or "db export"
+  std::vector<std::string> files;  // the DataFiles (one or two), or the file to import, export or tree
   std::optional<double> vcc;
   OutputFormat format = OutputFormat::Text;
   std::string output;              // -o: a host path; empty for standard output

@@ -12,6 +12,18 @@ namespace vlt {
 void ComputeBudget(BudgetContext& c);
 // The checks of every line, and of every rail that --vin cannot feed.
 void RunChecks(BudgetContext& c);
+// The checks of one line, as flags, in the order they are listed.
+constexpr unsigned kOverdriven = 1, kMaxBelowTyp = 2, kNoQuantity = 4, kNoCurrent = 8;
+constexpr unsigned kLineChecks[] = {kOverdriven, kMaxBelowTyp, kNoQuantity, kNoCurrent};
+// Which checks a DataFile line fails at the supply it runs at.
+unsigned LineCheckFlags(const RecordNode& n, double supply);
+// The same from the line's figures (volts, mA).
+inline unsigned LineCheckFlags(double maxVcc, double typ, double max, int quantity, double supply) {
+  return (maxVcc < supply ? kOverdriven : 0u) | (max < typ ? kMaxBelowTyp : 0u) | (quantity <= 0 ? kNoQuantity : 0u) |
+         (typ == 0 && max == 0 ? kNoCurrent : 0u);
+}
+// One of them as it is listed.
+BudgetCheck LineCheckOf(unsigned flag, const std::string& file, const RecordNode& n, double supply);
 // The --limit-current and --limit-power verdicts.
 void JudgeLimits(BudgetContext& c);
 // A --limit-current text: "A", or "NAME=A" (true, the rail's name in rail).

@@ -13,6 +13,8 @@
 #include "budget/command_line.h"
 #include "budget/import/data_base_parts.h"
 #include "budget/record_export.h"
+#include "budget/tree/pareto_chart.h"
+#include "budget/tree/tree_run.h"
 #include "platform/number_format.h"
 
 namespace vlt {
@@ -46,6 +48,7 @@ int RunFigures(BudgetContext& c) {
   const OutputFormat format = c.opt.format;
   std::string text = format == OutputFormat::Json  ? BudgetJson(c)
                      : format == OutputFormat::Csv ? BudgetCsv(c)
+                     : format == OutputFormat::Svg ? BudgetParetoSvg(c)
                                                    : BudgetText(c);
   std::string reason;
   if (!DeliverOutput(c, std::move(text), reason)) {
@@ -62,8 +65,8 @@ int RunFigures(BudgetContext& c) {
              FormatFixed(v.limit, 0, 3) + " " + v.unit + " by " + FormatFixed(v.value - v.limit, 0, 6) + " " +
              v.unit + "\n";
   }
-  // The csv has no place for the checks: they go to stderr.
-  if (format == OutputFormat::Csv)
+  // The csv and the chart have no place for the checks: they go to stderr.
+  if (format == OutputFormat::Csv || format == OutputFormat::Svg)
     AppendChunked(c.err, c.fig.checks.size(), [&](std::string& piece, size_t begin, size_t end) {
       for (size_t k = begin; k < end; ++k) {
         piece += "vlt-budget: check: ";
@@ -83,6 +86,7 @@ int RunCommand(BudgetContext& c, const std::vector<std::string>& args) {
   if (parsed >= 0) return parsed;
   if (c.opt.command == "import") return RunImport(c);
   if (c.opt.command == "export") return RunExport(c);
+  if (c.opt.command == "tree") return RunTree(c);
   if (c.opt.command == "db import") return RunDataBaseImport(c);
   if (c.opt.command == "db export") return RunDataBaseExport(c);
   return RunFigures(c);

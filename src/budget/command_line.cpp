@@ -20,11 +20,12 @@ namespace {
 constexpr const char* kVersion = "vlt-budget 1.0";
 
 const std::map<std::string, OutputFormat> kFormats = {
-    {"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
+    {"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json},
+    {"svg", OutputFormat::Svg},   {"html", OutputFormat::Html}};
 
 // The names --format takes, as given: its value is one of them, in any case.
 struct FormatNames {
-  std::string budget, exported;
+  std::string budget, exported, tree;
 };
 
 enum class Kind { Amount, Volts };
@@ -63,8 +64,8 @@ void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
   auto* vcc = app.add_option("--vcc", o.vcc, "supply voltage (V): the common Vcc of two files")
                   ->check(Quantity(false, Kind::Volts))
                   ->type_name("V");
-  app.add_option("--format", formats.budget, "text (default), csv or json")
-      ->transform(CLI::IsMember({"text", "csv", "json"}, CLI::ignore_case))
+  app.add_option("--format", formats.budget, "text (default), csv, json or svg (the Pareto chart of the lines)")
+      ->transform(CLI::IsMember({"text", "csv", "json", "svg"}, CLI::ignore_case))
       ->type_name("FORMAT");
   app.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
   app.add_flag("--rails", o.rails, "each file is a supply rail at its own ASSIGNED Vcc")->excludes(vcc);
@@ -125,6 +126,15 @@ void ExportOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
   sub.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
 }
 
+void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
+  sub.add_option("file", o.files, "the power tree: sources, converters and loads")->required()->expected(1)->type_name("POWER.toml");
+  sub.add_option("--format", formats.tree, "text (default), json, svg (the tree's picture) or html (one page)")
+      ->transform(CLI::IsMember({"text", "json", "svg", "html"}, CLI::ignore_case))
+      ->type_name("FORMAT");
+  sub.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  sub.add_flag("--strict", o.strict, "exit 1 also when a warning is listed");
+}
+
 // The checks CLI11 cannot express; an empty text when the options go together.
 std::string UsageProblem(const BudgetOptions& o) {
   if (o.command == "import" && o.output.empty() && !o.dryRun) return "import: give the DataFile to write, -o DESIGN.DAT";
@@ -155,6 +165,8 @@ int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args) {
   ImportOptionsOf(*import, o);
   CLI::App* exportCmd = app.add_subcommand("export", "write the records of a DataFile as csv or json");
   ExportOptionsOf(*exportCmd, o, formats);
+  CLI::App* tree = app.add_subcommand("tree", "the figures and picture of a power tree (TOML)");
+  TreeOptionsOf(*tree, o, formats);
   CLI::App* db = app.add_subcommand("db", "keep a DataBase's chip figures in a parts list (CSV)");
   CLI::App* dbImport = db->add_subcommand("import", "add the parts of a CSV to a DataBase");
   CLI::App* dbExport = db->add_subcommand("export", "write the records of a DataBase as csv or json");
@@ -174,10 +186,11 @@ int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args) {
   }
   if (import->parsed()) o.command = "import";
   if (exportCmd->parsed()) o.command = "export";
+  if (tree->parsed()) o.command = "tree";
   if (dbImport->parsed()) o.command = "db import";
   if (dbExport->parsed()) o.command = "db export";
   const bool exporting = exportCmd->parsed() || dbExport->parsed();
-  const std::string& name = exporting ? formats.exported : formats.budget;
+  const std::string& name = exporting ? formats.exported : tree->parsed() ? formats.tree : formats.budget;
   const OutputFormat exportDefault = dbExport->parsed() ? OutputFormat::Csv : OutputFormat::Json;
   o.format = name.empty() ? (exporting ? exportDefault : OutputFormat::Text) : kFormats.at(name);
   const std::string problem = UsageProblem(o);

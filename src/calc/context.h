@@ -23,7 +23,8 @@ struct FileState {
   bool isEmpty = true;
   bool isChanged = false;
   bool wasSaved = false;
-  bool unreadable = false;   // the DataBase existed but could not be read: never write over it
+  // The DataBase existed but could not be read, or held a DataFile: never write over it.
+  bool unreadable = false;
   // The record a data-entry session is filling (linked at the list's end), or nullptr: a
   // save on a hangup or termination writes the list without it.
   const RecordNode* unfinished = nullptr;

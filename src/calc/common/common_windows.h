@@ -8,8 +8,6 @@ namespace vlt {
 
 namespace win {
 constexpr WindowSpec kHelp{2, 3, 78, 22, scheme::Help, " HELP! ", 6};
-// Column and width follow the text (see ShowNotBuiltYet).
-constexpr WindowSpec kNotBuiltYet{0, 11, 0, 6, scheme::Notice, "", 0};
 // The DataBase editor's password gate.
 constexpr WindowSpec kEditorPassword{28, 11, 26, 6, scheme::Password, "", 0};
 

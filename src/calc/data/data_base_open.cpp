@@ -1,9 +1,9 @@
 // Opening the DataBase CHIP.BSE at start-up. The name is looked for in the
 // current directory, then along APPEND, and kept as a full path. A missing
 // file is created through the DataBase save; a zero-length file is an empty
-// DataBase; a file that exists but cannot be opened or read leaves the
-// DataBase empty and marked unreadable, so the first save asks for another
-// name instead of writing the empty list over it.
+// DataBase; a file that exists but cannot be opened or read, or that holds a
+// DataFile, leaves the DataBase empty and marked unreadable, so the first
+// save asks for another name instead of writing the list over it.
 #include "calc/data/data_windows.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
@@ -84,11 +84,18 @@ void LoadDataBase(CalcContext& c, DosFile& f) {
     db.unreadable = true;
     return;
   }
+  // A DataFile copied over CHIP.BSE is kept: the DataBase goes on empty and its first
+  // save asks for another name. A header of any other kind is read over as it stands.
+  if (RecogniseHeader(header) == FileKind::DataFile) {
+    db.unreadable = true;
+    ShowFileReadError(c.tk, ReadErrorForm::DataFileAsDataBase);
+    return;
+  }
   HideCursor(c.tk);
   OpenWindow(c.tk, win::kReadingDataBase);
   GotoXY(c.tk, 1, 2);
   Write(c.tk, "  Reading CHIP.BSE...");
-  ProgressBar bar{&c.tk, 22, 1, 2};
+  ProgressBar bar{&c.tk, 22, 1, 2, DosFileSize(f) - 1};
   rc = ReadList(f, db.list, DrawProgress, &bar);
   if (rc != dos::kOk) db.unreadable = true;  // the list stays as it was: never save over the file
   if (!IsBlank(db.list)) db.isEmpty = false;

@@ -37,6 +37,8 @@ constexpr WindowSpec kFileReadErrorInput{23, 11, 37, 7, scheme::Error, " FILE RE
 // A name that reaches a file already in use (an input slot or the DataBase).
 constexpr WindowSpec kNameRefused{25, 8, 31, 7, scheme::Error, " ERROR ", 0};
 constexpr WindowSpec kFileReadErrorMerge{22, 8, 37, 7, scheme::Error, " FILE READ ERROR ", 0};
+// CHIP.BSE found holding a DataFile at start-up.
+constexpr WindowSpec kFileReadErrorChipBse{18, 14, 46, 7, scheme::Error, " FILE READ ERROR ", 0};
 }  // namespace win
 
 }  // namespace vlt

@@ -1,7 +1,8 @@
 // The error boxes of file handling: the DOS error boxes in the calculator's
 // style (each box with its own title, the error scheme, no disk-full box), the
 // SYNTAX ERROR box and the Disk Error box. The FILE READ ERROR boxes tell
-// that a file is of the wrong kind, in an input form and a merge form.
+// that a file is of the wrong kind, in an input form, a merge form and the
+// form of a CHIP.BSE that holds a DataFile.
 #include "calc/data/dos_errors.h"
 
 #include "calc/data/data_windows.h"
@@ -21,6 +22,7 @@ struct ReadErrorBox {
   bool dataBaseWord;  // line 1 is " Error reading " + blinking "DataBase" + " file"
   const char* line1;
   const char* line2;
+  int indent = 10;  // of Hit any key...
 };
 
 const ReadErrorBox kReadErrorBoxes[] = {
@@ -31,6 +33,8 @@ const ReadErrorBox kReadErrorBoxes[] = {
     {win::kFileReadErrorMerge, false, " Error reading chip data file", " - not a DataBase file"},
     {win::kFileReadErrorMerge, false, " Error reading unrecognized file",
      " - cannot use this file for input"},
+    {win::kFileReadErrorChipBse, false, " CHIP.BSE holds a DataFile, not a DataBase",
+     " - file left as it is; DataBase is empty", 15},
 };
 
 }  // namespace
@@ -68,7 +72,7 @@ void ShowFileReadError(Toolkit& tk, ReadErrorForm form) {
     WriteLn(tk, b.line1);
   }
   WriteLn(tk, b.line2);
-  HitAnyKey(tk, 10);
+  HitAnyKey(tk, b.indent);
 }
 
 // The Disk Error box of a drive without room for the file.

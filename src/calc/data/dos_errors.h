@@ -12,7 +12,7 @@ void ShowSyntaxError(Toolkit& tk);
 void ShowNoRoomBox(Toolkit& tk);
 
 enum class ReadErrorForm { DataBaseInput, UnrecognizedInput, DataBaseMerge, NotDataBaseMerge,
-                           UnrecognizedMerge };
+                           UnrecognizedMerge, DataFileAsDataBase };
 void ShowFileReadError(Toolkit& tk, ReadErrorForm form);
 
 }  // namespace vlt

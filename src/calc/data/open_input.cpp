@@ -96,7 +96,7 @@ FileKind LoadDataFileSlot(CalcContext& c, int slot, DosFile& f) {
   s.assignedVcc = Real6ToDouble(header + dfr::AssignedVcc);
   FileKind kind = RecogniseHeader(header);
   if (kind != FileKind::DataFile) return kind;
-  ProgressBar bar{&c.tk, 13, 2, 0};
+  ProgressBar bar{&c.tk, 13, 2, 0, DosFileSize(f) - 1};
   if (ReadList(f, s.list, DrawProgress, &bar) != dos::kOk) return FileKind::Unrecognized;
   if (!IsBlank(s.list)) s.isEmpty = false;
   return FileKind::DataFile;

@@ -41,17 +41,7 @@ void ClearProcessingSums(ProcessingState& p) {
 
 // What one record adds to the sums at supply voltage vcc.
 ProcessingSums RecordSums(const RecordNode& n, FileKind kind, double vcc) {
-  const double q = Quantity(n);
-  const double typ = TypIcc(n, kind);
-  const double max = MaxIcc(n, kind);
-  ProcessingSums r;
-  r.typCurrent = q * typ;
-  r.maxCurrent = q * max;
-  r.typWattage = (vcc * typ) * q;
-  r.maxWattage = (vcc * max) * q;
-  r.chips = Quantity(n);
-  r.deltaSquared = ((max - typ) * (max - typ)) * (q * q);
-  return r;
+  return LineSums(Quantity(n), TypIcc(n, kind), MaxIcc(n, kind), vcc);
 }
 
 // Adds every record of the list into the slot's sums at supply voltage vcc, then the

@@ -9,6 +9,19 @@ void ClearProcessingSums(ProcessingState& p);
 // What one record adds to each sum at supply voltage vcc (its quantity times its currents,
 // the same times vcc, its quantity, its squared spread times the squared quantity).
 ProcessingSums RecordSums(const RecordNode& n, FileKind kind, double vcc);
+// The same from a record's quantity q, TYP Icc and MAX Icc (mA), for a caller that has
+// them at hand.
+inline ProcessingSums LineSums(int16_t q, double typ, double max, double vcc) {
+  ProcessingSums r;
+  const double quantity = q;
+  r.typCurrent = quantity * typ;
+  r.maxCurrent = quantity * max;
+  r.typWattage = (vcc * typ) * quantity;
+  r.maxWattage = (vcc * max) * quantity;
+  r.chips = q;
+  r.deltaSquared = ((max - typ) * (max - typ)) * (quantity * quantity);
+  return r;
+}
 // Add every record of the list, Head to Tail, into slot's sums with vcc as the supply
 // voltage, then the slot's sums into the grand sums.
 void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc);

@@ -90,12 +90,15 @@ TEST_F(DosErrors, FileReadErrorFormsAndTheBlinkingDataBaseWord) {
     int column, row;
     const char* line1;
     const char* line2;
+    int indent = 10;  // of Hit any key...
   } forms[] = {
       {ReadErrorForm::DataBaseInput, 23, 11, " Error reading DataBase file", " - cannot use this file for input"},
       {ReadErrorForm::UnrecognizedInput, 23, 11, " Error reading unrecognized file", " - cannot use this file for input"},
       {ReadErrorForm::DataBaseMerge, 22, 8, " Error reading DataBase file", " - cannot use this file for input"},
       {ReadErrorForm::NotDataBaseMerge, 22, 8, " Error reading chip data file", " - not a DataBase file"},
       {ReadErrorForm::UnrecognizedMerge, 22, 8, " Error reading unrecognized file", " - cannot use this file for input"},
+      {ReadErrorForm::DataFileAsDataBase, 18, 14, " CHIP.BSE holds a DataFile, not a DataBase",
+       " - file left as it is; DataBase is empty", 15},
   };
   for (const Form& f : forms) {
     SCOPED_TRACE(f.line1);
@@ -106,7 +109,7 @@ TEST_F(DosErrors, FileReadErrorFormsAndTheBlinkingDataBaseWord) {
     const Screen* s = Seen(f.column + 1, f.row + 2, f.line1);
     ASSERT_NE(nullptr, s) << DumpScreen(h.screen());
     EXPECT_TRUE(ShowsAt(*s, f.column + 1, f.row + 3, f.line2));
-    EXPECT_TRUE(ShowsAt(*s, f.column + 11, f.row + 5, "Hit any key..."));
+    EXPECT_TRUE(ShowsAt(*s, f.column + 1 + f.indent, f.row + 5, "Hit any key..."));
     EXPECT_NE(0, Find(*s, " FILE READ ERROR ").first);
     EXPECT_EQ(1, ErrorBells());
     uint8_t window = AttrAt(*s, f.column + 1, f.row + 2);

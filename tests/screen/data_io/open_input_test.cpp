@@ -103,6 +103,42 @@ TEST_F(OpenInput, UnreadableChipBseIsReportedAndNeverWrittenOver) {
   EXPECT_TRUE(std::filesystem::is_directory(h.dir.File("CHIP.BSE")));
 }
 
+// Only a DataFile's header is refused: a DataBase's, or one of neither kind (an older
+// DataBase may carry none), is read over as it stands.
+TEST_F(OpenInput, ChipBseHoldingADataFileIsKeptAndTheDataBaseStartsEmpty) {
+  h.WriteDataFile("PARTS.DAT", 5, kTwoChips);
+  const std::string dataFile = h.ReadBytes("PARTS.DAT");
+  WriteBase(3);
+  const std::string dataBase = h.ReadBytes("CHIP.BSE");
+  const struct {
+    const char* name;
+    std::string bytes;
+    int64_t nodes;  // of the DataBase list after the load
+  } cases[] = {
+      {"a DataBase", dataBase, 3},
+      {"no header", std::string(2, '\0') + std::string(15, ' ') + dataBase.substr(17), 3},
+      {"a DataFile", dataFile, 1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    con.snapshots.clear();
+    con.pauseSnapshots.clear();
+    c().data.dataBase = FileState{};
+    c().data.dataBase.list = CreateEmptyList(FileKind::DataBase);
+    WriteRaw("CHIP.BSE", k.bytes);
+    const bool refused = k.nodes == 1;
+    if (refused) con.Key(' ');               // the FILE READ ERROR box
+    con.Key(key::kEsc), con.Key(key::kEsc);  // abort at the first name
+    ASSERT_TRUE(Init());
+    EXPECT_EQ(k.nodes, CountNodes(c().data.dataBase.list));
+    EXPECT_EQ(refused, c().data.dataBase.isEmpty);
+    EXPECT_EQ(refused, c().data.dataBase.unreadable);
+    EXPECT_EQ(refused, Seen(19, 16, " CHIP.BSE holds a DataFile, not a DataBase") != nullptr);
+    EXPECT_EQ(!refused, SeenAnywhere("  Reading CHIP.BSE...") != nullptr);
+    EXPECT_EQ(k.bytes, h.ReadBytes("CHIP.BSE"));
+  }
+}
+
 TEST_F(OpenInput, ChipBseWithoutReadPermissionIsUnreadable) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
   WriteBase(2);

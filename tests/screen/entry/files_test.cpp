@@ -35,6 +35,28 @@ TEST(AnnexFiles, TheFilesOnDiskHoldExactlyTheRecordsTyped) {
             Expected(r.h, false, {{1, "7400", "TI", 0, 5.25, 0, 12, 22, 14}, {2, "LM358", "TI", 0, 32, 0, 0.7, 1.2, 8}}));
 }
 
+// A DataFile copied over CHIP.BSE stays whole: the part typed goes into the DataBase the
+// must-save prompt names.
+TEST(AnnexFiles, APartTypedWithADataFileAsChipBseGoesToTheNameAskedFor) {
+  ShellRun r;
+  r.h.WriteDataFile("CHIP.BSE", 5, {{1, "7404", "TI", 1, 5.25, 5, 12, 24, 14}});
+  const std::string copied = r.h.ReadBytes("CHIP.BSE");
+  r.h.con.Type(" ");  // the FILE READ ERROR box
+  r.LoadOne();
+  r.Command("1");
+  r.h.con.Type("lm358\rti\r32\r0.7\r1.2\r");
+  r.h.con.Key(25);
+  r.h.con.Type("8\r2\r");
+  r.h.con.Ext(60);
+  const size_t prompt = r.Mark();
+  r.h.con.Type("parts\r");
+  r.Command("0");
+  ASSERT_EQ(r.h.Run(), 0);
+  EXPECT_TRUE(ShowsTexts(r.At(prompt), {" File must be saved somewhere,", " default extension is '.BSE'."}));
+  EXPECT_EQ(r.h.ReadBytes("CHIP.BSE"), copied);
+  EXPECT_EQ(r.h.ReadBytes("PARTS.BSE"), Expected(r.h, false, {{1, "LM358", "TI", 0, 32, 0, 0.7, 1.2, 8}}));
+}
+
 TEST(AnnexFiles, ConstantsOutliveTheSessionAndReinitialization) {
   ShellRun r;
   r.LoadOne();

@@ -1,0 +1,42 @@
+// vlt-budget tree over a DataFile of a million records: the whole run in-process
+// (reading the TOML file and the DataFile, the calculator's sums, the checks of
+// every line, the tree's figures and its json) against reading the list alone,
+// as interleaved pairs.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "bench_files.h"
+#include "budget/budget_context.h"
+#include "figures.h"
+
+namespace vlt::bench {
+namespace {
+
+BENCH_FIGURES(TreeFigures) {
+  const std::string dosName = DataFileOf(1000000);
+  const std::string toml = TheScratch().dir + "/TREE.toml";
+  std::ofstream(toml) << "[sources.usb]\nvoltage = 5.0\ncurrent_limit = 1e9\n"
+                         "[converters.buck]\nkind = \"switcher\"\nfrom = \"usb\"\nvout = 3.3\n"
+                         "efficiency = [[0.1, 0.8], [10.0, 0.9]]\n"
+                         "[converters.ldo]\nkind = \"ldo\"\nfrom = \"buck\"\nvout = 1.8\ndropout = 0.2\n"
+                         "[loads.board]\non = \"ldo\"\ndatafile = \"" << HostPath(dosName) << "\"\n"
+                         "[loads.led]\non = \"usb\"\ncurrent = 0.02\nmax = 0.03\n";
+  auto tree = [&] {
+    BudgetContext c;
+    if (RunBudget(c, {"tree", toml, "--format", "json"}) != 0) {
+      std::fprintf(stderr, "vlt-budget tree failed: %s", c.err.c_str());
+      std::exit(1);
+    }
+  };
+  const RunCount few{5, 1};  // a run takes seconds
+  const PairResult r = RunPairs({[&] {
+                                   RecordList list = CreateEmptyList(FileKind::DataFile);
+                                   ReadDataFile(dosName, list);
+                                 }},
+                                {tree}, few);
+  PrintFigure("tree_1m_over_read", r.ratio, "ratio");
+}
+
+}  // namespace
+}  // namespace vlt::bench

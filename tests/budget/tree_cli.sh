@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# vlt-budget tree as a CI job runs it: the exit codes of a tree within and over
+# its limits, the picture as XML with one box per node and one edge per feed,
+# and a DataFile's Pareto chart with one bar per line.
+# Usage: tree_cli.sh <vlt-budget> <source dir>
+set -u
+bin=$(readlink -f "$1")
+src=$(readlink -f "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+cp "$src/demo/POWER.toml" "$src/demo/SAMPLE.DAT" .
+
+"$bin" tree POWER.toml >out.txt 2>err.txt || fail "demo tree exits $?: $(cat err.txt)"
+grep -q '^  reg_5v ' out.txt || fail "text has no reg_5v row: $(cat out.txt)"
+"$bin" tree POWER.toml --format json -o tree.json || fail "json exits $?"
+"$bin" tree POWER.toml --format svg -o tree.svg || fail "svg exits $?"
+python3 - tree.json tree.svg <<'PY' || fail "the picture does not match the tree"
+import json, sys, xml.etree.ElementTree as ET
+tree = json.load(open(sys.argv[1]))
+svg = ET.parse(sys.argv[2])
+ns = "{http://www.w3.org/2000/svg}"
+groups = list(svg.iter(ns + "g"))
+boxes = [g.find(ns + "title").text for g in groups if g.get("class") == "node"]
+edges = [g.find(ns + "title").text for g in groups if g.get("class") == "edge"]
+names = [n["name"] for n in tree["nodes"]]
+feeds = ["%s->%s" % (n["parent"], n["name"]) for n in tree["nodes"] if n["parent"]]
+assert sorted(boxes) == sorted(names), (boxes, names)
+assert sorted(edges) == sorted(feeds), (edges, feeds)
+for g in groups:
+    if g.get("class") == "node":
+        assert g.find(ns + "polygon") is not None, "a box without its frame"
+PY
+
+# Over its limit: the source's current_limit below what the tree needs.
+sed 's/^current_limit = 0.5$/current_limit = 0.01/' POWER.toml >OVER.toml
+"$bin" tree OVER.toml --format json -o over.json 2>err.txt
+[ $? -eq 1 ] || fail "a tree over its limit does not exit 1"
+grep -q 'error: usb_pd: over_limit' err.txt || fail "the limit is not on stderr: $(cat err.txt)"
+# A refusal writes nothing.
+sed 's/from = "usb_pd"/from = "usb"/' POWER.toml >BAD.toml
+"$bin" tree BAD.toml -o bad.json 2>err.txt
+[ $? -eq 2 ] || fail "a name used but not defined does not exit 2"
+line=$(grep -n '^from = "usb"$' BAD.toml | head -1 | cut -d: -f1)
+grep -q "BAD.toml:$line:8: \"usb\" is used but not defined" err.txt || fail "line $line not named: $(cat err.txt)"
+[ ! -e bad.json ] || fail "bad.json written"
+
+# The Pareto chart of one DataFile: one bar per line, as XML.
+"$bin" SAMPLE.DAT --format svg -o pareto.svg || fail "pareto exits $?"
+"$bin" SAMPLE.DAT --format json -o sample.json
+python3 - sample.json pareto.svg <<'PY' || fail "the Pareto chart does not hold one bar per line"
+import json, sys, xml.etree.ElementTree as ET
+lines = json.load(open(sys.argv[1]))["files"][0]["lines"]
+svg = ET.parse(sys.argv[2])
+bars = [r for r in svg.iter("{http://www.w3.org/2000/svg}rect") if r.get("class") == "bar"]
+assert len(bars) == len(lines), (len(bars), len(lines))
+heights = [float(b.get("height")) for b in bars]
+assert heights == sorted(heights, reverse=True), heights
+PY
+
+[ "$failures" -eq 0 ] && echo "ok"
+exit $((failures > 0))
