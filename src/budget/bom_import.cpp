@@ -28,7 +28,7 @@ namespace {
 
 std::string Cell(const CsvRow& row, int column) { return column >= 0 ? row[column] : std::string(); }
 
-// KiCad writes "DNP" in the DNP column of a part not to be placed, and nothing otherwise.
+// A DNP column holds a mark ("DNP", "yes", "1") for a part not to be placed, and nothing (or 0, no, false) otherwise.
 bool MarkedDnp(const std::string& cell) {
   std::string v = TrimCell(cell);
   for (char& ch : v) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

@@ -88,7 +88,7 @@ void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
 }
 
 void ImportOptionsOf(CLI::App& sub, BudgetOptions& o) {
-  sub.add_option("bom", o.files, "the BOM as KiCad exports it (CSV)")->required()->expected(1)->type_name("BOM.csv");
+  sub.add_option("bom", o.files, "the BOM as KiCad, Altium or Eagle exports it (CSV)")->required()->expected(1)->type_name("BOM.csv");
   sub.add_option("--db", o.dataBase, "the DataBase (CHIP.BSE) the parts are looked up in")->required()->type_name("CHIP.BSE");
   sub.add_option("-o,--output", o.output, "the DataFile to write")->type_name("DESIGN.DAT");
   sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V)")->required()->check(Quantity(false, Kind::Volts))->type_name("V");
@@ -161,7 +161,7 @@ int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args) {
   });
   FormatNames formats;
   BudgetOptionsOf(app, o, formats);
-  CLI::App* import = app.add_subcommand("import", "build a DataFile from a KiCad BOM (CSV)");
+  CLI::App* import = app.add_subcommand("import", "build a DataFile from a BOM (CSV) of KiCad, Altium or Eagle");
   ImportOptionsOf(*import, o);
   CLI::App* exportCmd = app.add_subcommand("export", "write the records of a DataFile as csv or json");
   ExportOptionsOf(*exportCmd, o, formats);
