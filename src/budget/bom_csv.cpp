@@ -14,7 +14,8 @@ namespace {
 struct Collector {
   std::vector<CsvRow> rows;
   CsvRow row;
-  std::string tooLarge;  // why the parse stopped: a row or cell above its limit
+  size_t cells = 0;
+  std::string tooLarge;  // why the parse stopped: a row, a cell or the file above its limit
 };
 
 void OnField(void* field, size_t len, void* data) {
@@ -26,6 +27,10 @@ void OnField(void* field, size_t len, void* data) {
   }
   if (len > kMaxBomCell) {
     c->tooLarge = "a field of more than " + std::to_string(kMaxBomCell) + " bytes";
+    return;
+  }
+  if (++c->cells > kMaxBomCells) {
+    c->tooLarge = "more than " + std::to_string(kMaxBomCells) + " fields in all before it";
     return;
   }
   c->row.emplace_back(static_cast<const char*>(field), len);

@@ -3,8 +3,8 @@
 // separated by commas, semicolons or tabs (whichever the header row uses), lines
 // ended by LF or CR LF. Parsed by the CSV library in strict mode, so a stray or
 // unclosed quote is an error rather than a guess. A row of more than
-// kMaxBomFields fields or a cell of more than kMaxBomCell bytes is refused
-// before it takes memory.
+// kMaxBomFields fields, a cell of more than kMaxBomCell bytes or a file of more
+// than kMaxBomCells fields is refused before it takes memory.
 #pragma once
 #include <string>
 #include <vector>
@@ -15,6 +15,9 @@ using CsvRow = std::vector<std::string>;
 
 constexpr size_t kMaxBomFields = 1000;
 constexpr size_t kMaxBomCell = 4096;
+// Fields of the whole file: rows of many empty fields would take tens of bytes of memory
+// for each byte of the file.
+constexpr size_t kMaxBomCells = size_t{1} << 22;
 
 // A cell without the blanks and tabs at its ends.
 std::string TrimCell(const std::string& s);

@@ -105,6 +105,13 @@ TEST_F(Import, AnExistingOutputIsReplacedOnlyWithForce) {
   EXPECT_EQ(h.ReadBytes("CHIP.BSE"), base);
 }
 
+// A header and rows of so many empty fields each.
+std::string RowsOfFields(int rows, int fields) {
+  std::string text;
+  for (int r = 0; r <= rows; ++r) text += std::string(static_cast<size_t>(fields - 1), ',') + "\n";
+  return text;
+}
+
 TEST_F(Import, RefusalsWriteNothing) {
   h.WriteDataFile("A.DAT", 5.0, {});
   const struct { const char* name; std::string bom; std::vector<std::string> more; const char* reason; } cases[] = {
@@ -114,6 +121,7 @@ TEST_F(Import, RefusalsWriteNothing) {
       {"no reference column", "\"Value\",\"Footprint\"\n\"LM358\",\"SO8\"\n", {}, "no reference column (Reference"},
       {"a range of too many parts", "Refs,Value\nR1-R9999999999,LM358\n", {}, "\"R1-R9999999999\" name more than 32767"},
       {"too many fields", std::string(5000, ',') + "\n", {}, "row 1 has more than 1000 fields"},
+      {"too many fields in all", RowsOfFields(4300, 1000), {}, "more than 4194304 fields in all"},
       {"too long a cell", "Refs,Value\nU1,\"" + std::string(5000, 'x') + "\"\n", {}, "a field of more than 4096 bytes"},
       {"no field column", "\"Refs\",\"Value\"\n\"U1\",\"LM358\"\n", {"--field", "MPN"}, "no MPN column"},
       {"bad quantity", "\"Refs\",\"Value\",\"Qty\"\n\"U1\",\"LM358\",\"two\"\n", {}, "row 2: quantity \"two\" is not a whole number"},
