@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "calc/processing/calculations.h"
+#include "calc/records/calculations.h"
 
 extern char** environ;
 

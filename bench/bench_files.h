@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 
 namespace vlt::bench {
 

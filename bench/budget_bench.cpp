@@ -29,12 +29,14 @@ BENCH_FIGURES(BudgetFigures) {
     PrintFigure(std::string("budget_1m_") + format, t, "s");
   }
   // What the budget costs beyond reading the list it is made from.
-  const PairResult r = RunPairs({[&] {
-                                   RecordList list = CreateEmptyList(FileKind::DataFile);
-                                   ReadDataFile(dosName, list);
-                                 }},
-                                {[&] { RunOnce({file, "--format", "csv"}); }}, few);
-  PrintFigure("budget_1m_csv_vs_read", r.ratio, "ratio");
+  const Timed read = {[&] {
+    RecordList list = CreateEmptyList(FileKind::DataFile);
+    ReadDataFile(dosName, list);
+  }};
+  for (const char* format : {"csv", "json"}) {
+    const PairResult r = RunPairs(read, {[&] { RunOnce({file, "--format", format}); }}, few);
+    PrintFigure(std::string("budget_1m_") + format + "_vs_read", r.ratio, "ratio");
+  }
 }
 
 }  // namespace

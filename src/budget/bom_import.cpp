@@ -1,12 +1,11 @@
-// A KiCad BOM becomes a DataFile. The columns are found by their header names
-// (Reference or Refs, Value, Qty, DNP and the part-number field, MPN unless
-// --field names another), without regard to case. Each row that is not marked
-// DNP gives one record: the part number (the field, else Value) is matched in
-// the DataBase, the record takes the DataBase's manufacturer, MAX Vcc, TYP and
-// MAX Icc and pins, --vcc as its ASSIGNED Vcc, and Qty (or, when Qty is missing
-// or empty, the number of references) as its quantity. Rows without a match
-// are listed on stderr rather than written as parts that draw nothing. The
-// file is written whole through the atomic write of the DOS layer.
+// A BOM becomes a DataFile. The columns are found by their header names; each
+// row that is not marked DNP and not passive or mechanical gives one record:
+// its part number (the part-number column, else its value) is found in the
+// DataBase by the matching rules, the record takes the DataBase's part number,
+// manufacturer, MAX Vcc, TYP and MAX Icc and pins, --vcc as its ASSIGNED Vcc,
+// and the quantity (or, when it is missing or empty, the number of references).
+// Rows without a match are listed rather than written as parts that draw
+// nothing. The file is written whole through the atomic write of the DOS layer.
 #include "budget/bom_import.h"
 
 #include <cctype>
@@ -15,78 +14,48 @@
 #include "budget/bom_csv.h"
 #include "budget/bom_references.h"
 #include "budget/budget_files.h"
-#include "calc/data/data_base_lookup.h"
+#include "budget/import/bom_columns.h"
+#include "budget/import/import_report.h"
+#include "budget/import/part_matching.h"
+#include "budget/import/passive_parts.h"
+#include "budget/printable_text.h"
+#include "calc/records/data_base_lookup.h"
 #include "platform/cp437.h"
 
 namespace vlt {
 
 namespace {
 
-struct BomColumns {
-  int refs = -1, value = -1, qty = -1, dnp = -1, field = -1;
-};
+std::string Cell(const CsvRow& row, int column) { return column >= 0 ? row[column] : std::string(); }
 
-// Column names compare without regard to case.
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
-// Without the blanks and tabs at its ends.
-std::string Trim(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t");
-  return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
-// The index of the first column with one of the names, or -1.
-int FindColumn(const CsvRow& header, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    for (size_t i = 0; i < header.size(); ++i)
-      if (SameName(Trim(header[i]), name)) return static_cast<int>(i);
-  return -1;
-}
-
-// KiCad writes "DNP" in the DNP column of a part not to be placed, and nothing otherwise.
+// A DNP column holds a mark ("DNP", "yes", "1") for a part not to be placed, and nothing (or 0, no, false) otherwise.
 bool MarkedDnp(const std::string& cell) {
-  const std::string v = Trim(cell);
-  return !v.empty() && !SameName(v, "0") && !SameName(v, "no") && !SameName(v, "false");
+  std::string v = TrimCell(cell);
+  for (char& ch : v) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return !v.empty() && v != "0" && v != "no" && v != "false";
 }
 
-// The quantity of a row: its Qty, else its references counted. False with a reason.
+// The quantity of a row: its quantity cell, else its references counted. False with a reason.
 bool RowQuantity(const CsvRow& row, const BomColumns& col, int16_t& q, std::string& reason) {
-  const std::string qty = col.qty >= 0 ? Trim(row[col.qty]) : std::string();
-  long n = 0;
+  const std::string qty = TrimCell(Cell(row, col.qty));
+  long long n = 0;
   if (qty.empty()) {
-    n = CountReferences(row[col.refs]);
+    n = CountReferences(Cell(row, col.refs));
   } else {
     char* end = nullptr;
-    n = std::strtol(qty.c_str(), &end, 10);
+    n = std::strtoll(qty.c_str(), &end, 10);
     if (*end != '\0' || !std::isdigit(static_cast<unsigned char>(qty[0]))) {
-      reason = "Qty \"" + qty + "\" is not a whole number";
+      reason = "quantity \"" + PrintableText(qty) + "\" is not a whole number";
       return false;
     }
   }
   if (n > 32767) {
-    reason = "quantity " + std::to_string(n) + " is above 32767";
+    reason = qty.empty() ? "references \"" + PrintableText(Cell(row, col.refs)) + "\" name more than 32767 parts"
+                         : "quantity " + qty + " is above 32767";
     return false;
   }
   q = static_cast<int16_t>(n);
   return true;
-}
-
-// Finds the columns; false with a reason when a needed one is missing.
-bool FindColumns(const CsvRow& header, const std::string& field, BomColumns& col, std::string& reason) {
-  col.refs = FindColumn(header, {"Reference", "Refs"});
-  col.value = FindColumn(header, {"Value"});
-  col.qty = FindColumn(header, {"Qty"});
-  col.dnp = FindColumn(header, {"DNP"});
-  col.field = FindColumn(header, {field.empty() ? "MPN" : field.c_str()});
-  if (col.refs < 0) reason = "no Reference or Refs column in the header";
-  else if (!field.empty() && col.field < 0) reason = "no " + field + " column in the header";
-  else if (col.field < 0 && col.value < 0) reason = "no MPN or Value column in the header";
-  return reason.empty();
 }
 
 // The record of a matched row, appended to the DataFile list.
@@ -99,17 +68,19 @@ void AppendMatched(RecordList& out, const RecordNode& part, int16_t item, int16_
   SetAssignedVcc(r, vcc);
 }
 
-struct ImportTally {
-  int written = 0, dnp = 0;
-  std::vector<std::string> unmatched;
+struct ImportRules {
+  BomColumns col;
+  SkipRefs skip;
+  PartMap map;
 };
 
 // Builds the DataFile list from the rows; false with a reason (and nothing to write).
-bool BuildList(const std::vector<CsvRow>& rows, const BomColumns& col, const RecordList& dataBase,
-               double vcc, RecordList& out, ImportTally& tally, std::string& reason) {
+bool BuildList(const std::vector<CsvRow>& rows, const ImportRules& rules, const RecordList& dataBase, double vcc,
+               RecordList& out, ImportTally& tally, std::string& reason) {
+  const BomColumns& col = rules.col;
   for (size_t i = 1; i < rows.size(); ++i) {
     const CsvRow& row = rows[i];
-    if (col.dnp >= 0 && MarkedDnp(row[col.dnp])) {
+    if (MarkedDnp(Cell(row, col.dnp))) {
       ++tally.dnp;
       continue;
     }
@@ -118,34 +89,66 @@ bool BuildList(const std::vector<CsvRow>& rows, const BomColumns& col, const Rec
       reason = "row " + std::to_string(i + 1) + ": " + reason;
       return false;
     }
-    const std::string value = col.value >= 0 ? row[col.value] : std::string();
-    const std::string field = col.field >= 0 ? row[col.field] : std::string();
-    const std::string typed = Trim(field).empty() ? value : field;
-    std::string partNumber;
-    const RecordNode* part = nullptr;
-    if (!Trim(typed).empty() && !IsBlank(dataBase) && Utf8ToCp437(typed, partNumber))
-      part = FindPartNumber(dataBase, partNumber);
-    if (part == nullptr) {
-      tally.unmatched.push_back(row[col.refs] + "  value \"" + value + "\"  part number \"" + typed + "\"");
+    const std::string refs = Cell(row, col.refs), value = Cell(row, col.value), field = Cell(row, col.field);
+    const std::string typed = TrimCell(field).empty() ? value : field;
+    const bool passive = RowIsPassive(refs, rules.skip);
+    std::string partNumber, valueCp437;
+    PartMatch m;
+    if (Utf8ToCp437(typed, partNumber) && Utf8ToCp437(value, valueCp437))
+      m = MatchPart(dataBase, rules.map, partNumber, valueCp437, passive);
+    if (m.record == nullptr && passive) {
+      ++tally.passive;
+      continue;
+    }
+    if (m.record == nullptr) {
+      std::vector<std::string> candidates;
+      for (const std::string& c : m.candidates) candidates.push_back(Cp437ToUtf8(c));
+      (candidates.empty() ? tally.unmatched : tally.ambiguous).push_back({refs, value, typed, candidates});
       continue;
     }
     if (tally.written == 32767) {
       reason = "more than 32767 lines";
       return false;
     }
-    AppendMatched(out, *part, static_cast<int16_t>(++tally.written), q, vcc);
+    AppendMatched(out, *m.record, static_cast<int16_t>(++tally.written), q, vcc);
+    tally.lines.push_back({refs, value, Cp437ToUtf8(TrimCell(PartNumber(*m.record))), m.rule});
   }
   return true;
 }
 
-// Reads and parses the BOM and finds its columns; false with a reason.
-bool ReadBom(const std::string& path, const std::string& field, std::vector<CsvRow>& rows, BomColumns& col,
-             std::string& reason) {
+// Reads a CSV file into rows; false with a reason naming the file.
+bool ReadCsv(const std::string& path, std::vector<CsvRow>& rows, std::string& reason) {
   std::string text;
   if (!ReadTextFile(path, text, reason)) return false;
-  if (ParseBomCsv(text, rows, reason) && FindColumns(rows[0], field, col, reason)) return true;
+  if (ParseBomCsv(text, rows, reason)) return true;
   reason = path + ": " + reason;
   return false;
+}
+
+// The --map file: every row a BOM value or MPN and the DataBase part number it stands for.
+bool ReadMap(const std::string& path, PartMap& map, std::string& reason) {
+  std::vector<CsvRow> rows;
+  if (!ReadCsv(path, rows, reason)) return false;
+  if (rows[0].size() < 2) {
+    reason = path + ": a map needs two columns, BOM value or MPN and DataBase part number";
+    return false;
+  }
+  for (const CsvRow& row : rows) {
+    std::string from, to;
+    if (Utf8ToCp437(row[0], from) && Utf8ToCp437(row[1], to)) map[MapKey(from)] = to;
+  }
+  return true;
+}
+
+// Reads the BOM, finds its columns and reads the map; false with a reason.
+bool ReadInputs(const BudgetOptions& o, std::vector<CsvRow>& rows, ImportRules& rules, std::string& reason) {
+  if (!ReadCsv(o.files[0], rows, reason)) return false;
+  if (!FindBomColumns(rows[0], o.field, rules.col, reason)) {
+    reason = o.files[0] + ": " + reason;
+    return false;
+  }
+  rules.skip = o.skipRefs ? ParseSkipRefs(*o.skipRefs) : DefaultSkipRefs();
+  return o.mapFile.empty() || ReadMap(o.mapFile, rules.map, reason);
 }
 
 }  // namespace
@@ -157,27 +160,31 @@ int RunImport(BudgetContext& c) {
     c.err += "vlt-budget: " + reason + "\n";
     return budget_exit::kRefused;
   };
-  if (HostSameFile(o.output, o.dataBase) || HostSameFile(o.output, bomPath))
-    return refuse(o.output + ": is an input of the import, not written over");
-  if (!o.force && HostPathExists(o.output)) return refuse(o.output + ": exists (--force replaces it)");
+  if (!o.dryRun) {
+    for (const std::string& input : {o.dataBase, bomPath, o.mapFile})
+      if (HostSameFile(o.output, input)) return refuse(o.output + ": is an input of the import, not written over");
+    if (!o.force && HostPathExists(o.output)) return refuse(o.output + ": exists (--force replaces it)");
+  }
   RecordList dataBase;
   std::vector<CsvRow> rows;
-  BomColumns col;
+  ImportRules rules;
   std::string reason;
-  if (!ReadDataBase(o.dataBase, dataBase, reason) || !ReadBom(bomPath, o.field, rows, col, reason))
-    return refuse(reason);
+  if (!ReadDataBase(o.dataBase, dataBase, reason) || !ReadInputs(o, rows, rules, reason)) return refuse(reason);
   RecordList out = CreateEmptyList(FileKind::DataFile);
   ImportTally tally;
-  if (!BuildList(rows, col, dataBase, *o.vcc, out, tally, reason)) return refuse(bomPath + ": " + reason);
-  DosFile f;
-  int rc = HostCreate(o.output, kDataFileRecordSize, f);
-  if (rc == dos::kOk) rc = WriteList(f, out, *o.vcc);
-  if (rc != dos::kOk) return refuse(FileErrorReason(o.output, rc, true));
-  for (const std::string& u : tally.unmatched) c.err += "vlt-budget: no DataBase match: " + u + "\n";
-  c.out += o.output + ": lines written: " + std::to_string(tally.written) + ", DNP rows left out: " +
-           std::to_string(tally.dnp) + ", rows without a DataBase match: " + std::to_string(tally.unmatched.size()) +
-           "\n";
-  return tally.unmatched.empty() ? budget_exit::kOk : budget_exit::kUnmatched;
+  if (!BuildList(rows, rules, dataBase, *o.vcc, out, tally, reason)) return refuse(bomPath + ": " + reason);
+  if (!o.dryRun) {
+    DosFile f;
+    int rc = HostCreate(o.output, kDataFileRecordSize, f);
+    if (rc == dos::kOk) rc = WriteList(f, out, *o.vcc);
+    if (rc != dos::kOk) return refuse(FileErrorReason(o.output, rc, true));
+  }
+  c.err += ImportProblems(tally);
+  c.out += o.jsonReport                 ? ImportReportJson(tally)
+           : o.verbose || o.dryRun      ? ImportReportText(tally, o.output, o.dryRun)
+                                        : ImportSummaryLine(tally, o.output, o.dryRun);
+  const bool placed = tally.unmatched.empty() && tally.ambiguous.empty();
+  return placed ? budget_exit::kOk : budget_exit::kUnmatched;
 }
 
 }  // namespace vlt

@@ -1,5 +1,6 @@
-// vlt-budget import: a DataFile built from a KiCad bill of materials, each row's
-// part number looked up in the DataBase the way data entry looks it up.
+// vlt-budget import: a DataFile built from a bill of materials of KiCad, Altium
+// or Eagle, each row's part number found in the DataBase by the matching rules,
+// passive and mechanical parts left out.
 #pragma once
 #include "budget/budget_context.h"
 

@@ -1,14 +1,37 @@
 // The checks of a parts list: a part run above its MAX Vcc, a MAX Icc below the
 // TYP Icc, a line without quantity, a part that draws nothing (usually a part
 // nobody looked up), and a rail above the regulator's input voltage.
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
 #include "budget/budget_figures.h"
+#include "budget/chunked_text.h"
 #include "platform/number_format.h"
 
 namespace vlt {
 
 namespace {
 
-std::string Num(double v) { return FormatFixed(v, 0, 2); }
+// v as FormatFixed(v, 0, 2) writes it. A parts list of a million lines may earn as many
+// checks, so the usual case is worked out here: rounding |v| * 100 half away from zero
+// gives FormatFixed's digits unless the product lies near a half, where FormatFixed's
+// first rounding to twelve digits could decide otherwise; that case, and large or odd
+// values, go to FormatFixed itself.
+std::string Num(double v) {
+  const double x = std::fabs(v) * 100;
+  const double whole = std::floor(x);
+  if (!(x < 1e9) || std::fabs(x - whole - 0.5) < 1e-2) return FormatFixed(v, 0, 2);
+  const int64_t cents = static_cast<int64_t>(whole) + (x - whole > 0.5 ? 1 : 0);
+  char buf[32];
+  char* p = buf;
+  if (v < 0) *p++ = '-';
+  p = std::to_chars(p, buf + sizeof buf, cents / 100).ptr;
+  *p++ = '.';
+  *p++ = static_cast<char>('0' + cents % 100 / 10);
+  *p++ = static_cast<char>('0' + cents % 10);
+  return std::string(buf, p);
+}
 
 }  // namespace
 
@@ -41,14 +64,30 @@ BudgetCheck LineCheckOf(unsigned flag, const std::string& file, const RecordNode
   return k;
 }
 
-void RunChecks(BudgetContext& c) {
-  BudgetFigures& fig = c.fig;
-  for (const BudgetLine& line : fig.lines) {
+namespace {
+
+// The checks of lines [begin, end) into found.
+void CheckLines(const BudgetContext& c, size_t begin, size_t end, std::vector<BudgetCheck>& found) {
+  const BudgetFigures& fig = c.fig;
+  for (size_t k = begin; k < end; ++k) {
+    const BudgetLine& line = fig.lines[k];
     const double supply = c.opt.rails ? c.files[line.file].assignedVcc : *fig.vcc;
     const unsigned flags = LineCheckFlags(*line.record, supply);
     for (unsigned flag : kLineChecks)
-      if (flags & flag) fig.checks.push_back(LineCheckOf(flag, c.files[line.file].name, *line.record, supply));
+      if (flags & flag) found.push_back(LineCheckOf(flag, c.files[line.file].name, *line.record, supply));
   }
+}
+
+}  // namespace
+
+void RunChecks(BudgetContext& c) {
+  BudgetFigures& fig = c.fig;
+  std::vector<std::vector<BudgetCheck>> found(ChunkRuns(fig.lines.size()));
+  RunInChunks(fig.lines.size(), [&](size_t r, size_t begin, size_t end) { CheckLines(c, begin, end, found[r]); });
+  size_t count = 0;
+  for (const auto& f : found) count += f.size();
+  fig.checks.reserve(count);
+  for (auto& f : found) std::move(f.begin(), f.end(), std::back_inserter(fig.checks));
   if (!c.opt.vin) return;
   for (const BudgetRail& r : fig.rails) {
     if (*c.opt.vin < r.vcc)

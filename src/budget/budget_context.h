@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/context.h"
+#include "calc/records/processing_sums.h"
+#include "calc/records/records.h"
 
 namespace vlt {
 
@@ -21,7 +22,7 @@ constexpr int kUnmatched = 3;   // import: rows with no DataBase match were left
 enum class OutputFormat { Text, Csv, Json, Svg, Html };
 
 struct BudgetOptions {
-  std::string command;             // "" for the budget itself, "import", "export" or "tree"
+  std::string command;             // "" for the budget itself, "import", "export", "tree", "db import" or "db export"
   std::vector<std::string> files;  // the DataFiles (one or two), or the file to import, export or tree
   std::optional<double> vcc;
   OutputFormat format = OutputFormat::Text;
@@ -29,12 +30,18 @@ struct BudgetOptions {
   bool rails = false;
   std::optional<double> supplyCurrent;  // A
   std::optional<double> vin;            // V
-  std::optional<double> limitCurrent;   // A
+  std::vector<std::string> limitCurrent;  // A, or NAME=A for the rail of one file (--rails)
   std::optional<double> limitPower;     // W
   bool strict = false;
+  bool totals = false;             // --totals: the totals and checks, no lines
   std::string dataBase;            // import: --db
   std::string field;               // import: --field; empty for MPN, else Value
   bool force = false;              // import: replace an existing output file
+  std::optional<std::string> skipRefs;  // import: --skip-refs, the designator prefixes left out
+  std::string mapFile;             // import: --map
+  bool jsonReport = false;         // import: --report json
+  bool verbose = false;            // import: -v
+  bool dryRun = false;             // import: --dry-run
 };
 
 // A DataFile as read: its name as given, its ASSIGNED Vcc and its list.
@@ -45,11 +52,11 @@ struct BudgetFile {
   bool holdsData = false;  // false when the file holds only a header or the BlankRecord
 };
 
-// One line's contribution: the record and what it adds to the sums (mA, mW, mA squared).
+// One line: the record and the supply it runs at; LineSums gives what it adds.
 struct BudgetLine {
   int file = 0;  // index into BudgetContext::files
   const RecordNode* record = nullptr;
-  ProcessingSums sums;
+  double vcc = 0;
 };
 
 struct BudgetCheck {
@@ -73,6 +80,7 @@ struct BudgetRail {
 
 struct LimitVerdict {
   std::string what;   // "calculated required current" or "... power"
+  std::string rail;   // the rail it applies to; "" for the whole design
   std::string unit;   // "A" or "W"
   double value = 0, limit = 0;
   bool exceeded = false;

@@ -1,32 +1,92 @@
 // The csv budget: a header row, one row per line with its contribution at the
-// supply it runs at, and a TOTAL row with the sums and calculated results.
+// supply it runs at (none with --totals), and a TOTAL row with the sums and
+// calculated results. The rows are written straight into the output, field by
+// field, in chunks side by side.
+#include <cstring>
+
 #include "budget/budget_figures.h"
-#include "budget/budget_numbers.h"
+#include "budget/chunked_text.h"
 #include "budget/budget_report.h"
 #include "budget/csv_rows.h"
-#include "calc/common/display_units.h"
+#include "budget/text_append.h"
+#include "calc/records/display_units.h"
 #include "platform/cp437.h"
 
 namespace vlt {
+
+namespace {
+
+// mA (mW) to A (W) and mA squared to A squared, as ToUnits and ToSquaredUnits give them.
+const double kToA = ToUnits(1.0), kToA2 = ToSquaredUnits(1.0);
+
+void Numbers(std::string& out, std::initializer_list<double> values) {
+  for (const double v : values) {
+    out += ',';
+    AppendNumber(out, v);
+  }
+}
+
+// One line's row: its file, item, part, manufacturer, quantity and contribution, made in
+// a buffer and appended at once.
+void AppendLine(std::string& out, const BudgetLine& line, const std::string& name) {
+  const RecordNode& n = *line.record;
+  const ProcessingSums s = LineSums(line);
+  char buf[12 * kPutRoom];
+  char* p = buf;
+  if (name.size() < 4 * kPutRoom) {
+    std::memcpy(p, name.data(), name.size());
+    p += name.size();
+  } else {
+    out += name;
+  }
+  *p++ = ',';
+  p = PutInteger(p, ItemNumber(n));
+  // Part number and manufacturer, quoted when they need it.
+  for (const int field : {dfr::PartNumber, dfr::Manufacturer}) {
+    *p++ = ',';
+    char* start = p;
+    p = PutCp437(p, n.bytes + field, field == dfr::PartNumber ? kPartNumberWidth : kManufacturerWidth, false);
+    const std::string_view text(start, static_cast<size_t>(p - start));
+    if (NeedsCsvQuotes(text)) {
+      const std::string plain(text);
+      out.append(buf, start);
+      AppendCsvField(out, plain);
+      p = buf;
+    }
+  }
+  *p++ = ',';
+  p = PutInteger(p, Quantity(n));
+  for (const double v : {s.typCurrent * kToA, s.maxCurrent * kToA, s.typWattage * kToA, s.maxWattage * kToA,
+                         s.deltaSquared * kToA2}) {
+    *p++ = ',';
+    p = PutNumber(p, v);
+  }
+  std::memcpy(p, ",,\n", 3);
+  out.append(buf, p + 3);
+}
+
+}  // namespace
 
 std::string BudgetCsv(const BudgetContext& c) {
   std::string out;
   AppendCsvRow(out, {"file", "item", "part", "manufacturer", "quantity", "typ_current_a", "max_current_a",
                      "typ_power_w", "max_power_w", "delta_squared_a2", "required_current_a", "required_power_w"});
-  for (const BudgetLine& line : c.fig.lines) {
-    const RecordNode& n = *line.record;
-    const ProcessingSums& s = line.sums;
-    AppendCsvRow(out, {c.files[line.file].name, std::to_string(ItemNumber(n)), Cp437ToUtf8(TrimmedPart(n)),
-                       Cp437ToUtf8(TrimmedManufacturer(n)), std::to_string(Quantity(n)),
-                       NumberText(ToUnits(s.typCurrent)), NumberText(ToUnits(s.maxCurrent)),
-                       NumberText(ToUnits(s.typWattage)), NumberText(ToUnits(s.maxWattage)),
-                       NumberText(ToSquaredUnits(s.deltaSquared)), "", ""});
+  std::vector<std::string> names;
+  for (const BudgetFile& f : c.files) {
+    names.emplace_back();
+    AppendCsvField(names.back(), f.name);
   }
+  const size_t lines = c.opt.totals ? 0 : c.fig.lines.size();
+  AppendChunked(out, lines, [&](std::string& piece, size_t begin, size_t end) {
+    piece.reserve((end - begin) * 96);
+    for (size_t k = begin; k < end; ++k) AppendLine(piece, c.fig.lines[k], names[c.fig.lines[k].file]);
+  });
   const ProcessingSums& t = c.fig.totals;
-  AppendCsvRow(out, {"TOTAL", "", "", "", std::to_string(t.chips), NumberText(ToUnits(t.typCurrent)),
-                     NumberText(ToUnits(t.maxCurrent)), NumberText(ToUnits(t.typWattage)),
-                     NumberText(ToUnits(t.maxWattage)), NumberText(ToSquaredUnits(t.deltaSquared)),
-                     NumberText(ToUnits(c.fig.requiredCurrent)), NumberText(ToUnits(c.fig.requiredPower))});
+  out += "TOTAL,,,,";
+  AppendInteger(out, t.chips);
+  Numbers(out, {ToUnits(t.typCurrent), ToUnits(t.maxCurrent), ToUnits(t.typWattage), ToUnits(t.maxWattage),
+                ToSquaredUnits(t.deltaSquared), ToUnits(c.fig.requiredCurrent), ToUnits(c.fig.requiredPower)});
+  out += '\n';
   return out;
 }
 

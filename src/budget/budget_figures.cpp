@@ -3,8 +3,8 @@
 // contribution is what the same calculation adds for that record.
 #include "budget/budget_figures.h"
 
-#include "calc/common/display_units.h"
-#include "calc/processing/calculations.h"
+#include "calc/records/display_units.h"
+#include "calc/records/calculations.h"
 
 namespace vlt {
 
@@ -40,6 +40,8 @@ std::string Trimmed(std::string s) {
 }
 
 }  // namespace
+
+ProcessingSums LineSums(const BudgetLine& line) { return RecordSums(*line.record, FileKind::DataFile, line.vcc); }
 
 std::string TrimmedPart(const RecordNode& n) { return Trimmed(PartNumber(n)); }
 std::string TrimmedManufacturer(const RecordNode& n) { return Trimmed(Manufacturer(n)); }
@@ -87,11 +89,14 @@ std::vector<double> CommonFigures(BudgetContext& c) {
 
 // What each record adds at the supply its file runs at.
 void LineFigures(BudgetContext& c, const std::vector<double>& supply) {
+  size_t count = 0;
+  for (const BudgetFile& f : c.files) count += f.holdsData ? static_cast<size_t>(CountNodes(f.list)) : 0;
+  c.fig.lines.reserve(count);
   for (size_t k = 0; k < c.files.size(); ++k) {
     const RecordList& list = c.files[k].list;
     if (!c.files[k].holdsData) continue;
     for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
-      c.fig.lines.push_back(BudgetLine{static_cast<int>(k), n, RecordSums(*n, list.kind, supply[k])});
+      c.fig.lines.push_back(BudgetLine{static_cast<int>(k), n, supply[k]});
       if (n == list.tail) break;
     }
   }

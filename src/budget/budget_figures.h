@@ -26,6 +26,12 @@ inline unsigned LineCheckFlags(double maxVcc, double typ, double max, int quanti
 BudgetCheck LineCheckOf(unsigned flag, const std::string& file, const RecordNode& n, double supply);
 // The --limit-current and --limit-power verdicts.
 void JudgeLimits(BudgetContext& c);
+// A --limit-current text: "A", or "NAME=A" (true, the rail's name in rail).
+bool SplitRailLimit(const std::string& text, std::string& rail, double& limit);
+// The name of a NAME=A limit that names no rail, or "".
+std::string UnknownRail(const BudgetContext& c);
+// What a line adds to the sums (mA, mW, mA squared) at the supply it runs at.
+ProcessingSums LineSums(const BudgetLine& line);
 // Part number and manufacturer of a record without their padding blanks (code page 437).
 std::string TrimmedPart(const RecordNode& n);
 std::string TrimmedManufacturer(const RecordNode& n);

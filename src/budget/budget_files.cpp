@@ -3,7 +3,7 @@
 // is ignored, as the calculator ignores it.
 #include "budget/budget_files.h"
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "platform/real6.h"
 
 namespace vlt {

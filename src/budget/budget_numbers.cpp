@@ -1,15 +1,16 @@
-// Ten significant digits, through the C library's own conversions.
+// Ten significant digits, as the csv and json of a budget write them.
 #include "budget/budget_numbers.h"
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "budget/text_append.h"
 
 namespace vlt {
 
 std::string NumberText(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.10g", v == 0 ? 0.0 : v);  // no "-0"
-  return buf;
+  std::string text;
+  AppendNumber(text, v);
+  return text;
 }
 
 double Significant(double v) { return std::strtod(NumberText(v).c_str(), nullptr); }

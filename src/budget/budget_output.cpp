@@ -1,12 +1,30 @@
+// The text goes to the file in pieces of a few MiB, each well inside what one
+// DOS write takes, so an output of any length is written whole; a piece that
+// fails leaves the file unclosed, which drops its temporary file and keeps an
+// old OUT as it was.
 #include "budget/budget_output.h"
+
+#include <algorithm>
 
 #include "budget/budget_files.h"
 
 namespace vlt {
 
-bool DeliverOutput(BudgetContext& c, const std::string& text, std::string& reason) {
+bool WriteTextFile(const std::string& path, const std::string& text, size_t piece, std::string& reason) {
+  DosFile f;
+  int rc = HostCreate(path, 1, f);
+  for (size_t at = 0; rc == dos::kOk && at < text.size(); at += piece)
+    rc = DosWrite(f, text.data() + at, static_cast<int>(std::min(piece, text.size() - at)));
+  // Only a file whose every piece went in is committed; f abandoned otherwise.
+  if (rc == dos::kOk) rc = DosClose(f);
+  if (rc != dos::kOk) reason = FileErrorReason(path, rc, true);
+  return rc == dos::kOk;
+}
+
+bool DeliverOutput(BudgetContext& c, std::string text, std::string& reason) {
   if (c.opt.output.empty() || c.opt.output == "-") {
-    c.out += text;
+    if (c.out.empty()) c.out = std::move(text);
+    else c.out += text;
     return true;
   }
   for (const std::string& input : c.opt.files) {
@@ -15,13 +33,7 @@ bool DeliverOutput(BudgetContext& c, const std::string& text, std::string& reaso
       return false;
     }
   }
-  DosFile f;
-  int rc = HostCreate(c.opt.output, 1, f);
-  if (rc == dos::kOk && !text.empty()) rc = DosWrite(f, text.data(), static_cast<int>(text.size()));
-  const int closeRc = DosClose(f);
-  if (rc == dos::kOk) rc = closeRc;
-  if (rc != dos::kOk) reason = FileErrorReason(c.opt.output, rc, true);
-  return rc == dos::kOk;
+  return WriteTextFile(c.opt.output, text, kOutputPiece, reason);
 }
 
 }  // namespace vlt

@@ -8,7 +8,13 @@
 
 namespace vlt {
 
+// The size of one write of a text file: far below the 2 GiB a single write can take.
+constexpr size_t kOutputPiece = size_t{4} << 20;
+
+// Writes text to a host file in writes of at most piece bytes, through the atomic write:
+// the file is replaced only when every write succeeded. False with a reason.
+bool WriteTextFile(const std::string& path, const std::string& text, size_t piece, std::string& reason);
 // Appends text to c.out, or writes it to c.opt.output; false with a reason.
-bool DeliverOutput(BudgetContext& c, const std::string& text, std::string& reason);
+bool DeliverOutput(BudgetContext& c, std::string text, std::string& reason);
 
 }  // namespace vlt

@@ -1,7 +1,7 @@
 // The budget written out in its three formats: text (the results window's
-// table, the lines, the checks, the rails and the limits), csv (one row per
-// line and a TOTAL row) and json (one object). Currents in A, powers in W,
-// delta squared in A squared; all text UTF-8.
+// table, the lines in engineering units, the checks, the rails and the
+// limits), csv (one row per line and a TOTAL row) and json (one object).
+// Currents in A, powers in W, delta squared in A squared; all text UTF-8.
 #pragma once
 #include <string>
 

@@ -1,12 +1,17 @@
 // The run of vlt-budget: the command line, then the budget, an import or an
 // export. Every file is read and every figure worked out before anything is
-// written, so a refusal (exit code 2) leaves no output behind.
+// written, so a refusal (exit code 2) leaves no output behind. Running out of
+// memory is a refusal too, not a crash.
+#include <new>
+
 #include "budget/bom_import.h"
 #include "budget/budget_figures.h"
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
 #include "budget/budget_report.h"
+#include "budget/chunked_text.h"
 #include "budget/command_line.h"
+#include "budget/import/data_base_parts.h"
 #include "budget/record_export.h"
 #include "budget/tree/pareto_chart.h"
 #include "budget/tree/tree_run.h"
@@ -33,15 +38,20 @@ int RunFigures(BudgetContext& c) {
     return budget_exit::kRefused;
   }
   ComputeBudget(c);
+  const std::string unknown = UnknownRail(c);
+  if (!unknown.empty()) {
+    c.err += "vlt-budget: --limit-current " + unknown + "=...: no such file among the rails\n";
+    return budget_exit::kRefused;
+  }
   RunChecks(c);
   JudgeLimits(c);
   const OutputFormat format = c.opt.format;
-  const std::string text = format == OutputFormat::Json  ? BudgetJson(c)
-                           : format == OutputFormat::Csv ? BudgetCsv(c)
-                           : format == OutputFormat::Svg ? BudgetParetoSvg(c)
-                                                         : BudgetText(c);
+  std::string text = format == OutputFormat::Json  ? BudgetJson(c)
+                     : format == OutputFormat::Csv ? BudgetCsv(c)
+                     : format == OutputFormat::Svg ? BudgetParetoSvg(c)
+                                                   : BudgetText(c);
   std::string reason;
-  if (!DeliverOutput(c, text, reason)) {
+  if (!DeliverOutput(c, std::move(text), reason)) {
     c.err += "vlt-budget: " + reason + "\n";
     return budget_exit::kRefused;
   }
@@ -51,13 +61,19 @@ int RunFigures(BudgetContext& c) {
   for (const LimitVerdict& v : c.fig.limits) {
     if (!v.exceeded) continue;
     over = true;
-    if (!textShown) c.err += "vlt-budget: " + v.what + " " + FormatFixed(v.value, 0, 3) + " " + v.unit + " exceeds the limit of " +
+    if (!textShown) c.err += "vlt-budget: " + v.what + (v.rail.empty() ? "" : " of " + v.rail) + " " + FormatFixed(v.value, 0, 3) + " " + v.unit + " exceeds the limit of " +
              FormatFixed(v.limit, 0, 3) + " " + v.unit + " by " + FormatFixed(v.value - v.limit, 0, 6) + " " +
              v.unit + "\n";
   }
   // The csv and the chart have no place for the checks: they go to stderr.
   if (format == OutputFormat::Csv || format == OutputFormat::Svg)
-    for (const BudgetCheck& k : c.fig.checks) c.err += "vlt-budget: check: " + CheckLine(k) + "\n";
+    AppendChunked(c.err, c.fig.checks.size(), [&](std::string& piece, size_t begin, size_t end) {
+      for (size_t k = begin; k < end; ++k) {
+        piece += "vlt-budget: check: ";
+        piece += CheckLine(c.fig.checks[k]);
+        piece += '\n';
+      }
+    });
   if (c.opt.strict && !c.fig.checks.empty()) {
     over = true;
     c.err += "vlt-budget: --strict: checks listed: " + std::to_string(c.fig.checks.size()) + "\n";
@@ -65,15 +81,27 @@ int RunFigures(BudgetContext& c) {
   return over ? budget_exit::kOverBudget : budget_exit::kOk;
 }
 
-}  // namespace
-
-int RunBudget(BudgetContext& c, const std::vector<std::string>& args) {
+int RunCommand(BudgetContext& c, const std::vector<std::string>& args) {
   const int parsed = ParseCommandLine(c, args);
   if (parsed >= 0) return parsed;
   if (c.opt.command == "import") return RunImport(c);
   if (c.opt.command == "export") return RunExport(c);
   if (c.opt.command == "tree") return RunTree(c);
+  if (c.opt.command == "db import") return RunDataBaseImport(c);
+  if (c.opt.command == "db export") return RunDataBaseExport(c);
   return RunFigures(c);
+}
+
+}  // namespace
+
+int RunBudget(BudgetContext& c, const std::vector<std::string>& args) {
+  try {
+    return RunCommand(c, args);
+  } catch (const std::bad_alloc&) {
+    c.out.clear();
+    c.err += "vlt-budget: out of memory\n";
+    return budget_exit::kRefused;
+  }
 }
 
 }  // namespace vlt

@@ -1,13 +1,17 @@
 // The text budget: the files and the supply, the results table exactly as the
 // calculator's " Calculation Results " window shows it (one per rail with
-// --rails), every line's contribution, the checks, the rails' headroom and
-// regulator loss, and the limits.
+// --rails), every line's contribution in engineering units, the checks, the
+// rails' headroom and regulator loss, and the limits. The table fits a value
+// too wide for its cell as the calculator does (fewer decimals, then '*').
+#include <charconv>
+
 #include "budget/budget_figures.h"
 #include "budget/budget_report.h"
-#include "calc/common/display_units.h"
-#include "calc/processing/results_table.h"
+#include "calc/records/display_units.h"
+#include "calc/records/results_table.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
+#include "budget/text_append.h"
 
 namespace vlt {
 
@@ -15,6 +19,21 @@ namespace {
 
 void Table(std::string& out, const ProcessingSums& sums, double calCurrent, double calWattage) {
   for (const std::string& line : ResultsTableLines(sums, calCurrent, calWattage)) out += Cp437ToUtf8(line) + "\n";
+}
+
+// Delta squared in A² at three significant digits ("1.00e-10").
+std::string SquaredText(double v) {
+  if (v == 0) return "0";
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 2);
+  return std::string(buf, r.ptr);
+}
+
+// text right-aligned in width characters (UTF-8: a character may take several bytes).
+std::string Column(const std::string& text, size_t width) {
+  size_t chars = 0;
+  for (const char ch : text) chars += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  return chars >= width ? " " + text : std::string(width - chars, ' ') + text;
 }
 
 std::string Volts(double v) { return FormatFixed(v, 0, 2) + " V"; }
@@ -49,16 +68,18 @@ void Figures(std::string& out, const BudgetContext& c) {
 
 void Lines(std::string& out, const BudgetContext& c) {
   const bool two = c.files.size() == 2;
-  out += "\nLINES (currents in A, delta squared in A\u00B2)\n";
+  out += "\nLINES\n";
   out += std::string(two ? "FILE " : "") +
-         "ITEM PART NUMBER     MANUFACTURER  QTY   TYP CURRENT  MAX CURRENT  DELTA SQUARED\n";
+         "ITEM PART NUMBER     MANUFACTURER  QTY   TYP CURRENT  MAX CURRENT  DELTA SQUARED (A\u00B2)\n";
   for (const BudgetLine& line : c.fig.lines) {
     const RecordNode& n = *line.record;
+    const ProcessingSums sums = LineSums(line);
     if (two) out += FormatInt(line.file + 1, 4) + " ";
     out += FormatInt(ItemNumber(n), 4) + " " + Cp437ToUtf8(PartNumber(n)) + " " +
            Cp437ToUtf8(Manufacturer(n)) + " " + FormatInt(Quantity(n), 4) + " " +
-           FormatFixed(ToUnits(line.sums.typCurrent), 13, 5) + FormatFixed(ToUnits(line.sums.maxCurrent), 13, 5) +
-           FormatFixed(ToSquaredUnits(line.sums.deltaSquared), 15, 7) + "\n";
+           Column(EngineeringText(ToUnits(sums.typCurrent), "A"), 13) +
+           Column(EngineeringText(ToUnits(sums.maxCurrent), "A"), 13) +
+           Column(SquaredText(ToSquaredUnits(sums.deltaSquared)), 20) + "\n";
   }
   if (c.fig.lines.empty()) out += "  none\n";
 }
@@ -87,7 +108,7 @@ void Limits(std::string& out, const BudgetContext& c) {
   if (c.fig.limits.empty()) return;
   out += "\nLIMITS\n";
   for (const LimitVerdict& v : c.fig.limits) {
-    out += "  " + v.what + " " + FormatFixed(v.value, 0, 3) + " " + v.unit;
+    out += "  " + v.what + (v.rail.empty() ? "" : " of " + v.rail) + " " + FormatFixed(v.value, 0, 3) + " " + v.unit;
     if (v.exceeded)
       out += " EXCEEDS the limit of " + FormatFixed(v.limit, 0, 3) + " " + v.unit + " by " +
              FormatFixed(v.value - v.limit, 0, 6) + " " + v.unit + "\n";
@@ -100,15 +121,24 @@ void Limits(std::string& out, const BudgetContext& c) {
 
 std::string CheckLine(const BudgetCheck& k) {
   std::string line = k.file;
-  if (k.item) line += " item " + std::to_string(*k.item) + " " + Cp437ToUtf8(k.part);
-  return line + ": " + k.kind + ": " + k.message;
+  if (k.item) {
+    line += " item ";
+    AppendInteger(line, *k.item);
+    line += ' ';
+    line += Cp437ToUtf8(k.part);
+  }
+  line += ": ";
+  line += k.kind;
+  line += ": ";
+  line += k.message;
+  return line;
 }
 
 std::string BudgetText(const BudgetContext& c) {
   std::string out;
   Heading(out, c);
   Figures(out, c);
-  Lines(out, c);
+  if (!c.opt.totals) Lines(out, c);
   Checks(out, c);
   Rails(out, c);
   Limits(out, c);

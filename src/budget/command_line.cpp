@@ -10,6 +10,9 @@
 #include <map>
 #include <sstream>
 
+#include "calc/records/records.h"
+#include "platform/number_format.h"
+
 namespace vlt {
 
 namespace {
@@ -25,16 +28,33 @@ struct FormatNames {
   std::string budget, exported, tree;
 };
 
+enum class Kind { Amount, Volts };
+
 // A number of volts, amperes or watts: finite, not negative (or above 0), and within what
-// a Real6 holds, since a Vcc may be stored in a DataFile.
-CLI::Validator Quantity(bool positive) {
+// a Real6 holds; a voltage also within what the Vcc cells of the calculator's record
+// tables show, as its Vcc prompts take it. "" when it is one.
+std::string QuantityProblem(const std::string& text, bool positive, Kind kind) {
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  const int vccWidth = kVccCellWidth;
+  const bool shown = kind == Kind::Amount ? v <= 1e38 : FitsColumn(v, vccWidth);
+  if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || (positive && v == 0) || !shown) {
+    const std::string limit = kind == Kind::Amount ? "1e38" : std::string(vccWidth, '9');
+    return "\"" + text + "\" is not a number " + (positive ? "above 0" : "of 0 or more") + " (up to " + limit + ")";
+  }
+  return "";
+}
+
+CLI::Validator Quantity(bool positive, Kind kind = Kind::Amount) {
+  return CLI::Validator([=](std::string& text) { return QuantityProblem(text, positive, kind); }, "");
+}
+
+// A current limit: amperes, or NAME=amperes for the rail of the file named NAME.
+CLI::Validator RailLimit() {
   return CLI::Validator(
-      [positive](std::string& text) -> std::string {
-        char* end = nullptr;
-        const double v = std::strtod(text.c_str(), &end);
-        if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || (positive && v == 0) || v > 1e38)
-          return "\"" + text + "\" is not a number " + (positive ? "above 0" : "of 0 or more") + " (up to 1e38)";
-        return "";
+      [](std::string& text) {
+        const size_t eq = text.rfind('=');
+        return QuantityProblem(eq == std::string::npos ? text : text.substr(eq + 1), false, Kind::Amount);
       },
       "");
 }
@@ -42,7 +62,7 @@ CLI::Validator Quantity(bool positive) {
 void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
   app.add_option("files", o.files, "one DataFile, or two processed together")->expected(0, 2)->type_name("FILE.DAT");
   auto* vcc = app.add_option("--vcc", o.vcc, "supply voltage (V): the common Vcc of two files")
-                  ->check(Quantity(false))
+                  ->check(Quantity(false, Kind::Volts))
                   ->type_name("V");
   app.add_option("--format", formats.budget, "text (default), csv, json or svg (the Pareto chart of the lines)")
       ->transform(CLI::IsMember({"text", "csv", "json", "svg"}, CLI::ignore_case))
@@ -53,24 +73,49 @@ void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
       ->check(Quantity(true))
       ->type_name("A");
   app.add_option("--vin", o.vin, "input voltage of a linear regulator (V): its dissipation per rail")
-      ->check(Quantity(false))
+      ->check(Quantity(false, Kind::Volts))
       ->type_name("V");
-  app.add_option("--limit-current", o.limitCurrent, "exit 1 when the calculated required current (A) exceeds it")
-      ->check(Quantity(false))
+  app.add_option("--limit-current", o.limitCurrent,
+                 "exit 1 when the calculated required current (A) exceeds it; with --rails each rail's, or "
+                 "FILE=A that file's rail")
+      ->check(RailLimit())
       ->type_name("A");
   app.add_option("--limit-power", o.limitPower, "exit 1 when the calculated required power (W) exceeds it")
       ->check(Quantity(false))
       ->type_name("W");
   app.add_flag("--strict", o.strict, "exit 1 also when any check finds something");
+  app.add_flag("--totals", o.totals, "only the totals, the checks and the limits, no lines");
 }
 
 void ImportOptionsOf(CLI::App& sub, BudgetOptions& o) {
-  sub.add_option("bom", o.files, "the BOM as KiCad exports it (CSV)")->required()->expected(1)->type_name("BOM.csv");
+  sub.add_option("bom", o.files, "the BOM as KiCad, Altium or Eagle exports it (CSV)")->required()->expected(1)->type_name("BOM.csv");
   sub.add_option("--db", o.dataBase, "the DataBase (CHIP.BSE) the parts are looked up in")->required()->type_name("CHIP.BSE");
-  sub.add_option("-o,--output", o.output, "the DataFile to write")->required()->type_name("DESIGN.DAT");
-  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V)")->required()->check(Quantity(false))->type_name("V");
+  sub.add_option("-o,--output", o.output, "the DataFile to write")->type_name("DESIGN.DAT");
+  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V)")->required()->check(Quantity(false, Kind::Volts))->type_name("V");
   sub.add_option("--field", o.field, "the BOM column holding part numbers (default MPN, else Value)")->type_name("COLUMN");
   sub.add_flag("--force", o.force, "replace an existing output file");
+  sub.add_option("--skip-refs", o.skipRefs, "designator prefixes of parts that draw no current (default "
+                 "R,RN,C,L,FB,J,P,CN,X,Y,TP,H,MH,SW,JP,F,BT,FID,NT,LOGO; '' looks every row up)")->type_name("R,C,...");
+  sub.add_option("--map", o.mapFile, "a CSV of two columns: BOM value or MPN, DataBase part number")->type_name("MAP.csv");
+  sub.add_option_function<std::string>(
+         "--report", [&o](const std::string& v) { o.jsonReport = v == "json"; },
+         "json: the import's summary as json on standard output (default text)")
+      ->transform(CLI::IsMember({"text", "json"}, CLI::ignore_case))
+      ->type_name("FORMAT");
+  sub.add_flag("-v,--verbose", o.verbose, "list every line written, unmatched and ambiguous row");
+  sub.add_flag("--dry-run", o.dryRun, "show what would be written, write nothing");
+}
+
+void DataBaseOptionsOf(CLI::App& import, CLI::App& exportCmd, BudgetOptions& o, FormatNames& formats) {
+  import.add_option("parts", o.files, "a parts list (CSV: part, manufacturer, max_vcc, typ_icc_ma, max_icc_ma, pins)")
+      ->required()->expected(1)->type_name("PARTS.csv");
+  import.add_option("--db", o.dataBase, "the DataBase the parts are added to (created when missing)")
+      ->required()->type_name("CHIP.BSE");
+  exportCmd.add_option("db", o.files, "the DataBase")->required()->expected(1)->type_name("CHIP.BSE");
+  exportCmd.add_option("--format", formats.exported, "csv or json (default csv)")
+      ->transform(CLI::IsMember({"csv", "json"}, CLI::ignore_case))
+      ->type_name("FORMAT");
+  exportCmd.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
 }
 
 void ExportOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
@@ -92,10 +137,14 @@ void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
 
 // The checks CLI11 cannot express; an empty text when the options go together.
 std::string UsageProblem(const BudgetOptions& o) {
+  if (o.command == "import" && o.output.empty() && !o.dryRun) return "import: give the DataFile to write, -o DESIGN.DAT";
   if (!o.command.empty()) return "";
   if (o.files.empty()) return "no DataFile given (vlt-budget --help tells the usage)";
   if (o.files.size() == 2 && !o.vcc && !o.rails)
     return "two DataFiles need their common Vcc: give --vcc V (or --rails for one rail per file)";
+  for (const std::string& limit : o.limitCurrent)
+    if (limit.find('=') != std::string::npos && !o.rails)
+      return "--limit-current " + limit + ": a limit for one file's rail needs --rails";
   return "";
 }
 
@@ -112,12 +161,17 @@ int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args) {
   });
   FormatNames formats;
   BudgetOptionsOf(app, o, formats);
-  CLI::App* import = app.add_subcommand("import", "build a DataFile from a KiCad BOM (CSV)");
+  CLI::App* import = app.add_subcommand("import", "build a DataFile from a BOM (CSV) of KiCad, Altium or Eagle");
   ImportOptionsOf(*import, o);
   CLI::App* exportCmd = app.add_subcommand("export", "write the records of a DataFile as csv or json");
   ExportOptionsOf(*exportCmd, o, formats);
   CLI::App* tree = app.add_subcommand("tree", "the figures and picture of a power tree (TOML)");
   TreeOptionsOf(*tree, o, formats);
+  CLI::App* db = app.add_subcommand("db", "keep a DataBase's chip figures in a parts list (CSV)");
+  CLI::App* dbImport = db->add_subcommand("import", "add the parts of a CSV to a DataBase");
+  CLI::App* dbExport = db->add_subcommand("export", "write the records of a DataBase as csv or json");
+  DataBaseOptionsOf(*dbImport, *dbExport, o, formats);
+  db->require_subcommand(1);
   app.require_subcommand(0, 1);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -133,8 +187,12 @@ int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args) {
   if (import->parsed()) o.command = "import";
   if (exportCmd->parsed()) o.command = "export";
   if (tree->parsed()) o.command = "tree";
-  const std::string& name = exportCmd->parsed() ? formats.exported : tree->parsed() ? formats.tree : formats.budget;
-  o.format = name.empty() ? (exportCmd->parsed() ? OutputFormat::Json : OutputFormat::Text) : kFormats.at(name);
+  if (dbImport->parsed()) o.command = "db import";
+  if (dbExport->parsed()) o.command = "db export";
+  const bool exporting = exportCmd->parsed() || dbExport->parsed();
+  const std::string& name = exporting ? formats.exported : tree->parsed() ? formats.tree : formats.budget;
+  const OutputFormat exportDefault = dbExport->parsed() ? OutputFormat::Csv : OutputFormat::Json;
+  o.format = name.empty() ? (exporting ? exportDefault : OutputFormat::Text) : kFormats.at(name);
   const std::string problem = UsageProblem(o);
   if (!problem.empty()) {
     c.err += "vlt-budget: " + problem + "\n";

@@ -91,7 +91,7 @@ int RunExport(BudgetContext& c) {
                                                 : ExportCsv(f.list, f.holdsData);
     }
   }
-  if (ok) ok = DeliverOutput(c, text, reason);
+  if (ok) ok = DeliverOutput(c, std::move(text), reason);
   if (!ok) {
     c.err += "vlt-budget: " + reason + "\n";
     return budget_exit::kRefused;

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/data/records.h"
+#include "calc/records/processing_sums.h"
+#include "calc/records/records.h"
 #include "platform/platform.h"
 #include "scramble/password_hash.h"
 #include "toolkit/toolkit.h"
@@ -56,29 +57,19 @@ struct ShellState {
   int dosVersion = 622;
 };
 
-// Run-time switches taken from the settings block. Window sound, error sound
-// and the colour setting (BrightColour is ColourSetting 3) are the toolkit's
-// own fields: tk.windowSound, tk.errorSound, tk.colourSetting.
-struct Switches {
-  bool passwordOn = false;
-  bool transferConfirm = true;
-  PasswordHash editorPassword;  // the run-time copy the editor's gate compares against
-};
-
-struct ProcessingSums {
-  double typCurrent = 0, maxCurrent = 0, typWattage = 0, maxWattage = 0;
-  int64_t chips = 0;  // held wide so sums above 32767 stay right
-  double deltaSquared = 0;
-};
-
-struct ProcessingState {
-  ProcessingSums slotSums[3];  // [1], [2]
-  ProcessingSums grand;
-  double calCurrent[3] = {0, 0, 0};
-  double calWattage[3] = {0, 0, 0};
-  double shownCalCurrent = 0, shownCalWattage = 0;
-  double commonVcc = 0;
-  std::string reportName;
+// The settings, decoded once from the settings block at start-up; the
+// configuration menu and the password dialog change them here, and only the
+// write into the executable encodes them back. Window sound, error sound and
+// ColourSetting (BrightColour is ColourSetting 3) are handed on to the toolkit's
+// own fields, tk.windowSound, tk.errorSound and tk.colourSetting.
+struct Settings {
+  bool windowSound = false;
+  bool errorSound = true;
+  bool passwordOn = false;      // the DataBase editor asks for the password
+  int colourSetting = 3;        // 2 or 3 as stored (any other stored value is kept)
+  bool transferConfirm = true;  // data entry confirms a DataBase transfer
+  PasswordHash editorPassword;  // the editor password, kept only as its salted hash
+  int32_t blockPosition = 0;    // the file offset the last search for the block ended at
 };
 
 // The three values data entry fills in by itself while each is enabled. They
@@ -107,12 +98,10 @@ struct ViewerState {};
 // Merge, resequence and text export.
 struct MaintenanceState {};
 
-// The configuration menu and the settings block inside the executable.
-constexpr int kSettingsBlockSize = 146;
+// The configuration menu and the display texts.
 struct ConfigState {
-  uint8_t block[kSettingsBlockSize] = {};  // the settings block in memory, written back whole
-  bool settingsChanged = false;            // an item was chosen during this visit to the menu
-  std::vector<std::string> texts;          // the display texts, descrambled at start-up
+  bool settingsChanged = false;    // an item was chosen during this visit to the menu
+  std::vector<std::string> texts;  // the display texts, descrambled at start-up
 };
 
 struct CalcContext {
@@ -120,7 +109,7 @@ struct CalcContext {
   Toolkit tk;
   DataState data;
   ShellState shell;
-  Switches sw;
+  Settings settings;
   ProcessingState proc;
   EntryState entry;
   ViewerState viewer;

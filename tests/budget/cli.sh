@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # vlt-budget as a CI job runs it: import a KiCad BOM, gate on a limit and on
-# the checks, export the records; and the refusals (a wrong-kind file, a
-# missing file, a malformed CSV) end with exit code 2, one line on stderr and
-# nothing written.
+# the checks, export the records, a real board from a parts list to a gate; and
+# the refusals (a wrong-kind file, a missing file, a malformed CSV, a write
+# past a file size limit) end with exit code 2, one line on stderr and nothing
+# written.
 # Usage: cli.sh <vlt-budget> <source dir>
 set -u
 bin=$(readlink -f "$1")
@@ -69,6 +70,30 @@ if [ -w /dev/full ]; then
   "$bin" design.dat >/dev/full 2>err.txt
   [ $? -eq 2 ] && grep -q 'standard output: write error' err.txt || fail "a failed write to stdout is not exit code 2"
 fi
+
+# A real board as the README and the manual show it: chip figures from a parts list, a
+# dry run, the import, a gate on the totals.
+boards=$src/tests/budget/boards
+expect 0 "$bin" db import "$boards/chips.csv" --db team.bse
+grep -q 'records added: 6' out.txt || fail "db import: $(cat out.txt)"
+expect 0 "$bin" import "$boards/kicad8_bom.csv" --db team.bse --vcc 3.3 --dry-run
+grep -q '(maker_prefix)' out.txt || fail "dry run lists no rules: $(cat out.txt)"
+[ ! -e board.dat ] || fail "the dry run wrote board.dat"
+expect 0 "$bin" import "$boards/kicad8_bom.csv" --db team.bse --vcc 3.3 -o board.dat --force
+grep -q 'lines written: 4, passive/mechanical, left out: 4, DNP rows left out: 1' out.txt || fail "board import: $(cat out.txt)"
+expect 0 "$bin" board.dat --limit-current 0.5 --totals
+grep -q 'LINES' out.txt && fail "--totals printed the lines"
+
+# A write that fails part way (a file size limit of 1 KiB, the text is larger) leaves the
+# old output whole and no temporary file behind.
+"$bin" design.dat >full.txt
+[ "$(stat -c %s full.txt)" -gt 1024 ] || fail "the budget text is too short to test the size limit"
+printf 'old' >limited.txt
+(trap '' XFSZ; ulimit -f 1; "$bin" design.dat -o limited.txt 2>err.txt; echo $? >code.txt)
+[ "$(cat code.txt)" = 2 ] || fail "a write past the size limit: exit $(cat code.txt), $(cat err.txt)"
+[ "$(cat limited.txt)" = "old" ] || fail "a failed write changed the old file"
+rm -f full.txt limited.txt code.txt
+
 ls -A | grep -q '^\.' && fail "a temporary file was left: $(ls -A)"
 
 if [ "$failures" -eq 0 ]; then

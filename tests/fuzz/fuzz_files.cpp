@@ -14,7 +14,7 @@
 
 #include "calc/common/record_columns.h"
 #include "calc/common/record_table.h"
-#include "calc/processing/calculations.h"
+#include "calc/records/calculations.h"
 #include "fuzz_program.h"
 
 using namespace vlt;

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "calc/config/display_texts.h"
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "calc/shell/screen_profile.h"
 #include "calc/shell/shell.h"
 #include "platform/real6.h"

@@ -82,6 +82,6 @@ expect_eq "$(pane_format '#{alternate_on}')" "1" "alternate screen again on resu
 T send-keys -t "$SESSION" F3
 wait_line "KEY 1 0 61"
 T send-keys -t "$SESSION" Escape
-for ((i = 0; i < 200; i++)); do [ "$(pane_format '#{alternate_on}')" = 0 ] && break; sleep 0.05; done
-expect_eq "$(pane_format '#{alternate_on}')" "0" "alternate screen left after resume and Esc"
+poll_until pane_is '#{alternate_on}' 0 ||
+  fail "alternate screen not left after resume and Esc"
 echo "PASS console_screen"

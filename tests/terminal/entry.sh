@@ -67,14 +67,10 @@ send Enter
 wait_for "│   3│"
 send F2
 # The files are written back after the session, while the main menu beneath the
-# closed window already shows again: wait (at most 10 s) for them.
+# closed window already shows again: wait for them.
 cd "$work/dir"
-for ((i = 0; i < 200; i++)); do
-  cmp -s PARTS.DAT WANT.DAT && cmp -s CHIP.BSE WANT.BSE && break
-  sleep 0.05
-done
-cmp -s PARTS.DAT WANT.DAT || fail "PARTS.DAT does not hold the two records typed"
-cmp -s CHIP.BSE WANT.BSE || fail "CHIP.BSE does not hold the new part after NE555"
+poll_until cmp -s PARTS.DAT WANT.DAT || fail "PARTS.DAT does not hold the two records typed"
+poll_until cmp -s CHIP.BSE WANT.BSE || fail "CHIP.BSE does not hold the new part after NE555"
 
 send -l "0"
 send Enter

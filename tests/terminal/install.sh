@@ -33,14 +33,12 @@ install_zipped() {
   wait_for "Press a key to return..."
 }
 
-# Waits (at most 10 s) until a file exists.
-wait_file() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [ -e "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "$1 never appeared"
+# After F7: waits for the notice that the clone is written (the clone's name stands
+# empty on disk while it is copied and patched); the master runs at its real pace so
+# that the timed notice stays long enough to be seen.
+wait_clone() {
+  wait_for " The clone INSTALL.EXE is written:"
+  [ -x "$1" ] && [ -s "$1" ] || fail "no runnable clone $1"
 }
 
 mkdir -p "$work/pkg" "$work/d"
@@ -72,7 +70,7 @@ KEYS=echo typed
 FILE=ONE.TXT
 FILE=BIG.BIN
 DAT
-run_in "$work/pkg" instal ""
+run_in "$work/pkg" instal "VLT_PACE=1"
 wait_for "Press any key to start"
 wait_for "No package burned in"
 wait_for "INSTAL 1.00"
@@ -83,7 +81,7 @@ wait_for "nothing burned in yet"
 send F3
 wait_for "2 installation files burned in"
 send F7
-wait_file "$work/pkg/install"
+wait_clone "$work/pkg/install"
 send Escape
 wait_for "Circuit Tools Version 1.00"
 send Escape
@@ -148,14 +146,14 @@ cat "$(command -v unzipsfx)" "$work/zip/pkg.zip" >"$work/zip/TOOLS.EXE"
 zip -q -A "$work/zip/TOOLS.EXE" || fail "zip -A failed"
 chmod +x "$work/zip/TOOLS.EXE"
 printf 'NAME=Zipped Tools\nDIRECTORY=ZIPPED\nZIP=TOOLS.EXE\n' >"$work/zip/INSTAL.DAT"
-run_in "$work/zip" instal ""
+run_in "$work/zip" instal "VLT_PACE=1"
 wait_for "Press any key to start"
 send F9
 wait_for "AUTHOR ACCESS MENU"
 send F4
 wait_for "executable ZIP file TOOLS.EXE burned in"
 send F7
-wait_file "$work/zip/install"
+wait_clone "$work/zip/install"
 send Escape
 wait_for "Zipped Tools Version 1.00"
 send Escape

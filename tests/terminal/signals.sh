@@ -20,14 +20,12 @@ start "cd '$work/dir' && env PS1='READY\$ ' bash --norc --noprofile -i"
 wait_for 'READY$'
 
 # The calculator's process: the shell's child.
+shell_children() { pgrep -P "$(pane_format '#{pane_pid}')" "$@"; }
+calculator_found() { VLT_PID=$(shell_children -x "$(basename "$vlt")" | head -n 1); [ -n "$VLT_PID" ]; }
+calculator_gone() { ! shell_children >/dev/null; }
 vlt_pid() {
-  local i p
-  for ((i = 0; i < 100; i++)); do
-    p=$(pgrep -P "$(pane_format '#{pane_pid}')" -x "$(basename "$vlt")" | head -n 1)
-    [ -n "$p" ] && { echo "$p"; return 0; }
-    sleep 0.05
-  done
-  fail "no calculator process"
+  poll_until calculator_found || fail "no calculator process"
+  echo "$VLT_PID"
 }
 
 to_main_menu() {
@@ -62,11 +60,7 @@ check_shell() {
 # Waits until the calculator has ended, then shows its exit status (an interactive shell
 # drops the rest of a command line whose program died of SIGINT, so it is asked after).
 exit_status() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    pgrep -P "$(pane_format '#{pane_pid}')" >/dev/null || break
-    sleep 0.05
-  done
+  poll_until calculator_gone || fail "the calculator did not end"
   send -l 'echo "EXIT=$?"'
   send Enter
 }

@@ -1,6 +1,6 @@
 # Helpers of the tmux tests (sourced, not a test itself): a tmux server of the
-# test's own, programs started in 80x25 sessions, polling the screen with a
-# time limit, and the key-echo program found beside the calculator.
+# test's own, programs started in 80x25 sessions, polling (the screen or anything
+# else) with a time limit, and the key-echo program found beside the calculator.
 set -u
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
@@ -49,50 +49,49 @@ screen_history() { T capture-pane -p -S - -t "$SESSION"; }
 screen_escapes() { T capture-pane -p -e -t "$SESSION"; }
 pane_format() { T display -p -t "$SESSION" "$1"; }
 
-# Waits (at most 10 s) until the screen shows the fixed text.
-wait_for() {
+# Runs the command (with its arguments) every 50 ms until it succeeds, at most 10 s;
+# returns 1 when it never did. The command runs in this shell, so a function may leave
+# what it last saw in a variable for the caller's failure message.
+poll_until() {
   local i
   for ((i = 0; i < 200; i++)); do
-    screen_text | grep -qF -- "$1" && return 0
+    "$@" && return 0
     sleep 0.05
   done
-  fail "the screen never showed '$1'"
+  return 1
 }
 
-# Waits (at most 10 s) until the screen no longer shows the text.
-wait_gone() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    screen_text | grep -qF -- "$1" || return 0
-    sleep 0.05
-  done
-  fail "the screen still shows '$1'"
-}
+screen_has() { screen_text | grep -qF -- "$1"; }
+screen_lacks() { ! screen_has "$1"; }
+# Whether a screen line is exactly the text (trailing blanks aside).
+screen_has_line() { screen_text | sed 's/ *$//' | grep -qxF -- "$1"; }
+# Whether a tmux format of the pane has the value.
+pane_is() { [ "$(pane_format "$1")" = "$2" ]; }
 
-# Waits (at most 10 s) until a screen line is exactly the text (trailing blanks aside).
-wait_line() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    screen_text | sed 's/ *$//' | grep -qxF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "no screen line was '$1'"
+# Waits until the screen shows the fixed text.
+wait_for() { poll_until screen_has "$1" || fail "the screen never showed '$1'"; }
+# Waits until the screen no longer shows the text.
+wait_gone() { poll_until screen_lacks "$1" || fail "the screen still shows '$1'"; }
+# Waits until a screen line is exactly the text (trailing blanks aside).
+wait_line() { poll_until screen_has_line "$1" || fail "no screen line was '$1'"; }
+
+# Whether the pane's program has ended; PANE_END is then "status N" or "signal N",
+# else the pane's state. (tmux collects a dead pane's exit status lazily; a job of its
+# own makes it look.)
+pane_ended() {
+  PANE_END=$(pane_format '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}')
+  case $PANE_END in
+    1:?*:*) PANE_END="status ${PANE_END#1:}"; PANE_END=${PANE_END%:}; return 0 ;;
+    1::?*) PANE_END="signal ${PANE_END#1::}"; return 0 ;;
+    1::) T run-shell true ;;
+  esac
+  return 1
 }
 
 # Waits until the pane's program has ended; prints "status N" or "signal N".
-# (tmux collects a dead pane's exit status lazily; a job of its own makes it look.)
 wait_end() {
-  local i out
-  for ((i = 0; i < 200; i++)); do
-    out=$(pane_format '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}')
-    case $out in
-      1:?*:*) echo "status ${out#1:}" | sed 's/:$//'; return 0 ;;
-      1::?*) echo "signal ${out#1::}"; return 0 ;;
-      1::) T run-shell true ;;
-    esac
-    sleep 0.05
-  done
-  fail "the program did not end (pane $out)"
+  poll_until pane_ended || fail "the program did not end (pane $PANE_END)"
+  echo "$PANE_END"
 }
 
 # Runs "$1 <index>" for the indexes 0 to $2 - 1, five at once, each in a session of its

@@ -27,15 +27,8 @@ PY
 
 # The item numbers on the viewer's 14 data rows (screen rows 8..21), blank rows left out.
 items() { screen_text | sed -n '8,21p' | sed -E 's/^.{7}(.{4}).*/\1/' | tr -d ' ' | grep . | tr '\n' ' '; }
-expect_items() {
-  local i got
-  for ((i = 0; i < 100; i++)); do
-    got=$(items)
-    [ "$got" = "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "$2: items '$got', expected '$1'"
-}
+items_are() { ITEMS=$(items); [ "$ITEMS" = "$1" ]; }
+expect_items() { poll_until items_are "$1" || fail "$2: items '$ITEMS', expected '$1'"; }
 
 start_with_datafile "$vlt" "$work/dir" design
 send -l "2"
@@ -51,6 +44,10 @@ send NPage
 expect_items "15 16 17 18 19 20 21 22 23 24 25 26 27 28 " "PgDn"
 send NPage
 expect_items "29 30 " "PgDn at the end"
+# The first time the end of the list comes into view, END OF LIST stands on the bar row
+# (drawn with the page that brings the end into view) and the keys typed meanwhile are
+# dropped; the bar comes back only after that, so the test types on once it has gone.
+wait_gone "  END OF LIST  "
 send -l "q"
 send Down
 send NPage
@@ -58,6 +55,7 @@ send Home
 expect_items "1 2 3 4 5 6 7 8 9 10 11 12 13 14 " "Home"
 send End
 expect_items "18 19 20 21 22 23 24 25 26 27 28 29 30 " "End"
+wait_gone "  END OF LIST  "
 send Home
 send Down
 expect_items "2 3 4 5 6 7 8 9 10 11 12 13 14 15 " "Down"

@@ -8,8 +8,8 @@
 
 #include "budget/budget_figures.h"
 #include "budget/tree/markup.h"
-#include "calc/common/display_units.h"
-#include "calc/processing/calculations.h"
+#include "calc/records/display_units.h"
+#include "calc/records/calculations.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
 

@@ -16,8 +16,8 @@
 
 #include "budget/budget_figures.h"
 #include "budget/budget_files.h"
-#include "calc/common/display_units.h"
-#include "calc/processing/calculations.h"
+#include "calc/records/display_units.h"
+#include "calc/records/calculations.h"
 
 namespace vlt {
 

@@ -1,5 +1,5 @@
 // The password gate of the DataBase editor: a small box asks for the editor
-// password, which is compared (as its salted hash) with the run-time copy.
+// password, which is compared (as its salted hash) with the one the settings hold.
 #include "calc/common/editor_password.h"
 
 #include "calc/common/common_windows.h"
@@ -10,7 +10,7 @@
 namespace vlt {
 
 bool AskEditorPassword(CalcContext& c) {
-  if (!c.sw.passwordOn) return true;
+  if (!c.settings.passwordOn) return true;
   Toolkit& tk = c.tk;
   ShowCursor(tk);
   OpenWindow(tk, win::kEditorPassword);
@@ -22,7 +22,7 @@ bool AskEditorPassword(CalcContext& c) {
   CloseWindow(tk);
   bool granted = false;
   if (!typed.empty()) {
-    granted = PasswordMatches(c.sw.editorPassword, typed);
+    granted = PasswordMatches(c.settings.editorPassword, typed);
     if (!granted) ShowAccessFailed(tk);
   }
   HideCursor(tk);

@@ -1,7 +1,7 @@
 // The two column tables and their drawing.
 #include "calc/common/record_columns.h"
 
-#include "calc/common/box_lines.h"
+#include "calc/records/box_lines.h"
 #include "platform/number_format.h"
 #include "toolkit/windows.h"
 
@@ -16,8 +16,8 @@ constexpr RecordColumn kDataFileCols[] = {
     {ColumnField::Item, 3, 4, "", "", 0, "ITEM", -1},
     {ColumnField::PartNumber, 8, 15, "", "", 0, "  PART NUMBER  ", -1},
     {ColumnField::Manufacturer, 24, 12, "", "", 0, "MANUFACTURER", -1},
-    {ColumnField::AssignedVcc, 37, 5, "ASSGN", "Vcc", 38, " (V) ", 2},
-    {ColumnField::MaxVcc, 43, 5, " MAX ", "Vcc", 44, " (V) ", 2},
+    {ColumnField::AssignedVcc, 37, kVccCellWidth, "ASSGN", "Vcc", 38, " (V) ", 2},
+    {ColumnField::MaxVcc, 43, kVccCellWidth, " MAX ", "Vcc", 44, " (V) ", 2},
     {ColumnField::TypIcc, 49, 6, " TYP ", "Icc", 50, " (mA) ", 2},
     {ColumnField::MaxIcc, 56, 6, " MAX ", "Icc", 57, " (mA) ", 2},
     {ColumnField::Pins, 63, 2, "", "PN", 63, "# ", -1},
@@ -29,7 +29,7 @@ constexpr RecordColumn kDataBaseCols[] = {
     {ColumnField::Item, 3, 4, "", "", 0, "ITEM", -1},
     {ColumnField::PartNumber, 8, 15, "", "", 0, "  PART NUMBER  ", -1},
     {ColumnField::Manufacturer, 24, 12, "", "", 0, "MANUFACTURER", -1},
-    {ColumnField::MaxVcc, 37, 5, " MAX ", "Vcc", 38, " (V) ", 2},
+    {ColumnField::MaxVcc, 37, kVccCellWidth, " MAX ", "Vcc", 38, " (V) ", 2},
     {ColumnField::TypIcc, 43, 6, " TYP ", "Icc", 44, " (mA) ", 2},
     {ColumnField::MaxIcc, 50, 6, " MAX ", "Icc", 51, " (mA) ", 2},
     {ColumnField::Pins, 57, 2, "", "PN", 57, "# ", -1},

@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "toolkit/toolkit.h"
 
 namespace vlt {

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "calc/common/box_lines.h"
-#include "calc/common/display_units.h"
+#include "calc/records/box_lines.h"
+#include "calc/records/display_units.h"
 #include "platform/number_format.h"
 
 namespace vlt {

@@ -10,7 +10,7 @@ namespace vlt {
 
 bool ParseVcc(Toolkit& tk, double& value) {
   if (!ParseReal(tk, value)) return false;
-  const int width = FindColumn(DataFileColumns(), ColumnField::AssignedVcc)->width;
+  const int width = kVccCellWidth;
   if (FitsColumn(value, width)) return true;
   value = 0;
   RefuseBeep(tk);

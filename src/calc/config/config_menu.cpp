@@ -1,8 +1,9 @@
 // The configuration menu loop. Each pass draws the labels and item texts with
-// the values of the stored bytes (which also applies them as the run-time
-// switches), then reads a choice as the ACTION prompt reads an action number:
-// F1 shows help topic 8, Esc counts as 0 whatever was typed, F2..F10 and a bad
-// number ask again, a number above 5 shows the ACTION ERROR box.
+// the values of c.settings, then reads a choice as the ACTION prompt reads an
+// action number: F1 shows help topic 8, Esc counts as 0 whatever was typed,
+// F2..F10 and a bad number ask again, a number above 5 shows the ACTION ERROR
+// box. A toggle changes c.settings and takes effect at once; the settings are
+// encoded into the block only when the menu is left after a change.
 #include "calc/config/config_menu.h"
 
 #include <string>
@@ -13,7 +14,6 @@
 #include "calc/config/config_windows.h"
 #include "calc/config/password_dialog.h"
 #include "calc/config/settings.h"
-#include "calc/config/settings_block.h"
 #include "toolkit/input.h"
 #include "toolkit/windows.h"
 
@@ -28,10 +28,13 @@ constexpr int kHelpTopic = 8;
 // ColourSetting 2 ("Text", 80-column black-and-white) and 3 ("Color", 80-column colour).
 constexpr int kTextSetting = 2, kColorSetting = 3;
 
-// The stored byte of each item (item 4: ColourSetting).
-constexpr int kItemByte[kItems + 1] = {0, settings::kWindowSound, settings::kErrorSound,
-                                       settings::kEditPassword, settings::kColourSetting,
-                                       settings::kTransfer};
+// The on/off setting of each item (item 4 is ColourSetting).
+constexpr bool Settings::*kItemSwitch[kItems + 1] = {nullptr,
+                                                     &Settings::windowSound,
+                                                     &Settings::errorSound,
+                                                     &Settings::passwordOn,
+                                                     nullptr,
+                                                     &Settings::transferConfirm};
 constexpr const char* kItemText[kItems + 1] = {
     ": Return to Main Menu",          ": Toggle Window Sound  ...... ",
     ": Toggle Error  Sound  ...... ", ": Toggle Edit Password ...... ",
@@ -40,7 +43,6 @@ constexpr const char* kItemText[kItems + 1] = {
 // The labels [0]..[5] in light green on magenta, the texts and values in the window's colours.
 void DrawMenu(CalcContext& c) {
   Toolkit& tk = c.tk;
-  ApplySettings(c);
   const uint8_t attr = TextAttr(tk);
   for (int item = 0; item <= kItems; ++item) {
     SetColours(tk, 10, 5);
@@ -70,7 +72,7 @@ int ReadChoice(CalcContext& c) {
 // Item 4: the other colour setting, the video mode it chooses, the whole screen anew.
 void ToggleColourSetting(CalcContext& c) {
   Toolkit& tk = c.tk;
-  uint8_t& setting = c.config.block[settings::kColourSetting];
+  int& setting = c.settings.colourSetting;
   if (setting == kTextSetting) setting = kColorSetting;
   else if (setting == kColorSetting) setting = kTextSetting;
   ApplySettings(c);
@@ -89,12 +91,10 @@ void ToggleColourSetting(CalcContext& c) {
 }  // namespace
 
 std::string ItemValueText(const CalcContext& c, int item) {
-  const uint8_t value = c.config.block[kItemByte[item]];
-  switch (item) {
-    case 4: return ColourSettingName(c.tk, value);
-    case 5: return value == 1 ? "Confirm" : "Auto";
-    default: return value == 1 ? "on" : "off";
-  }
+  if (item == 4) return ColourSettingName(c.tk, c.settings.colourSetting);
+  const bool on = c.settings.*kItemSwitch[item];
+  if (item == 5) return on ? "Confirm" : "Auto";
+  return on ? "on" : "off";
 }
 
 void ApplyToggle(CalcContext& c, int item) {
@@ -103,8 +103,9 @@ void ApplyToggle(CalcContext& c, int item) {
   } else if (item == 4) {
     ToggleColourSetting(c);
   } else if (item >= 1 && item <= kItems) {
-    uint8_t& value = c.config.block[kItemByte[item]];
-    value = value == 1 ? 0 : 1;
+    bool& on = c.settings.*kItemSwitch[item];
+    on = !on;
+    ApplySettings(c);
   }
 }
 

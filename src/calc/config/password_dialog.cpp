@@ -3,12 +3,12 @@
 // password, any other key toggles it. Either way the stored password is asked
 // for first, at most twice (an empty entry ends the dialog, a wrong one shows
 // the ACCESS PASSWORD FAILED box). A new password is asked for until it is not
-// empty and its verification matches; it is stored only as its salted hash.
+// empty and its verification matches; only then does it replace the old one,
+// kept only as its salted hash.
 #include "calc/config/password_dialog.h"
 
 #include <string>
 
-#include "calc/config/settings_block.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
@@ -20,9 +20,6 @@ namespace {
 
 constexpr int kTries = 2;
 constexpr int kMaxPasswordLength = 10;
-
-// The stored password's hash in the block in memory.
-uint8_t* StoredHash(CalcContext& c) { return c.config.block + settings::kPasswordHash; }
 
 // Reads a password at the cursor, the asterisks in white.
 std::string ReadPasswordInWhite(Toolkit& tk) {
@@ -36,7 +33,7 @@ std::string ReadPasswordInWhite(Toolkit& tk) {
 // Asks for the stored password at most twice; true when it was typed.
 bool AskStoredPassword(CalcContext& c, std::initializer_list<const char*> prompt) {
   Toolkit& tk = c.tk;
-  const PasswordHash stored = LoadPasswordHash(StoredHash(c));
+  const PasswordHash& stored = c.settings.editorPassword;
   for (int attempt = 1; attempt <= kTries; ++attempt) {
     ClrScr(tk);
     GotoXY(tk, 1, 2);
@@ -60,10 +57,10 @@ bool AskStoredPassword(CalcContext& c, std::initializer_list<const char*> prompt
   return false;
 }
 
-// Asks for a new password and its verification until both agree.
+// Asks for a new password and its verification until both agree; the verified
+// one becomes the editor password and switches the password on.
 void AskNewPassword(CalcContext& c) {
   Toolkit& tk = c.tk;
-  const PasswordHash old = LoadPasswordHash(StoredHash(c));
   for (;;) {
     ClrScr(tk);
     GotoXY(tk, 1, 2);
@@ -79,17 +76,15 @@ void AskNewPassword(CalcContext& c) {
     if (!HashPassword(typed, fresh)) {
       // No hash can be made (out of memory): the old password stays.
       ErrorBell(tk);
-      StorePasswordHash(old, StoredHash(c));
       return;
     }
-    StorePasswordHash(fresh, StoredHash(c));
     Write(tk, " Enter verification: ");
     if (!PasswordMatches(fresh, ReadPasswordInWhite(tk))) {
       ErrorBell(tk);
       continue;
     }
-    c.sw.editorPassword = fresh;
-    c.config.block[settings::kEditPassword] = 1;
+    c.settings.editorPassword = fresh;
+    c.settings.passwordOn = true;
     return;
   }
 }
@@ -104,10 +99,8 @@ void RunPasswordDialog(CalcContext& c) {
   WriteAt(tk, 1, 3, " Change current password?  [N]: ");
   const KeyCode answer = ReadWholeKey(tk);
   if (UpCaseKey(answer.ch) != 'Y') {
-    if (AskStoredPassword(c, {" To toggle Database editing password,", " enter the password: "})) {
-      uint8_t& on = c.config.block[settings::kEditPassword];
-      on = on == 1 ? 0 : 1;
-    }
+    if (AskStoredPassword(c, {" To toggle Database editing password,", " enter the password: "}))
+      c.settings.passwordOn = !c.settings.passwordOn;
   } else if (AskStoredPassword(c, {" Enter  old  password: "})) {
     AskNewPassword(c);
   }

@@ -1,20 +1,20 @@
-// The settings taken from the settings block and written back into the
-// executable. The stored values are the bytes of the block in memory
-// (c.config.block); ApplySettings turns them into the run-time switches.
+// The settings taken from the settings block at start-up and written back into
+// the executable. Between the two they are the typed values in c.settings.
 #pragma once
 #include "calc/context.h"
 
 namespace vlt {
 
-// At start-up: the block the executable carries becomes the block in memory, its
-// switches apply, and the run-time copy of the editor password is taken.
+// At start-up: decodes the block the executable carries into c.settings and
+// applies them.
 void LoadSettings(CalcContext& c);
-// The one place the stored values become switches: window and error sound and
-// ColourSetting in the toolkit, the password and transfer switches in c.sw.
+// Hands window sound, error sound and ColourSetting on to the toolkit; called
+// whenever one of them changed.
 void ApplySettings(CalcContext& c);
-// Writes the block in memory over its copy in the executable file, behind the
-// Please-wait box; the drive check and a failing write report through the DOS error
-// boxes, a block that cannot be found is left alone without a message.
+// Encodes c.settings into the block and writes it over its copy in the executable
+// file, behind the Please-wait box; the drive check and a failing write report
+// through the DOS error boxes, a block that cannot be found is left alone without a
+// message.
 void WriteSettings(CalcContext& c);
 
 }  // namespace vlt

@@ -42,9 +42,40 @@ int32_t BlockPosition(const uint8_t* block) {
   return static_cast<int32_t>(v);
 }
 
+namespace {
+
 void SetBlockPosition(uint8_t* block, int32_t position) {
   const uint32_t v = static_cast<uint32_t>(position);
   for (int i = 0; i < 4; ++i) block[kBlockPosition + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// An on/off byte: 1 is on, any other value off; it is rewritten only when its meaning changes.
+void PutSwitch(uint8_t& byte, bool on) {
+  if ((byte == 1) != on) byte = on ? 1 : 0;
+}
+
+}  // namespace
+
+Settings DecodeSettings(const uint8_t* block) {
+  Settings s;
+  s.windowSound = block[kWindowSound] == 1;
+  s.errorSound = block[kErrorSound] == 1;
+  s.passwordOn = block[kEditPassword] == 1;
+  s.colourSetting = block[kColourSetting];
+  s.transferConfirm = block[kTransfer] == 1;
+  s.editorPassword = LoadPasswordHash(block + kPasswordHash);
+  s.blockPosition = BlockPosition(block);
+  return s;
+}
+
+void EncodeSettings(const Settings& s, uint8_t* block) {
+  PutSwitch(block[kWindowSound], s.windowSound);
+  PutSwitch(block[kErrorSound], s.errorSound);
+  PutSwitch(block[kEditPassword], s.passwordOn);
+  block[kColourSetting] = static_cast<uint8_t>(s.colourSetting);
+  PutSwitch(block[kTransfer], s.transferConfirm);
+  StorePasswordHash(s.editorPassword, block + kPasswordHash);
+  SetBlockPosition(block, s.blockPosition);
 }
 
 }  // namespace vlt::settings

@@ -15,6 +15,10 @@
 
 #include "calc/context.h"
 
+namespace vlt {
+constexpr int kSettingsBlockSize = 146;
+}  // namespace vlt
+
 namespace vlt::settings {
 
 constexpr int kMarker = 0, kMarkerSize = 11;
@@ -29,6 +33,12 @@ constexpr int kBlockPosition = 142;
 const uint8_t* ShippedBlock();
 
 int32_t BlockPosition(const uint8_t* block);
-void SetBlockPosition(uint8_t* block, int32_t position);
+
+// The settings a block holds: an on/off byte is on when it is 1.
+Settings DecodeSettings(const uint8_t* block);
+// Lays the settings over a block that already holds the marker and the reserved
+// bytes. An on/off byte whose meaning is unchanged keeps its value, so a block
+// decoded and encoded again is the same block byte for byte.
+void EncodeSettings(const Settings& s, uint8_t* block);
 
 }  // namespace vlt::settings

@@ -1,13 +1,15 @@
 // Writing the settings into the executable. The block is searched for
 // backwards from the remembered BlockPosition (or from the end of the file)
-// with the marker the block in memory carries; the search's end becomes the
-// new BlockPosition, and when the marker was found the whole block, with it,
-// is written over the file's copy by patching a copy of the file and renaming
-// it over the executable (a running program cannot be opened for writing),
-// which keeps the file's date and time. Any failure leaves the file as it was,
-// and the user is told that the settings hold for this run only.
+// with the marker the program was loaded with; the search's end becomes the
+// new BlockPosition. When the marker was found, the settings, that position
+// included, are encoded over the block as loaded, and the whole block is written
+// over the file's copy by patching a copy of the file and renaming it over the
+// executable (a running program cannot be opened for writing), which keeps the
+// file's date and time. Any failure leaves the file as it was, and the user is
+// told that the settings hold for this run only.
 #include "calc/config/settings.h"
 
+#include <cstring>
 #include <string>
 
 #include "calc/config/config_windows.h"
@@ -40,17 +42,20 @@ void ShowSettingsNotSaved(Toolkit& tk) {
 // Searches the executable and patches the block in; a DOS code (0 also when no
 // block was found, which writes nothing).
 int PatchExecutable(CalcContext& c, const std::string& path) {
-  uint8_t* block = c.config.block;
+  const uint8_t* loaded = settings::ShippedBlock();
   DosFile f;
   int r = DosOpenRead(c.pf.dos, path, 1, f);
   if (r != dos::kOk) return r;
   BlockSearchResult found;
-  r = FindBlockBackwards(f, settings::BlockPosition(block), block + settings::kMarker,
+  r = FindBlockBackwards(f, c.settings.blockPosition, loaded + settings::kMarker,
                          settings::kMarkerSize, found);
   DosClose(f);
   if (r != dos::kOk) return r;
-  settings::SetBlockPosition(block, static_cast<int32_t>(found.positionAfter));
+  c.settings.blockPosition = static_cast<int32_t>(found.positionAfter);
   if (!found.found) return dos::kOk;
+  uint8_t block[kSettingsBlockSize];
+  std::memcpy(block, loaded, kSettingsBlockSize);
+  settings::EncodeSettings(c.settings, block);
   return DosPatchFile(c.pf.dos, path, found.markerAt, block, kSettingsBlockSize);
 }
 

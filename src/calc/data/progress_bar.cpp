@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "toolkit/windows.h"
 
 namespace vlt {

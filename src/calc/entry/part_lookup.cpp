@@ -23,7 +23,7 @@ void WriteFieldLine(Toolkit& tk, const std::string& label, const std::string& te
 }  // namespace
 
 bool AskTransfer(CalcContext& c, const RecordNode& found) {
-  if (!c.sw.transferConfirm) return true;
+  if (!c.settings.transferConfirm) return true;
   Toolkit& tk = c.tk;
   OpenPartNumberMatch(tk);
   WriteFieldLine(tk, " Part Number    : ", PartNumber(found));

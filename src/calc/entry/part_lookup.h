@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/context.h"
-#include "calc/data/data_base_lookup.h"
+#include "calc/records/data_base_lookup.h"
 
 namespace vlt {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/common/box_lines.h"
+#include "calc/records/box_lines.h"
 #include "calc/common/record_columns.h"
 #include "calc/maintenance/maintenance_windows.h"
 #include "calc/maintenance/merge_internal.h"

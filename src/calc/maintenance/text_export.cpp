@@ -7,7 +7,7 @@
 // is told and the old file of that name stays whole.
 #include "calc/maintenance/text_export.h"
 
-#include "calc/common/output_file.h"
+#include "calc/data/output_file.h"
 #include "calc/common/record_table.h"
 #include "calc/maintenance/maintenance_windows.h"
 #include "toolkit/boxes.h"

@@ -9,7 +9,7 @@
 // record list.
 #include <vector>
 
-#include "calc/processing/calculations.h"
+#include "calc/records/calculations.h"
 #include "calc/processing/processing.h"
 #include "calc/processing/processing_windows.h"
 #include "calc/common/record_table.h"

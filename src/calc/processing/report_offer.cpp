@@ -5,7 +5,7 @@
 // ProcessingState) is kept whole, as checked, until the next report. A name
 // that is a file the program holds open, or a file of records on disk, is
 // refused, since the report would replace that file's records.
-#include "calc/common/output_file.h"
+#include "calc/data/output_file.h"
 #include "calc/common/record_table.h"
 #include "calc/processing/processing_windows.h"
 #include "calc/processing/results.h"

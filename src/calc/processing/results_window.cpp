@@ -3,9 +3,9 @@
 // colour that was current, the calculated required current and power
 // highlighted in yellow on red. A value wider than its cell runs on over the
 // next one.
-#include "calc/common/box_lines.h"
+#include "calc/records/box_lines.h"
 #include "calc/processing/results.h"
-#include "calc/processing/results_table.h"
+#include "calc/records/results_table.h"
 #include "toolkit/windows.h"
 
 namespace vlt {

@@ -4,7 +4,7 @@
 // instructions below it.
 #include <vector>
 
-#include "calc/common/box_lines.h"
+#include "calc/records/box_lines.h"
 #include "calc/processing/selection.h"
 #include "platform/number_format.h"
 #include "toolkit/windows.h"

@@ -110,7 +110,7 @@ void LeaveEditMode(Viewing& v) {
 }  // namespace
 
 void EnterEditMode(Viewing& v) {
-  if (v.isDataBase && v.c.sw.passwordOn && !AskEditorPassword(v.c)) {
+  if (v.isDataBase && v.c.settings.passwordOn && !AskEditorPassword(v.c)) {
     MoveViewingPage(v, PageMove::Redraw);
     return;
   }

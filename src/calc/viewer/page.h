@@ -7,7 +7,7 @@
 // walks the whole list.
 #pragma once
 #include "calc/common/record_columns.h"
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "toolkit/toolkit.h"
 
 namespace vlt {

@@ -33,7 +33,7 @@ TEST_P(Toggle, ChangesItsValueTextAndIsWrittenOnLeaving) {
   ASSERT_TRUE(r.RunMenu());
   EXPECT_EQ(MenuValue(r.At(first), t.item), t.before);
   EXPECT_EQ(MenuValue(r.At(second), t.item), t.after);
-  EXPECT_EQ(r.h.c->config.block[t.offset], t.stored);
+  EXPECT_EQ(ItemValueText(*r.h.c, t.item), t.after) << "the toggle holds for the rest of the run";
   EXPECT_EQ(r.FileByte(t.offset), t.stored);
   EXPECT_EQ(r.Program().substr(0, kBlockAt), r.program.substr(0, kBlockAt));
 }
@@ -55,7 +55,7 @@ TEST(ConfigurationMenu, TogglesTakeEffectAsTheRunTimeSwitches) {
   ASSERT_TRUE(r.RunMenu());
   EXPECT_TRUE(r.h.c->tk.windowSound);
   EXPECT_FALSE(r.h.c->tk.errorSound);
-  EXPECT_FALSE(r.h.c->sw.transferConfirm);
+  EXPECT_FALSE(r.h.c->settings.transferConfirm);
 }
 
 TEST(ConfigurationMenu, ColourToggleSwitchesTheVideoModeAndRedrawsTheScreen) {

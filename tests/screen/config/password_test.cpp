@@ -46,7 +46,7 @@ TEST(PasswordDialog, TheRightPasswordTogglesTheEditPassword) {
   EXPECT_TRUE(ShowsAt(r.At(enter), 19, 13, " enter the password: *****"));
   EXPECT_EQ(AttrAt(r.At(enter), 40, 13), 0x1F) << "asterisks in white";
   EXPECT_EQ(MenuValue(r.At(menu), 3), "on");
-  EXPECT_TRUE(r.h.c->sw.passwordOn);
+  EXPECT_TRUE(r.h.c->settings.passwordOn);
   EXPECT_EQ(r.FileByte(settings::kEditPassword), 1);
 }
 
@@ -63,7 +63,7 @@ TEST(PasswordDialog, TwoWrongTriesChangeNothing) {
   const int failed = PauseShowing(r.h.con, " FAILED ");
   ASSERT_GE(failed, 0);
   EXPECT_EQ(AttrAt(r.h.con.pauseSnapshots[failed], 38, 14), 0xCE) << "blinking yellow on red";
-  EXPECT_EQ(r.h.c->config.block[settings::kEditPassword], 0);
+  EXPECT_FALSE(r.h.c->settings.passwordOn);
   EXPECT_TRUE(r.h.c->config.settingsChanged) << "the item was chosen, so the block is written";
 }
 
@@ -92,7 +92,7 @@ TEST(PasswordDialog, ANewPasswordIsCutToTenVerifiedAndStoredOnlyAsItsHash) {
   const std::string block = r.FileBlock();
   EXPECT_TRUE(PasswordMatches(HashIn(block), "Carnations"));
   EXPECT_FALSE(PasswordMatches(HashIn(block), "Tulip"));
-  EXPECT_TRUE(PasswordMatches(r.h.c->sw.editorPassword, "Carnations"));
+  EXPECT_TRUE(PasswordMatches(r.h.c->settings.editorPassword, "Carnations"));
   EXPECT_EQ(r.FileByte(settings::kEditPassword), 1) << "a new password switches the password on";
   EXPECT_EQ(r.Program().find("Carnations"), std::string::npos);
   EXPECT_EQ(block[settings::kEditorPassword], 0) << "the clear-text field stays empty";
@@ -133,7 +133,7 @@ TEST(EditorPasswordGate, WithThePasswordOffItIsNeverShown) {
 TEST(EditorPasswordGate, WithThePasswordOnItAsksEveryTime) {
   ConfigRun r;
   r.h.con.snapshotOnPause = true;
-  r.h.c->sw.passwordOn = true;
+  r.h.c->settings.passwordOn = true;
   const size_t first = r.Mark();
   r.h.con.Type("Tulip\r");
   const size_t second = r.Mark();

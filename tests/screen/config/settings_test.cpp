@@ -32,15 +32,48 @@ TEST(Settings, TheBlockShipsWithItsValuesAndOnlyAHashOfThePassword) {
   EXPECT_FALSE(h.c->tk.windowSound);
   EXPECT_TRUE(h.c->tk.errorSound);
   EXPECT_EQ(h.c->tk.colourSetting, 3);
-  EXPECT_FALSE(h.c->sw.passwordOn);
-  EXPECT_TRUE(h.c->sw.transferConfirm);
-  EXPECT_TRUE(PasswordMatches(h.c->sw.editorPassword, "Tulip"));
+  EXPECT_FALSE(h.c->settings.passwordOn);
+  EXPECT_TRUE(h.c->settings.transferConfirm);
+  EXPECT_TRUE(PasswordMatches(h.c->settings.editorPassword, "Tulip"));
 }
 
-// Runs WriteSettings with the block's BlockPosition set as given.
+TEST(Settings, DecodedAndEncodedAgainTheBlockKeepsEveryByte) {
+  std::vector<uint8_t> block(settings::ShippedBlock(), settings::ShippedBlock() + kSettingsBlockSize);
+  for (int i = settings::kPasswordHash + kPasswordHashBytes; i < settings::kWindowSound; ++i)
+    block[i] = static_cast<uint8_t>(i);  // reserved bytes a later build may use
+  block[settings::kWindowSound] = 7;     // off, though not 0
+  block[settings::kTransfer] = 9;        // auto, though not 0
+  block[settings::kColourSetting] = 5;
+  block[settings::kEditorPassword] = 1;
+  block[settings::kEditorPassword + 1] = 'x';
+  block[settings::kBlockPosition] = 0x34;
+  block[settings::kBlockPosition + 1] = 0x12;
+  const Settings decoded = settings::DecodeSettings(block.data());
+  EXPECT_FALSE(decoded.windowSound);
+  EXPECT_FALSE(decoded.transferConfirm);
+  EXPECT_EQ(decoded.colourSetting, 5);
+  EXPECT_EQ(decoded.blockPosition, 0x1234);
+  std::vector<uint8_t> out = block;
+  settings::EncodeSettings(decoded, out.data());
+  EXPECT_EQ(out, block);
+
+  Settings changed = decoded;
+  changed.windowSound = true;
+  changed.transferConfirm = true;
+  changed.errorSound = false;
+  settings::EncodeSettings(changed, out.data());
+  for (int i = 0; i < kSettingsBlockSize; ++i) {
+    const int expected = i == settings::kWindowSound || i == settings::kTransfer ? 1
+                         : i == settings::kErrorSound                            ? 0
+                                                                                 : block[i];
+    EXPECT_EQ(out[i], expected) << "offset " << i;
+  }
+}
+
+// Runs WriteSettings with window sound on and the BlockPosition set as given.
 bool Write(ConfigRun& r, int32_t blockPosition) {
-  settings::SetBlockPosition(r.h.c->config.block, blockPosition);
-  r.h.c->config.block[settings::kWindowSound] = 1;
+  r.h.c->settings.blockPosition = blockPosition;
+  r.h.c->settings.windowSound = true;
   return r.h.Call([](CalcContext& c) { WriteSettings(c); });
 }
 

@@ -183,7 +183,7 @@ TEST(AnnexLookUp, ANewPartIsFoundTheSecondTime) {
 
 TEST(AnnexLookUp, WithoutConfirmationAKnownPartGoesStraightToTheQuantity) {
   EntryRun r;
-  r.h.c->sw.transferConfirm = false;
+  r.h.c->settings.transferConfirm = false;
   r.Type("NE555\r");
   const size_t quantity = r.Mark();
   r.Type("2\r");

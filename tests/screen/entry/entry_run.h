@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "calc/entry/annex.h"
 #include "calc/shell/shell_windows.h"
 #include "platform/real6.h"
@@ -40,7 +40,7 @@ struct EntryRun {
       : slot(h.c->data.slot[1]), base(h.c->data.dataBase) {
     h.con.snapshotOnRead = true;
     h.con.snapshotOnPause = true;
-    h.c->sw.transferConfirm = true;
+    h.c->settings.transferConfirm = true;
     slot.name = "C:\\PARTS.DAT";
     slot.assignedVcc = 5.0;
     Fill(slot, FileKind::DataFile, dataFile);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "calc/processing/processing.h"
 #include "support/calc_harness.h"
 

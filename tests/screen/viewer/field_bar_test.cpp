@@ -134,7 +134,7 @@ TEST(FieldBar, PasswordGateGuardsOnlyTheDataBase) {
   for (const GateCase t : {GateCase{true, true, false}, GateCase{true, false, true},
                            GateCase{false, true, true}}) {
     ViewerRun r(5, t.dataBase);
-    r.h.c->sw.passwordOn = t.passwordOn;
+    r.h.c->settings.passwordOn = t.passwordOn;
     // Enter answers an asked password with nothing; in viewer mode it does nothing here.
     r.Keys(t.passwordOn && t.dataBase ? "F2 Enter" : "F2");
     const size_t after = r.Mark();

@@ -84,5 +84,51 @@ TEST_F(Checks, LimitsAndStrictDecideTheExitCode) {
   EXPECT_EQ(json.err, "vlt-budget: calculated required current 0.045 A exceeds the limit of 0.040 A by 0.005000 A\n");
 }
 
+TEST_F(Checks, WithRailsACurrentLimitHoldsForEachRailAndNeverForTheirSum) {
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);  // 0.045 A at 5 V
+  h.WriteDataFile("TWELVE.DAT", 12.0, kTwelveVolt);     // 0.4 A at 12 V
+  const std::string five = File("EXAMPLE.DAT"), twelve = File("TWELVE.DAT");
+  const struct { std::vector<std::string> limits; int code; } cases[] = {
+      {{"--limit-current", "0.42"}, 0},  // both rails within it, although their sum 0.445 is not
+      {{"--limit-current", "0.05"}, 1},
+      {{"--limit-current", twelve + "=0.3"}, 1},
+      {{"--limit-current", five + "=0.3"}, 0},
+      {{"--limit-current", five + "=0.04", "--limit-current", twelve + "=1"}, 1},
+      {{"--limit-power", "5.025"}, 0},  // the power over the rails: 0.225 W + 4.8 W
+      {{"--limit-power", "5"}, 1},
+      {{"--limit-current", "NONE.DAT=1"}, 2},
+  };
+  for (const auto& k : cases) {
+    std::vector<std::string> args = {five, twelve, "--rails"};
+    args.insert(args.end(), k.limits.begin(), k.limits.end());
+    const BudgetResult r = RunVltBudget(args);
+    EXPECT_EQ(r.code, k.code) << k.limits.back() << ": " << r.err;
+  }
+  const auto j = Json(RunVltBudget({five, twelve, "--rails", "--limit-current", "0.05", "--limit-power", "9", "--format", "json"}));
+  ASSERT_EQ(j["limits"].size(), 3u) << j.dump();
+  EXPECT_EQ(j["limits"][0], nlohmann::json({{"what", "calculated required current"}, {"rail", five}, {"value", 0.045},
+                                             {"limit", 0.05}, {"exceeded", false}}));
+  EXPECT_EQ(j["limits"][1]["rail"], twelve);
+  EXPECT_EQ(j["limits"][1]["exceeded"], true);
+  EXPECT_TRUE(j["limits"][2]["rail"].is_null());
+  const BudgetResult text = RunVltBudget({five, twelve, "--rails", "--limit-current", "0.05"});
+  EXPECT_NE(text.out.find("calculated required current of " + twelve + " 0.400 A EXCEEDS the limit of 0.050 A"),
+            std::string::npos) << text.out;
+  // A limit for one file's rail makes sense only with rails.
+  EXPECT_EQ(RunVltBudget({five, "--limit-current", five + "=1"}).code, 2);
+}
+
+TEST_F(Checks, TotalsLeaveTheLinesOutButNotTheChecks) {
+  h.WriteDataFile("CHECKED.DAT", 5.0, {{1, "LOWVCC", "X", 1, 3.6, 5.0, 1, 2, 14}});
+  const BudgetResult text = RunVltBudget({File("CHECKED.DAT"), "--totals"});
+  EXPECT_EQ(text.out.find("LINES"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("LOWVCC: overdriven"), std::string::npos) << text.out;
+  const auto j = Json(RunVltBudget({File("CHECKED.DAT"), "--totals", "--format", "json"}));
+  EXPECT_FALSE(j["files"][0].contains("lines"));
+  EXPECT_EQ(j["checks"].size(), 1u);
+  const BudgetResult csv = RunVltBudget({File("CHECKED.DAT"), "--totals", "--format", "csv"});
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 2) << csv.out;
+}
+
 }  // namespace
 }  // namespace vlt::test

@@ -1,6 +1,7 @@
 // The budget's figures: the worked example, two files at a common Vcc, one
 // file at a --vcc of its own, rails with headroom and regulator loss, and what
 // the text, csv and json formats carry of them.
+#include "budget/text_append.h"
 #include "budget_run.h"
 #include "platform/cp437.h"
 
@@ -51,8 +52,61 @@ TEST_F(Figures, TextPrintsTheResultsWindowsRowsWithItsDigits) {
                              "0.00040" + bar + "    0.045" + bar + "    0.225" + bar + "      3" + bar + "\n";
   EXPECT_NE(r.out.find(values), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(bar + " CURRENT " + bar + " CURRENT " + bar + "  POWER  "), std::string::npos);
-  EXPECT_NE(r.out.find("   1 74HC00          TI              2       0.02000      0.04000      0.0004000\n"),
+  // The lines in engineering units, delta squared labelled in A squared.
+  EXPECT_NE(r.out.find("PART NUMBER     MANUFACTURER  QTY   TYP CURRENT  MAX CURRENT  DELTA SQUARED (A\u00B2)\n"),
             std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("   1 74HC00          TI              2       20.0 mA      40.0 mA            4.00e-04\n"),
+            std::string::npos) << r.out;
+}
+
+TEST_F(Figures, LineCurrentsTakeTheirEngineeringPrefix) {
+  const struct { double amps; const char* text; } cases[] = {
+      {4e-9, "4.00 nA"}, {1e-6, "1.00 \u00B5A"}, {0.0064, "6.40 mA"}, {0.9996, "1.00 A"},
+      {12.34, "12.3 A"}, {123.4, "123 A"},     {0, "0.00 A"},       {-0.002, "-2.00 mA"}};
+  for (const auto& k : cases) EXPECT_EQ(EngineeringText(k.amps, "A"), k.text) << k.amps;
+  // A 74HC part's 1 uA is not 0.00000 A.
+  h.WriteDataFile("HC.DAT", 5.0, {{1, "74HC04", "NXP", 1, 6.0, 5.0, 0.001, 0.002, 14}});
+  const BudgetResult r = RunVltBudget({File("HC.DAT")});
+  EXPECT_NE(r.out.find("      1.00 \u00B5A      2.00 \u00B5A            1.00e-12\n"), std::string::npos) << r.out;
+}
+
+TEST_F(Figures, AValueTooWideForItsCellKeepsEveryBorder) {
+  // Four chips with a 1 A spread: 16 A squared; and a sum too large for any decimals.
+  h.WriteDataFile("WIDE.DAT", 5.0, {{1, "BIG", "X", 4, 6.0, 5.0, 0, 1000, 14}});
+  h.WriteDataFile("HUGE.DAT", 5.0, {{1, "HUGE", "X", 30000, 6.0, 5.0, 1e9, 2e9, 14}});
+  const std::string bar = Cp437ToUtf8("\xB3");
+  const BudgetResult wide = RunVltBudget({File("WIDE.DAT")});
+  EXPECT_NE(wide.out.find(bar + "16.0000" + bar), std::string::npos) << wide.out;
+  const BudgetResult huge = RunVltBudget({File("HUGE.DAT")});
+  EXPECT_NE(huge.out.find(bar + "*******" + bar), std::string::npos) << huge.out;
+  EXPECT_NE(huge.out.find(bar + "*********" + bar), std::string::npos) << huge.out;
+  for (const BudgetResult* r : {&wide, &huge}) {
+    // Every row of the table has its borders at the same columns as the top rule.
+    std::vector<std::string> rows;
+    size_t at = r->out.find(Cp437ToUtf8("\xDA"));
+    for (int k = 0; k < 8; ++k) {
+      const size_t end = r->out.find('\n', at);
+      rows.push_back(r->out.substr(at, end - at));
+      at = end + 1;
+    }
+    // Compared as code page 437, one byte per column.
+    std::string top;
+    ASSERT_TRUE(Utf8ToCp437(rows[0], top));
+    for (const std::string& row : rows) {
+      std::string cells;
+      ASSERT_TRUE(Utf8ToCp437(row, cells));
+      ASSERT_EQ(cells.size(), top.size()) << row;
+      for (size_t col = 0; col < top.size(); ++col) {
+        if (top[col] == '\xC2' || top[col] == '\xDA' || top[col] == '\xBF') {
+          EXPECT_NE(std::string("\xB3\xC3\xC5\xB4\xC0\xC1\xD9\xC2\xDA\xBF").find(cells[col]), std::string::npos) << row;
+        }
+      }
+    }
+  }
+  // A Vcc above what the Vcc cells of the calculator show is refused, as its prompts refuse it.
+  const BudgetResult vcc = RunVltBudget({File("WIDE.DAT"), "--vcc", "1e38"});
+  EXPECT_EQ(vcc.code, 2);
+  EXPECT_NE(vcc.err.find("(up to 99999)"), std::string::npos) << vcc.err;
 }
 
 TEST_F(Figures, TwoFilesAddUpAtTheCommonVccWithOneRootOfAllSquares) {

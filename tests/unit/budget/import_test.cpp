@@ -37,11 +37,10 @@ struct Import : ::testing::Test {
 TEST_F(Import, KicadBomBecomesADataFileOfTheMatchedRows) {
   const BudgetResult r = ImportBom(VLT_BUDGET_FIXTURES "/kicad_bom.csv");
   EXPECT_EQ(r.code, 3) << r.err;
-  // The capacitors (their Value as part number) and TL072CP have no match; U4 is DNP.
-  EXPECT_EQ(r.err,
-            "vlt-budget: no DataBase match: C1,C2,C5  value \"100n, 50V\"  part number \"100n, 50V\"\n"
-            "vlt-budget: no DataBase match: C103-C105  value \"10u\"  part number \"10u\"\n"
-            "vlt-budget: no DataBase match: U6  value \"TL072\"  part number \"TL072CP\"\n");
+  // The capacitors are left out as passive, U4 is DNP, TL072CP has no match.
+  EXPECT_EQ(r.err, "vlt-budget: no DataBase match: U6  value \"TL072\"  part number \"TL072CP\"\n");
+  EXPECT_EQ(r.out, File("DESIGN.DAT") + ": lines written: 4, passive/mechanical, left out: 2, DNP rows left out: 1, "
+                                         "rows without a DataBase match: 1\n");
   BudgetFile f;
   std::string reason;
   ASSERT_TRUE(ReadDataFile(File("DESIGN.DAT"), f, reason)) << reason;
@@ -106,15 +105,26 @@ TEST_F(Import, AnExistingOutputIsReplacedOnlyWithForce) {
   EXPECT_EQ(h.ReadBytes("CHIP.BSE"), base);
 }
 
+// A header and rows of so many empty fields each.
+std::string RowsOfFields(int rows, int fields) {
+  std::string text;
+  for (int r = 0; r <= rows; ++r) text += std::string(static_cast<size_t>(fields - 1), ',') + "\n";
+  return text;
+}
+
 TEST_F(Import, RefusalsWriteNothing) {
   h.WriteDataFile("A.DAT", 5.0, {});
-  const struct { const char* name; const char* bom; std::vector<std::string> more; const char* reason; } cases[] = {
+  const struct { const char* name; std::string bom; std::vector<std::string> more; const char* reason; } cases[] = {
       {"unclosed quote", "\"Refs\",\"Value\"\n\"U1,\"LM358\n", {}, "malformed CSV in row 2"},
       {"quote inside a bare field", "Refs,Value\nU1,LM\"358\n", {}, "malformed CSV in row 2"},
       {"short row", "\"Refs\",\"Value\",\"Qty\"\n\"U1\",\"LM358\"\n", {}, "row 2 has 2 fields, the header 3"},
-      {"no reference column", "\"Value\",\"Qty\"\n\"LM358\",\"1\"\n", {}, "no Reference or Refs column"},
+      {"no reference column", "\"Value\",\"Footprint\"\n\"LM358\",\"SO8\"\n", {}, "no reference column (Reference"},
+      {"a range of too many parts", "Refs,Value\nR1-R9999999999,LM358\n", {}, "\"R1-R9999999999\" name more than 32767"},
+      {"too many fields", std::string(5000, ',') + "\n", {}, "row 1 has more than 1000 fields"},
+      {"too many fields in all", RowsOfFields(4300, 1000), {}, "more than 4194304 fields in all"},
+      {"too long a cell", "Refs,Value\nU1,\"" + std::string(5000, 'x') + "\"\n", {}, "a field of more than 4096 bytes"},
       {"no field column", "\"Refs\",\"Value\"\n\"U1\",\"LM358\"\n", {"--field", "MPN"}, "no MPN column"},
-      {"bad quantity", "\"Refs\",\"Value\",\"Qty\"\n\"U1\",\"LM358\",\"two\"\n", {}, "row 2: Qty \"two\" is not a whole number"},
+      {"bad quantity", "\"Refs\",\"Value\",\"Qty\"\n\"U1\",\"LM358\",\"two\"\n", {}, "row 2: quantity \"two\" is not a whole number"},
       {"empty file", "", {}, "no header row"},
   };
   for (const auto& k : cases) {

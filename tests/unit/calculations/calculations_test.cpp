@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/processing/calculations.h"
+#include "calc/records/calculations.h"
 #include "platform/number_format.h"
 #include "platform/real6.h"
 

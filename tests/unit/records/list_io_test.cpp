@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "platform/real6.h"
 #include "support/screen_test.h"
 

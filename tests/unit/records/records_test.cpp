@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "platform/real6.h"
 
 namespace vlt {

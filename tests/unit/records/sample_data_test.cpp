@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 #include "platform/real6.h"
 
 namespace vlt {

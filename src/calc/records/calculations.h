@@ -1,7 +1,8 @@
 // Supply current and wattage: the sums of one or two DataFiles and the
 // calculated required current and wattage. Currents in mA, wattages in mW.
 #pragma once
-#include "calc/context.h"
+#include "calc/records/processing_sums.h"
+#include "calc/records/records.h"
 
 namespace vlt {
 

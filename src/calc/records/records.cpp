@@ -3,7 +3,7 @@
 // blank-padded texts); the accessors convert one field at a time. DataFile and
 // DataBase records share ItemNumber, PartNumber and Manufacturer; the numeric
 // fields after them sit at offsets that depend on the kind.
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 
 #include "platform/real6.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "calc/data/node_pool.h"
-#include "calc/data/records.h"
+#include "calc/records/node_pool.h"
+#include "calc/records/records.h"
 
 namespace vlt {
 

@@ -29,6 +29,9 @@ constexpr int ItemNumber = 0, PartNumber = 2, Manufacturer = 17, MaxVcc = 29, Ty
 }
 constexpr int kPartNumberWidth = 15;
 constexpr int kManufacturerWidth = 12;
+// The Vcc cells of the record tables on screen and in text files: a supply
+// voltage that does not fit them, even without decimals, is refused where typed.
+constexpr int kVccCellWidth = 5;
 
 extern const uint8_t kDataFileSignature[15];
 extern const uint8_t kDataBaseSignature[15];

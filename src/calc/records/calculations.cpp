@@ -4,7 +4,7 @@
 // required current is the typical current plus the root of the squared spreads.
 // The arithmetic is done in doubles throughout (every Real6 read is exact in a
 // double); the chip count is held wide so large designs add up right.
-#include "calc/processing/calculations.h"
+#include "calc/records/calculations.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Part-number look-up in the DataBase list: capitals, 15 characters, first match.
-#include "calc/data/data_base_lookup.h"
+#include "calc/records/data_base_lookup.h"
 
 namespace vlt {
 

@@ -4,8 +4,8 @@
 // texts, numbers 0).
 #include <utility>
 
-#include "calc/data/node_pool.h"
-#include "calc/data/records.h"
+#include "calc/records/node_pool.h"
+#include "calc/records/records.h"
 
 namespace vlt {
 

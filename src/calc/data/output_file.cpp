@@ -3,7 +3,7 @@
 // names of the files in memory are refused, and so is any existing file whose
 // bytes 2..16 carry a DataFile or DataBase signature. Other existing files are
 // replaced, so writing the same report twice works.
-#include "calc/common/output_file.h"
+#include "calc/data/output_file.h"
 
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"

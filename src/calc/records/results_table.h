@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/context.h"
+#include "calc/records/processing_sums.h"
 
 namespace vlt {
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 
 namespace vlt {
 

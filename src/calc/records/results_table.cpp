@@ -1,9 +1,9 @@
 // The results table as text: the grid of box lines with the headings, units
 // and values written over it at their cells' start columns.
-#include "calc/processing/results_table.h"
+#include "calc/records/results_table.h"
 
-#include "calc/common/box_lines.h"
-#include "calc/common/display_units.h"
+#include "calc/records/box_lines.h"
+#include "calc/records/display_units.h"
 #include "platform/number_format.h"
 
 namespace vlt {

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstddef>
 
-#include "calc/data/records.h"
+#include "calc/records/records.h"
 
 namespace vlt {
 

@@ -1,5 +1,5 @@
 // Rules and cell lines of the single-line box tables.
-#include "calc/common/box_lines.h"
+#include "calc/records/box_lines.h"
 
 namespace vlt {
 

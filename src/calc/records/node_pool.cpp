@@ -3,7 +3,7 @@
 // start at 1 KiB and double up to 4 MiB, so an empty list costs little and a
 // list of a million records a few dozen blocks, about the node's own size per
 // record.
-#include "calc/data/node_pool.h"
+#include "calc/records/node_pool.h"
 
 #include <algorithm>
 #include <new>
