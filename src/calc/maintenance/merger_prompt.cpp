@@ -150,12 +150,11 @@ const RecordList* AskForMerger(CalcContext& c, const MergeTarget& t, RecordList&
   const RecordList* merger = nullptr;
   for (;;) {
     WriteAt(tk, 1, kPromptRow, " >");
-    tk.lastKey = 0;
-    std::string name = ReadInputLine(tk, 3, kPromptRow, kNameLength);
-    const uint8_t ended = StandardPromptAnswer(tk, name);
-    if (ended == key::kF1) ShowHelp(c, t.helpTopic);
-    if (ended == key::kEsc || (ended == 0 && name.empty())) break;
-    if (ended != 0) continue;
+    PromptReply reply = ReadPrompt(tk, 3, kPromptRow, kNameLength, kStandardPrompt);
+    std::string name = std::move(reply.text);
+    if (reply.end == PromptEnd::Help) ShowHelp(c, t.helpTopic);
+    if (reply.end == PromptEnd::Leave || (reply.end == PromptEnd::Answer && name.empty())) break;
+    if (reply.end != PromptEnd::Answer) continue;
     const bool checked = t.kind == FileKind::DataFile ? CheckDataFileName(c, name)
                                                       : CheckDataBaseName(c, name);
     if (!checked) continue;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kNameLength = 50;
 constexpr int kDosErrorRow = 14;
+// Esc on an empty line leaves; F1 has no help here and reads again with the other keys.
+constexpr PromptKeys kExportNamePrompt{true, PromptEnd::Again, PromptEnd::Leave, PromptEnd::Again};
 
 // Reads the output name until it is accepted; Esc and an empty entry give "".
 std::string ReadExportName(CalcContext& c) {
@@ -26,11 +28,10 @@ std::string ReadExportName(CalcContext& c) {
   OpenOutputFilePrompt(tk);
   std::string name;
   for (;;) {
-    tk.lastKey = 0;
-    name = ReadInputLine(tk, 3, 2, kNameLength);
-    const uint8_t ended = StandardPromptAnswer(tk, name);
-    if (ended == key::kEsc) break;
-    if (ended != 0) continue;
+    PromptReply reply = ReadPrompt(tk, 3, 2, kNameLength, kExportNamePrompt);
+    name = std::move(reply.text);
+    if (reply.end == PromptEnd::Leave) break;
+    if (reply.end != PromptEnd::Answer) continue;
     if (CheckOutputFileName(c, name)) break;
   }
   CloseWindow(tk);

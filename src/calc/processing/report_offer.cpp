@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kReportNameLength = 50;
 constexpr int kDosErrorRow = 14;
+// Every special key empties the name, and an empty name leaves.
+constexpr PromptKeys kReportNamePrompt{true, PromptEnd::Leave, PromptEnd::Leave, PromptEnd::Leave};
 
 // Reads the report name in the " Output File Prompt " box until it is accepted;
 // Esc and the function keys give an empty name.
@@ -29,9 +31,7 @@ std::string ReadReportName(CalcContext& c) {
   OpenOutputFilePrompt(tk);
   std::string name;
   for (;;) {
-    tk.lastKey = 0;
-    name = ReadInputLine(tk, 3, 2, kReportNameLength);
-    StandardPromptAnswer(tk, name);
+    name = ReadPrompt(tk, 3, 2, kReportNameLength, kReportNamePrompt).text;
     if (name.empty()) break;
     if (CheckOutputFileName(c, name)) break;
   }
