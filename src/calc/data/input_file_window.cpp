@@ -3,6 +3,8 @@
 // prompts. The first name is required (Esc there asks whether to abort); the
 // second may be left empty, which leaves slot 2 unused. Each name is checked,
 // then its file is loaded or created by OpenInputSlot.
+#include <utility>
+
 #include "calc/data/data_windows.h"
 #include "calc/data/file_names.h"
 #include "calc/data/file_notices.h"

@@ -5,6 +5,8 @@
 // program before it has any data to lose.
 #include "calc/data/must_save_prompt.h"
 
+#include <utility>
+
 #include "calc/data/data_windows.h"
 #include "calc/data/file_names.h"
 #include "calc/data/file_notices.h"

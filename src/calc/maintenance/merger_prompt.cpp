@@ -5,6 +5,8 @@
 // the Mergee itself, an empty Merger (no record, the header alone, or a last
 // record without item number), a file of the wrong kind and a file that cannot
 // be opened are told and the name is asked again.
+#include <utility>
+
 #include "calc/common/help.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"

@@ -6,6 +6,8 @@
 // asks again.
 #include "calc/shell/action_command.h"
 
+#include <utility>
+
 #include "calc/common/help.h"
 #include "calc/common/action_errors.h"
 #include "calc/shell/action_panels.h"
