@@ -1,6 +1,7 @@
 // Keyboard, field input and prompts: key reading in the BIOS form, the
-// one-line input reader, the field editor, the password reader and the two
-// parsers of the fixed 8-position numeric entry.
+// one-line input reader and the prompts' reading of the key that ended a
+// line, the field editor, the password reader and the two parsers of the
+// fixed 8-position numeric entry.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -46,7 +46,9 @@ InputLine ReadInputLine(Toolkit& tk, int column, int row, int maxLength) {
       }
     } else {
       const uint8_t scan = ReadKeyCode(tk);
-      if (scan >= key::kF1 && scan <= key::kF10) return {std::string(1, static_cast<char>(scan)), scan};
+      if (scan >= key::kF1 && scan <= key::kF10) {
+        return {std::string(1, static_cast<char>(scan)), scan};
+      }
       const int length = static_cast<int>(text.size());
       switch (scan) {
         case key::kHome: index = 1; break;

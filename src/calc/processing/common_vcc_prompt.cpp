@@ -29,7 +29,8 @@ double AskCommonVcc(CalcContext& c) {
     ClrScr(tk);
     WriteLn(tk);
     Write(tk, " Enter Assigned Vcc for this combination of input files: ");
-    const PromptReply reply = ReadPrompt(tk, WhereX(tk), WhereY(tk), kEntryLength, kCommonVccPrompt);
+    const PromptReply reply =
+        ReadPrompt(tk, WhereX(tk), WhereY(tk), kEntryLength, kCommonVccPrompt);
     if (reply.end == PromptEnd::Help) ShowHelp(c, kAssignedVccHelpTopic);
     if (reply.end != PromptEnd::Answer) continue;
     SetNumericEntry(tk, reply.text);
