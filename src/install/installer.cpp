@@ -158,7 +158,6 @@ void InitInstaller(InstallerContext& ic, const PackageBlockBytes& block) {
 int RunInstaller(InstallerContext& ic, const std::vector<std::string>& params) {
   Toolkit& tk = ic.tk;
   tk.field = FieldEditState{};
-  tk.lastKey = 0;
   ApplyPackage(ic);
   const CommandLineOption option = ParseCommandLine(params);
   if (option == CommandLineOption::Usage) {

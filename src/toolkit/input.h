@@ -1,6 +1,7 @@
 // Keyboard, field input and prompts: key reading in the BIOS form, the
-// one-line input reader, the field editor, the password reader and the two
-// parsers of the fixed 8-position numeric entry.
+// one-line input reader and the prompts' reading of the key that ended a
+// line, the field editor, the password reader and the two parsers of the
+// fixed 8-position numeric entry.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,12 +20,43 @@ uint8_t UpCaseKey(uint8_t c);
 uint8_t ReadAnswerKey(Toolkit& tk);
 void FlushTypeAhead(Toolkit& tk);
 
-std::string ReadInputLine(Toolkit& tk, int column, int row, int maxLength);
-// The standard reading of a prompt answer: when the entry ended on a special key and the
-// text's first character is an accepted character, LastKey becomes that character's code
-// and the text is emptied. Returns LastKey (59 = F1 help, 27 = Esc on an empty line,
-// any other non-zero = discard and ask again, 0 = an answer in text).
-uint8_t StandardPromptAnswer(Toolkit& tk, std::string& text);
+// A line as ReadInputLine ended it. lastKey is the key that ended it: 0 for Enter, 27 for
+// Esc (which also stands in the text at the cursor index), the scan code of F1..F10 (the
+// text is then the one character with that code).
+struct InputLine {
+  std::string text;
+  uint8_t lastKey = 0;
+};
+InputLine ReadInputLine(Toolkit& tk, int column, int row, int maxLength);
+
+// What a prompt makes of the key that ended its line.
+enum class PromptEnd {
+  Answer,  // Enter: the text is the answer (it may be empty)
+  Help,    // show the prompt's help, then read again
+  Leave,   // leave the prompt, which menus take as the answer "0"
+  Again,   // discard the entry and read again
+};
+
+// A prompt's treatment of the keys that end its line. Under the standard reading a line
+// ended by a special key is emptied and the code of its first character becomes lastKey,
+// so Esc counts as Esc only on an empty line (or with the cursor back at its start) and
+// Esc after typing counts as one of the other keys.
+struct PromptKeys {
+  bool standardReading;
+  PromptEnd f1, esc, otherKeys;  // otherKeys: F2..F10 and whatever else lastKey holds
+};
+// The usual prompt: F1 shows help, Esc on an empty line leaves, every other key reads again.
+constexpr PromptKeys kStandardPrompt{true, PromptEnd::Help, PromptEnd::Leave, PromptEnd::Again};
+// The ACTION-style prompt: the line is taken as typed and Esc leaves whatever was typed.
+constexpr PromptKeys kCommandPrompt{false, PromptEnd::Help, PromptEnd::Leave, PromptEnd::Again};
+
+struct PromptReply {
+  PromptEnd end;
+  std::string text;     // the line after the reading (the answer, when end is Answer)
+  uint8_t lastKey = 0;  // the ending key, after the standard reading when it applies
+};
+// Reads one line of a prompt at a window position and tells what its ending key means.
+PromptReply ReadPrompt(Toolkit& tk, int column, int row, int maxLength, const PromptKeys& keys);
 
 std::string EditField(Toolkit& tk, int column, int row, int width, const std::string& initialText,
                       bool upDownEnds);

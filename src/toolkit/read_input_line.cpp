@@ -18,17 +18,15 @@ static void RedrawLine(Toolkit& tk, int column, int row, int maxLength, const st
   GotoXY(tk, column + std::min(index, maxLength) - 1, row);
 }
 
-// Read one line; LastKey and EndedBySpecialKey tell how it ended.
-std::string ReadInputLine(Toolkit& tk, int column, int row, int maxLength) {
+// Read one line and the key that ended it.
+InputLine ReadInputLine(Toolkit& tk, int column, int row, int maxLength) {
   maxLength = std::max(1, maxLength);
   std::string text;
   int index = 1;
-  tk.lastKey = 0;
   PutRun(tk, column, row, ' ', TextAttr(tk), maxLength);
   GotoXY(tk, column, row);
   for (;;) {
     const uint8_t c = ReadKeyCode(tk);
-    tk.endedBySpecialKey = false;
     if (c != 0) {
       if (c == key::kEsc || c >= 32) {
         if (index > static_cast<int>(text.size())) text.push_back(static_cast<char>(c));
@@ -44,17 +42,12 @@ std::string ReadInputLine(Toolkit& tk, int column, int row, int maxLength) {
       } else if (c == key::kEnter) {
         break;
       } else if (c == key::kEsc) {
-        tk.lastKey = key::kEsc;
-        tk.endedBySpecialKey = true;
-        break;
+        return {text, key::kEsc};
       }
     } else {
       const uint8_t scan = ReadKeyCode(tk);
-      tk.endedBySpecialKey = true;
       if (scan >= key::kF1 && scan <= key::kF10) {
-        tk.lastKey = scan;
-        text = std::string(1, static_cast<char>(scan));
-        break;
+        return {std::string(1, static_cast<char>(scan)), scan};
       }
       const int length = static_cast<int>(text.size());
       switch (scan) {
@@ -72,19 +65,7 @@ std::string ReadInputLine(Toolkit& tk, int column, int row, int maxLength) {
     }
     RedrawLine(tk, column, row, maxLength, text, index);
   }
-  return text;
-}
-
-// The standard reading of a prompt answer; see input.h.
-uint8_t StandardPromptAnswer(Toolkit& tk, std::string& text) {
-  if (tk.endedBySpecialKey && !text.empty()) {
-    const uint8_t first = static_cast<uint8_t>(text[0]);
-    if (first == key::kEsc || first >= 32) {
-      tk.lastKey = first;
-      text.clear();
-    }
-  }
-  return tk.lastKey;
+  return {text, 0};
 }
 
 }  // namespace vlt

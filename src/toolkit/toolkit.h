@@ -84,8 +84,6 @@ struct Toolkit {
   bool errorSound = true;
 
   // Input state.
-  uint8_t lastKey = 0;
-  bool endedBySpecialKey = false;
   std::string numericEntry = std::string(8, ' ');  // fixed 8 positions
   FieldEditState field;
   uint8_t savedAttr = 7;

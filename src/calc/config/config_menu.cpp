@@ -55,16 +55,12 @@ void DrawMenu(CalcContext& c) {
 // Reads one choice; -1 asks again.
 int ReadChoice(CalcContext& c) {
   Toolkit& tk = c.tk;
-  tk.lastKey = 0;
   WriteAt(tk, 1, kPromptRow, " ACTION? ");
-  std::string text = ReadInputLine(tk, 10, kPromptRow, kCommandLength);
-  if (tk.lastKey == key::kF1) {
-    ShowHelp(c, kHelpTopic);
-    return -1;
-  }
-  if (tk.lastKey == key::kEsc) return 0;
-  if (tk.lastKey != 0) return -1;
-  SetNumericEntry(tk, SplitCommand(text).first);
+  const PromptReply reply = ReadPrompt(tk, 10, kPromptRow, kCommandLength, kCommandPrompt);
+  if (reply.end == PromptEnd::Help) ShowHelp(c, kHelpTopic);
+  if (reply.end == PromptEnd::Leave) return 0;
+  if (reply.end != PromptEnd::Answer) return -1;
+  SetNumericEntry(tk, SplitCommand(reply.text).first);
   int16_t choice = 0;
   return ParseInteger(tk, choice) ? choice : -1;
 }

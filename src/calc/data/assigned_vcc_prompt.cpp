@@ -14,6 +14,8 @@ namespace vlt {
 
 namespace {
 constexpr int kAssignedVccHelp = 15;
+// A value must be typed: Esc reads again like the function keys.
+constexpr PromptKeys kAssignedVccPrompt{true, PromptEnd::Help, PromptEnd::Again, PromptEnd::Again};
 }
 
 // Asks until a valid ASSIGNED Vcc other than 0 was typed for the slot.
@@ -23,17 +25,16 @@ void AskAssignedVcc(CalcContext& c, int slot) {
   s.assignedVcc = 0;
   OpenWindow(tk, win::kAssignedVcc);
   for (;;) {
-    tk.lastKey = 0;
     SetNumericEntry(tk, "");
     WriteLn(tk);
     WriteLn(tk, " Enter ASSIGNED Vcc to be associated");
     Write(tk, " with this file: ");
-    std::string entry = ReadInputLine(tk, 18, 3, 8);
-    uint8_t answerKey = StandardPromptAnswer(tk, entry);
-    if (answerKey == key::kF1) ShowHelp(c, kAssignedVccHelp);
+    const PromptReply reply = ReadPrompt(tk, 18, 3, 8, kAssignedVccPrompt);
+    const bool answered = reply.end == PromptEnd::Answer;
+    if (reply.end == PromptEnd::Help) ShowHelp(c, kAssignedVccHelp);
     bool error = false;
-    if (answerKey == 0) {
-      SetNumericEntry(tk, entry);
+    if (answered) {
+      SetNumericEntry(tk, reply.text);
       double value = 0;
       if (ParseVcc(tk, value)) s.assignedVcc = value;
       else error = true;
@@ -42,7 +43,7 @@ void AskAssignedVcc(CalcContext& c, int slot) {
       error = true;
       RefuseBeep(tk);
     }
-    if (!error && answerKey == 0) break;
+    if (!error && answered) break;
     ClrScr(tk);
   }
   CloseWindow(tk);

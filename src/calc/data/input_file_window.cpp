@@ -3,6 +3,8 @@
 // prompts. The first name is required (Esc there asks whether to abort); the
 // second may be left empty, which leaves slot 2 unused. Each name is checked,
 // then its file is loaded or created by OpenInputSlot.
+#include <utility>
+
 #include "calc/data/data_windows.h"
 #include "calc/data/file_names.h"
 #include "calc/data/file_notices.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr int kNameColumn = 21;
 constexpr int kNameRow = 3;
 constexpr int kNameMax = 50;
+// The second name is optional: Enter on an empty line leaves it unused, and Esc reads again.
+constexpr PromptKeys kSecondNamePrompt{true, PromptEnd::Help, PromptEnd::Again, PromptEnd::Again};
 
 // Help lines, each written as two parts; the second form differs in line 2 only.
 struct HelpLine {
@@ -70,21 +74,14 @@ void AskFirstFile(CalcContext& c) {
   Toolkit& tk = c.tk;
   FileState& s = c.data.slot[1];
   for (;;) {
-    tk.lastKey = 0;
-    std::string name = ReadInputLine(tk, kNameColumn, kNameRow, kNameMax);
-    uint8_t answerKey = StandardPromptAnswer(tk, name);
-    if (answerKey == key::kF1) {
-      ShowNameHelp(tk, true);
-      continue;
+    PromptReply reply = ReadPrompt(tk, kNameColumn, kNameRow, kNameMax, kStandardPrompt);
+    std::string name = std::move(reply.text);
+    if (reply.end == PromptEnd::Help) ShowNameHelp(tk, true);
+    if (reply.end == PromptEnd::Leave && AskAbortProgram(tk)) {
+      c.shell.programAborted = true;
+      return;
     }
-    if (answerKey == key::kEsc) {
-      if (AskAbortProgram(tk)) {
-        c.shell.programAborted = true;
-        return;
-      }
-      continue;
-    }
-    if (answerKey != 0) continue;
+    if (reply.end != PromptEnd::Answer) continue;
     if (name.empty()) {
       ShowNoInputFile(tk);
       continue;
@@ -107,12 +104,10 @@ int AskSecondFile(CalcContext& c) {
   Write(tk, " Input Filename 2  > ");
   for (;;) {
     s.name.clear();
-    tk.lastKey = 0;
-    std::string name = ReadInputLine(tk, kNameColumn, kNameRow, kNameMax);
-    uint8_t answerKey = StandardPromptAnswer(tk, name);
-    if (answerKey == key::kF1) ShowNameHelp(tk, false);
-    if (answerKey != 0) continue;
-    s.name = name;
+    PromptReply reply = ReadPrompt(tk, kNameColumn, kNameRow, kNameMax, kSecondNamePrompt);
+    if (reply.end == PromptEnd::Help) ShowNameHelp(tk, false);
+    if (reply.end != PromptEnd::Answer) continue;
+    s.name = std::move(reply.text);
     if (!CheckDataFileName(c, s.name)) continue;
     if (s.name.empty()) {
       c.data.secondSlotUnused = true;

@@ -5,6 +5,8 @@
 // program before it has any data to lose.
 #include "calc/data/must_save_prompt.h"
 
+#include <utility>
+
 #include "calc/data/data_windows.h"
 #include "calc/data/file_names.h"
 #include "calc/data/file_notices.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int kNameColumn = 4;
 constexpr int kNameMax = 50;
+// The line is taken as typed; Esc leaves whatever was typed, every function key asks again.
+constexpr PromptKeys kMustSavePrompt{false, PromptEnd::Again, PromptEnd::Leave, PromptEnd::Again};
 
 // The box of an empty answer.
 void ShowCannotExit(Toolkit& tk) {
@@ -65,13 +69,13 @@ enum class Answer { Again, Name, Escape };
 Answer ReadNewName(CalcContext& c, int row, bool (*check)(CalcContext&, std::string&),
                    bool checkAlways, std::string& name) {
   Toolkit& tk = c.tk;
-  tk.lastKey = 0;
-  name = ReadInputLine(tk, kNameColumn, row, kNameMax);
-  uint8_t ended = tk.lastKey;
+  PromptReply reply = ReadPrompt(tk, kNameColumn, row, kNameMax, kMustSavePrompt);
+  name = std::move(reply.text);
+  const bool answered = reply.end == PromptEnd::Answer;
   bool accepted = false;
-  if (ended == 0 || (checkAlways && ended != key::kF1)) accepted = check(c, name);
-  if (ended == key::kEsc) return Answer::Escape;
-  if (ended != 0 || !accepted) return Answer::Again;
+  if (answered || (checkAlways && reply.lastKey != key::kF1)) accepted = check(c, name);
+  if (reply.end == PromptEnd::Leave) return Answer::Escape;
+  if (!answered || !accepted) return Answer::Again;
   if (name.empty()) {
     ShowCannotExit(tk);
     return Answer::Again;

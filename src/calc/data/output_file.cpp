@@ -5,15 +5,20 @@
 // replaced, so writing the same report twice works.
 #include "calc/data/output_file.h"
 
+#include <utility>
+
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
 #include "calc/data/name_refusal.h"
+#include "toolkit/boxes.h"
+#include "toolkit/windows.h"
 
 namespace vlt {
 
 namespace {
 
 constexpr int kSignatureEnd = dfr::PartNumber + kPartNumberWidth;
+constexpr int kNameLength = 50;
 
 // True when the name is an existing file that begins with a DataFile or DataBase header.
 bool HoldsRecords(CalcContext& c, const std::string& name) {
@@ -40,6 +45,24 @@ bool CheckOutputFileName(CalcContext& c, std::string& name) {
     return false;
   }
   return true;
+}
+
+// Reads names in the " Output File Prompt " box until one is accepted or the prompt is left.
+std::string AskOutputFileName(CalcContext& c, const PromptKeys& keys) {
+  Toolkit& tk = c.tk;
+  OpenOutputFilePrompt(tk);
+  std::string name;
+  for (;;) {
+    PromptReply reply = ReadPrompt(tk, 3, 2, kNameLength, keys);
+    if (reply.end == PromptEnd::Leave) break;
+    if (reply.end != PromptEnd::Answer) continue;
+    if (reply.text.empty() || CheckOutputFileName(c, reply.text)) {
+      name = std::move(reply.text);
+      break;
+    }
+  }
+  CloseWindow(tk);
+  return name;
 }
 
 // Creates the file, retrying on request.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/context.h"
+#include "toolkit/input.h"
 
 namespace vlt {
 
@@ -14,6 +15,10 @@ namespace vlt {
 // PATH search), then the two refusals, each with its " ERROR " box. False when the
 // name was refused; an empty name comes back empty and accepted.
 bool CheckOutputFileName(CalcContext& c, std::string& name);
+// Reads the name of the file in the " Output File Prompt " box (opened here and closed
+// again) until CheckOutputFileName accepts it; "" when the keys left the prompt or the
+// name was left empty.
+std::string AskOutputFileName(CalcContext& c, const PromptKeys& keys);
 // Creates the file, retrying while the DOS error box (at screen row `errorRow`) is
 // answered with Retry; the DOS code of the last try.
 int CreateOutputFile(CalcContext& c, const std::string& name, DosFile& f, int errorRow);

@@ -44,14 +44,10 @@ void DrawMenu(Toolkit& tk) {
 // the other function keys ask again.
 std::string ReadCommand(CalcContext& c) {
   for (;;) {
-    c.tk.lastKey = 0;
-    std::string text = ReadInputLine(c.tk, 30, 10, kCommandLength);
-    if (c.tk.lastKey == key::kF1) {
-      ShowHelp(c, kHelpTopic);
-      continue;
-    }
-    if (c.tk.lastKey == key::kEsc) return "";
-    if (c.tk.lastKey == 0) return text;
+    PromptReply reply = ReadPrompt(c.tk, 30, 10, kCommandLength, kCommandPrompt);
+    if (reply.end == PromptEnd::Help) ShowHelp(c, kHelpTopic);
+    if (reply.end == PromptEnd::Leave) return "";
+    if (reply.end == PromptEnd::Answer) return reply.text;
   }
 }
 

@@ -40,16 +40,11 @@ bool AskMergeMode(CalcContext& c, MergeMode& mode) {
   DrawModeMenu(tk);
   bool chosen = false;
   for (;;) {
-    tk.lastKey = 0;
-    std::string answer = ReadInputLine(tk, 15, kAnswerRow, 2);
-    if (tk.lastKey == key::kF1) {
-      ShowHelp(c, kModeHelpTopic);
-      continue;
-    }
-    if (tk.lastKey == key::kEsc) answer.clear();
-    else if (tk.lastKey != 0) continue;
-    if (answer.empty()) break;
-    const char first = answer[0];
+    const PromptReply reply = ReadPrompt(tk, 15, kAnswerRow, 2, kCommandPrompt);
+    if (reply.end == PromptEnd::Help) ShowHelp(c, kModeHelpTopic);
+    if (reply.end == PromptEnd::Help || reply.end == PromptEnd::Again) continue;
+    if (reply.end == PromptEnd::Leave || reply.text.empty()) break;
+    const char first = reply.text[0];
     if (first >= '1' && first <= '3') {
       mode = first == '1' ? MergeMode::Automatic
              : first == '2' ? MergeMode::Combine

@@ -5,6 +5,8 @@
 // the Mergee itself, an empty Merger (no record, the header alone, or a last
 // record without item number), a file of the wrong kind and a file that cannot
 // be opened are told and the name is asked again.
+#include <utility>
+
 #include "calc/common/help.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
@@ -150,12 +152,11 @@ const RecordList* AskForMerger(CalcContext& c, const MergeTarget& t, RecordList&
   const RecordList* merger = nullptr;
   for (;;) {
     WriteAt(tk, 1, kPromptRow, " >");
-    tk.lastKey = 0;
-    std::string name = ReadInputLine(tk, 3, kPromptRow, kNameLength);
-    const uint8_t ended = StandardPromptAnswer(tk, name);
-    if (ended == key::kF1) ShowHelp(c, t.helpTopic);
-    if (ended == key::kEsc || (ended == 0 && name.empty())) break;
-    if (ended != 0) continue;
+    PromptReply reply = ReadPrompt(tk, 3, kPromptRow, kNameLength, kStandardPrompt);
+    std::string name = std::move(reply.text);
+    if (reply.end == PromptEnd::Help) ShowHelp(c, t.helpTopic);
+    if (reply.end == PromptEnd::Leave || (reply.end == PromptEnd::Answer && name.empty())) break;
+    if (reply.end != PromptEnd::Answer) continue;
     const bool checked = t.kind == FileKind::DataFile ? CheckDataFileName(c, name)
                                                       : CheckDataBaseName(c, name);
     if (!checked) continue;

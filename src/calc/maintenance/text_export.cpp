@@ -17,25 +17,9 @@ namespace vlt {
 
 namespace {
 
-constexpr int kNameLength = 50;
 constexpr int kDosErrorRow = 14;
-
-// Reads the output name until it is accepted; Esc and an empty entry give "".
-std::string ReadExportName(CalcContext& c) {
-  Toolkit& tk = c.tk;
-  OpenOutputFilePrompt(tk);
-  std::string name;
-  for (;;) {
-    tk.lastKey = 0;
-    name = ReadInputLine(tk, 3, 2, kNameLength);
-    const uint8_t ended = StandardPromptAnswer(tk, name);
-    if (ended == key::kEsc) break;
-    if (ended != 0) continue;
-    if (CheckOutputFileName(c, name)) break;
-  }
-  CloseWindow(tk);
-  return name;
-}
+// Esc on an empty line leaves; F1 has no help here and reads again with the other keys.
+constexpr PromptKeys kExportNamePrompt{true, PromptEnd::Again, PromptEnd::Leave, PromptEnd::Again};
 
 // "Aborted" in the cleared window for a moment, then the window closes.
 void ShowAbortedAndClose(CalcContext& c) {
@@ -73,7 +57,7 @@ void SaveDataFileAsText(CalcContext& c, int slot) {
     WriteLn(tk, "  To abort, press <Enter>.  Enter");
     WriteLn(tk, "  the name of output text file for");
     Write(tk, "  " + s.displayName + ":");
-    name = ReadExportName(c);
+    name = AskOutputFileName(c, kExportNamePrompt);
     if (name.empty()) return ShowAbortedAndClose(c);
     if (CreateOutputFile(c, name, f, kDosErrorRow) == dos::kOk) break;
   }

@@ -16,6 +16,8 @@ namespace vlt {
 namespace {
 constexpr int kAssignedVccHelpTopic = 15;
 constexpr int kEntryLength = 8;
+// Esc reads again like the function keys.
+constexpr PromptKeys kCommonVccPrompt{true, PromptEnd::Help, PromptEnd::Again, PromptEnd::Again};
 }  // namespace
 
 // Asks for the Assigned Vcc of a combination of files until it reads as a number.
@@ -27,12 +29,11 @@ double AskCommonVcc(CalcContext& c) {
     ClrScr(tk);
     WriteLn(tk);
     Write(tk, " Enter Assigned Vcc for this combination of input files: ");
-    tk.lastKey = 0;
-    std::string text = ReadInputLine(tk, WhereX(tk), WhereY(tk), kEntryLength);
-    const uint8_t key = StandardPromptAnswer(tk, text);
-    if (key == key::kF1) ShowHelp(c, kAssignedVccHelpTopic);
-    if (key != 0) continue;
-    SetNumericEntry(tk, text);
+    const PromptReply reply =
+        ReadPrompt(tk, WhereX(tk), WhereY(tk), kEntryLength, kCommonVccPrompt);
+    if (reply.end == PromptEnd::Help) ShowHelp(c, kAssignedVccHelpTopic);
+    if (reply.end != PromptEnd::Answer) continue;
+    SetNumericEntry(tk, reply.text);
     if (ParseVcc(tk, vcc)) break;
   }
   CloseWindow(tk);

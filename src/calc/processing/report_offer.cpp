@@ -17,8 +17,9 @@ namespace vlt {
 
 namespace {
 
-constexpr int kReportNameLength = 50;
 constexpr int kDosErrorRow = 14;
+// Every special key empties the name, and an empty name leaves.
+constexpr PromptKeys kReportNamePrompt{true, PromptEnd::Leave, PromptEnd::Leave, PromptEnd::Leave};
 
 // Reads the report name in the " Output File Prompt " box until it is accepted;
 // Esc and the function keys give an empty name.
@@ -26,17 +27,7 @@ std::string ReadReportName(CalcContext& c) {
   Toolkit& tk = c.tk;
   ClrScr(tk);
   WriteAt(tk, 1, 2, " Enter name of output file in box below:");
-  OpenOutputFilePrompt(tk);
-  std::string name;
-  for (;;) {
-    tk.lastKey = 0;
-    name = ReadInputLine(tk, 3, 2, kReportNameLength);
-    StandardPromptAnswer(tk, name);
-    if (name.empty()) break;
-    if (CheckOutputFileName(c, name)) break;
-  }
-  CloseWindow(tk);
-  return name;
+  return AskOutputFileName(c, kReportNamePrompt);
 }
 
 // Shows "Aborted" in the " Output Text File " window for a moment.

@@ -67,17 +67,11 @@ void ShowParserBox(CalcContext& c, const std::vector<std::string>& lines) {
 // Reads one command; an empty entry or Esc gives "0". F1 shows help and reads again.
 std::string ReadCommand(CalcContext& c) {
   for (;;) {
-    c.tk.lastKey = 0;
     WriteAt(c.tk, 1, 14, " >");
-    std::string text = ReadInputLine(c.tk, 3, 14, kSelectionLength);
-    const uint8_t key = StandardPromptAnswer(c.tk, text);
-    if (key == key::kF1) {
-      ShowHelp(c, kSelectionHelpTopic);
-      continue;
-    }
-    if (key == key::kEsc) text.clear();
-    else if (key != 0) continue;
-    return text.empty() ? "0" : text;
+    const PromptReply reply = ReadPrompt(c.tk, 3, 14, kSelectionLength, kStandardPrompt);
+    if (reply.end == PromptEnd::Help) ShowHelp(c, kSelectionHelpTopic);
+    if (reply.end == PromptEnd::Help || reply.end == PromptEnd::Again) continue;
+    return reply.end == PromptEnd::Leave || reply.text.empty() ? "0" : reply.text;
   }
 }
 

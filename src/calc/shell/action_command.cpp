@@ -6,6 +6,8 @@
 // asks again.
 #include "calc/shell/action_command.h"
 
+#include <utility>
+
 #include "calc/common/help.h"
 #include "calc/common/action_errors.h"
 #include "calc/shell/action_panels.h"
@@ -23,25 +25,22 @@ constexpr int16_t kMainHelpTopic = -1, kDataBaseHelpTopic = 9;
 
 enum class Pass { Accepted, Rejected, AskAgain };
 
-// Prompts and reads one command line; F1 shows help and reads again.
-std::string ReadCommandText(CalcContext& c, MenuMode mode) {
+// Prompts and reads one command line; F1 shows help and reads again, Esc gives "0".
+// False after F2..F10, which ask again.
+bool ReadCommandText(CalcContext& c, MenuMode mode, std::string& text) {
   Toolkit& tk = c.tk;
   const int row = c.shell.promptRow - 1;
   for (;;) {
     SetNumericEntry(tk, "");
-    tk.lastKey = 0;
     WriteAt(tk, 1, row, " ACTION? ");
-    std::string text = ReadInputLine(tk, 10, row, kCommandLength);
-    if (tk.lastKey == key::kF1) {
+    PromptReply reply = ReadPrompt(tk, 10, row, kCommandLength, kCommandPrompt);
+    if (reply.end == PromptEnd::Help) {
       c.shell.helpTopic = mode == MenuMode::Main ? kMainHelpTopic : kDataBaseHelpTopic;
       ShowHelp(c, c.shell.helpTopic);
       continue;
     }
-    if (tk.lastKey == key::kEsc) {
-      tk.lastKey = 0;
-      return std::string(1, '0');
-    }
-    return text;
+    text = reply.end == PromptEnd::Leave ? std::string(1, '0') : std::move(reply.text);
+    return reply.end != PromptEnd::Again;
   }
 }
 
@@ -66,8 +65,9 @@ Pass CheckMainMenuCommand(CalcContext& c, int16_t action) {
 // One pass of the reader.
 Pass ReadOneCommand(CalcContext& c, MenuMode mode, int16_t& action) {
   Toolkit& tk = c.tk;
-  const SplitWords words = SplitCommand(ReadCommandText(c, mode));
-  if (tk.lastKey != 0) return Pass::AskAgain;  // F2..F10
+  std::string text;
+  if (!ReadCommandText(c, mode, text)) return Pass::AskAgain;
+  const SplitWords words = SplitCommand(text);
   SetNumericEntry(tk, words.first);
   if (!ParseInteger(tk, action)) return Pass::AskAgain;
 

@@ -62,16 +62,11 @@ int16_t ReadFileNumber(CalcContext& c) {
   // The answer field stays on the question's row, also after the longest question.
   const int length = std::min(kAnswerLength, WindowWidth(tk) - col + 1);
   for (;;) {
-    tk.lastKey = 0;
-    std::string text = ReadInputLine(tk, col, row, length);
-    const uint8_t lastKey = StandardPromptAnswer(tk, text);
-    if (lastKey == key::kF1) {
-      ShowHelp(c, kFilePromptHelpTopic);
-      continue;
-    }
-    if (lastKey == key::kEsc) return 0;
-    if (lastKey != 0) continue;
-    SetNumericEntry(tk, text);
+    const PromptReply reply = ReadPrompt(tk, col, row, length, kStandardPrompt);
+    if (reply.end == PromptEnd::Help) ShowHelp(c, kFilePromptHelpTopic);
+    if (reply.end == PromptEnd::Leave) return 0;
+    if (reply.end != PromptEnd::Answer) continue;
+    SetNumericEntry(tk, reply.text);
     int16_t answer = 0;
     if (ParseInteger(tk, answer)) return answer;
     GotoXY(tk, col, row);

@@ -59,7 +59,6 @@ int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
   WriteStdout(DisplayTextOf(c, DisplayText::Banner) + "\n");
   if (c.tk.pf == nullptr) InitToolkit(c.tk, c.pf, CalculatorProfile());
   c.tk.field = FieldEditState{};
-  c.tk.lastKey = 0;
   ResetProgramState(c);
   LoadSettings(c);
 

@@ -1,5 +1,5 @@
-// The one-line reader key by key, the standard reading of a prompt answer,
-// and the password reader.
+// The one-line reader key by key, what the prompts make of its ending keys
+// (with and without the standard reading), and the password reader.
 #include "toolkit/input.h"
 #include "toolkit/windows.h"
 #include "toolkit_fixture.h"
@@ -10,14 +10,14 @@ namespace {
 struct ReadInputLineTest : ToolkitTest {
   // A window with inner area from (11,6); the field starts at window column 3, row 2.
   ReadInputLineTest() { OpenWindow(tk, 10, 5, 40, 6, 15, "", 0); }
-  std::string Read(int maxLength) { return ReadInputLine(tk, 3, 2, maxLength); }
+  InputLine Read(int maxLength) { return ReadInputLine(tk, 3, 2, maxLength); }
 };
 
 TEST_F(ReadInputLineTest, TypedLineEndsOnEnter) {
   con.Type("ab1\r");
-  EXPECT_EQ("ab1", Read(10));
-  EXPECT_EQ(0, tk.lastKey);
-  EXPECT_FALSE(tk.endedBySpecialKey);
+  const InputLine line = Read(10);
+  EXPECT_EQ("ab1", line.text);
+  EXPECT_EQ(0, line.lastKey);
   EXPECT_TRUE(ShowsAt(s(), 13, 7, "ab1       "));
   EXPECT_TRUE(AttrRun(s(), 13, 7, 10, TextAttr(tk)));
 }
@@ -25,7 +25,7 @@ TEST_F(ReadInputLineTest, TypedLineEndsOnEnter) {
 TEST_F(ReadInputLineTest, TypingPastTheEndKeepsReplacingTheLastCharacter) {
   con.snapshotOnRead = true;
   con.Type("ABCDE\r");
-  EXPECT_EQ("ABE", Read(3));
+  EXPECT_EQ("ABE", Read(3).text);
   EXPECT_TRUE(ShowsAt(s(), 13, 7, "ABE"));
   const Screen& beforeEnter = con.snapshots.back();
   EXPECT_EQ(15, beforeEnter.cursorCol);  // the cursor stays on the last cell
@@ -57,42 +57,65 @@ TEST_F(ReadInputLineTest, CursorKeysBackspaceAndDelEditTheLine) {
   for (const Case& c : cases) {
     con.keys.assign(c.keys.begin(), c.keys.end());
     con.Key(key::kEnter);
-    EXPECT_EQ(c.text, Read(4)) << c.name;
-    EXPECT_FALSE(tk.endedBySpecialKey) << c.name;
+    const InputLine line = Read(4);
+    EXPECT_EQ(c.text, line.text) << c.name;
+    EXPECT_EQ(0, line.lastKey) << c.name;
     EXPECT_TRUE(ShowsAt(s(), 13, 7, c.text + std::string(4 - c.text.size(), ' '))) << c.name;
   }
 }
 
-TEST_F(ReadInputLineTest, SpecialEndingsAndTheStandardAnswer) {
+TEST_F(ReadInputLineTest, SpecialEndingsAndWhatPromptsMakeOfThem) {
   struct Case {
     const char* name;
     std::string typed;
-    uint8_t scan;  // 0: end with Esc
+    bool homeFirst;  // Home before the ending key
+    uint8_t scan;    // 0: end with Esc
     std::string text;
-    uint8_t lastKey, answer;
+    uint8_t lastKey;
+    uint8_t standardKey;  // after the standard reading
+    PromptEnd standard, command;
   };
   const Case cases[] = {
-      {"F1 on an empty line", "", key::kF1, ";", 59, 59},
-      {"F1 on a typed line", "abc", key::kF1, ";", 59, 59},
-      {"F10", "x", key::kF10, "D", 68, 68},
-      {"Esc on an empty line", "", 0, "\x1B", 27, 27},
-      {"Esc after typing", "ab", 0, "ab\x1B", 27, 'a'},
+      {"F1 on an empty line", "", false, key::kF1, ";", 59, 59, PromptEnd::Help, PromptEnd::Help},
+      {"F1 on a typed line", "abc", false, key::kF1, ";", 59, 59, PromptEnd::Help,
+       PromptEnd::Help},
+      {"F10", "x", false, key::kF10, "D", 68, 68, PromptEnd::Again, PromptEnd::Again},
+      {"Esc on an empty line", "", false, 0, "\x1B", 27, 27, PromptEnd::Leave, PromptEnd::Leave},
+      {"Esc after typing", "ab", false, 0, "ab\x1B", 27, 'a', PromptEnd::Again, PromptEnd::Leave},
+      {"Esc over the first character", "ab", true, 0, "\x1B" "b", 27, 27, PromptEnd::Leave,
+       PromptEnd::Leave},
   };
-  for (const Case& c : cases) {
+  auto type = [&](const Case& c) {
     con.Type(c.typed);
+    if (c.homeFirst) con.Ext(key::kHome);
     if (c.scan != 0) con.Ext(c.scan);
     else con.Key(key::kEsc);
-    std::string text = Read(10);
-    EXPECT_EQ(c.text, text) << c.name;
-    EXPECT_EQ(c.lastKey, tk.lastKey) << c.name;
-    EXPECT_TRUE(tk.endedBySpecialKey) << c.name;
-    EXPECT_EQ(c.answer, StandardPromptAnswer(tk, text)) << c.name;
-    EXPECT_EQ("", text) << c.name;
+  };
+  for (const Case& c : cases) {
+    type(c);
+    const InputLine line = Read(10);
+    EXPECT_EQ(c.text, line.text) << c.name;
+    EXPECT_EQ(c.lastKey, line.lastKey) << c.name;
+
+    type(c);
+    const PromptReply standard = ReadPrompt(tk, 3, 2, 10, kStandardPrompt);
+    EXPECT_EQ(c.standard, standard.end) << c.name;
+    EXPECT_EQ(c.standardKey, standard.lastKey) << c.name;
+    EXPECT_EQ("", standard.text) << c.name;
+
+    type(c);
+    const PromptReply command = ReadPrompt(tk, 3, 2, 10, kCommandPrompt);
+    EXPECT_EQ(c.command, command.end) << c.name;
+    EXPECT_EQ(c.lastKey, command.lastKey) << c.name;
+    EXPECT_EQ(c.text, command.text) << c.name;
   }
-  con.Type("42\r");
-  std::string text = Read(10);
-  EXPECT_EQ(0, StandardPromptAnswer(tk, text));
-  EXPECT_EQ("42", text);
+  for (const PromptKeys& keys : {kStandardPrompt, kCommandPrompt}) {
+    con.Type("42\r");
+    const PromptReply reply = ReadPrompt(tk, 3, 2, 10, keys);
+    EXPECT_EQ(PromptEnd::Answer, reply.end);
+    EXPECT_EQ("42", reply.text);
+    EXPECT_EQ(0, reply.lastKey);
+  }
 }
 
 TEST_F(ReadInputLineTest, PasswordKeepsTenCharactersAndRingsOnRefusedKeys) {
