@@ -75,7 +75,7 @@ void ReportMissingFiles(InstallerContext& ic) {
   OpenWindow(tk, win::CreatingNoticeFor(len));
   Write(tk, " Creating " + name);
   const std::string text = MissingFilesText(ic);
-  RetryOnError(tk, kErrorRow, [&] { return WriteTextFile(ic.pf.dos, name, text); });
+  RetryOnError(tk, kDosErrors, kErrorRow, [&] { return WriteTextFile(ic.pf.dos, name, text); });
   CloseAfterPause(tk, kNoticeMs);
 }
 

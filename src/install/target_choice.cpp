@@ -80,15 +80,15 @@ std::vector<std::string> Components(const std::string& text) {
 // Changes to the drive's root, then makes and enters each level; a DOS code.
 int MakeAndEnter(InstallerContext& ic, const std::string& drive, const std::string& text) {
   Dos& d = ic.pf.dos;
-  int r = RetryOnError(ic.tk, kErrorRow, [&] { return DosChDir(d, drive + "\\"); });
+  int r = RetryOnError(ic.tk, kDosErrors, kErrorRow, [&] { return DosChDir(d, drive + "\\"); });
   if (r != dos::kOk) return r;
   for (const std::string& part : Components(text)) {
     DosFindInfo info;
     if (DosFindFirst(d, part, info) != dos::kOk || !info.isDir) {
-      r = RetryOnError(ic.tk, kErrorRow, [&] { return DosMkDir(d, part); });
+      r = RetryOnError(ic.tk, kDosErrors, kErrorRow, [&] { return DosMkDir(d, part); });
       if (r != dos::kOk) return r;
     }
-    r = RetryOnError(ic.tk, kErrorRow, [&] { return DosChDir(d, part); });
+    r = RetryOnError(ic.tk, kDosErrors, kErrorRow, [&] { return DosChDir(d, part); });
     if (r != dos::kOk) return r;
   }
   return dos::kOk;
@@ -154,10 +154,10 @@ bool ChooseTargetDrive(InstallerContext& ic) {
       continue;
     }
     const std::string drive = std::string(1, letter) + ":";
-    const int64_t freeBytes = CheckProgramDrive(tk, drive, ReportDosError);
+    const int64_t freeBytes = CheckProgramDrive(tk, kDosErrors, drive);
     if (freeBytes < 0) continue;
     if (freeBytes - ic.run.totalSize < kSpareBytes) {
-      ReportDosError(tk, dos::kDiskFull, kRoomErrorRow);
+      ReportDosError(tk, kDosErrors, dos::kDiskFull, kRoomErrorRow);
       continue;
     }
     ic.run.targetDrive = letter;
@@ -184,7 +184,7 @@ bool ChooseTargetDirectory(InstallerContext& ic) {
     if (a == Answer::Abort) return false;
     if (a == Answer::Again) continue;
     if (text.find(':') != std::string::npos) {
-      ReportDosError(tk, dos::kAccessDenied, kErrorRow);
+      ReportDosError(tk, kDosErrors, dos::kAccessDenied, kErrorRow);
       continue;
     }
     std::string dir = IsRoot(text) ? std::string() : text;
@@ -193,7 +193,7 @@ bool ChooseTargetDirectory(InstallerContext& ic) {
       DosFindInfo info;
       if (DosFindFirst(ic.pf.dos, drive + dir, info) == dos::kOk) {
         if (!info.isDir) {
-          ReportDosError(tk, dos::kAccessDenied, kErrorRow);
+          ReportDosError(tk, kDosErrors, dos::kAccessDenied, kErrorRow);
           continue;
         }
         if (!AcceptExistingDirectory(tk)) continue;

@@ -91,7 +91,7 @@ int ProbeTwiceOnChange(Dos& d, int drive) {
 
 }  // namespace
 
-bool ShowDosErrorBox(Toolkit& tk, const DosErrorStyle& style, int code, int row) {
+bool ReportDosError(Toolkit& tk, const DosErrorStyle& style, int code, int row) {
   HideCursor(tk);
   const DosErrorBox* b = FindBox(style, code);
   if (b == nullptr) return false;
@@ -117,7 +117,7 @@ bool ShowDosErrorBox(Toolkit& tk, const DosErrorStyle& style, int code, int row)
   return retry;
 }
 
-int64_t CheckProgramDrive(Toolkit& tk, const std::string& path, DosErrorReporter report) {
+int64_t CheckProgramDrive(Toolkit& tk, const DosErrorStyle& style, const std::string& path) {
   Dos& d = tk.pf->dos;
   std::string upper = path;
   for (char& ch : upper)
@@ -134,8 +134,8 @@ int64_t CheckProgramDrive(Toolkit& tk, const std::string& path, DosErrorReporter
     } else if (upper.find(':') != std::string::npos && upper[0] >= 'A' && upper[0] <= 'Z') {
       freeBytes = DosDiskFree(d, upper[0] - 'A' + 1);
     }
-    if (status == 128 && report(tk, dos::kDriveNotReady, 12)) continue;
-    if (status == 3 && report(tk, dos::kWriteProtected, 12)) continue;
+    if (status == 128 && ReportDosError(tk, style, dos::kDriveNotReady, 12)) continue;
+    if (status == 3 && ReportDosError(tk, style, dos::kWriteProtected, 12)) continue;
     return freeBytes;
   }
 }

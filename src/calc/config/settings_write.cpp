@@ -74,15 +74,8 @@ void WriteSettings(CalcContext& c) {
   OpenWindow(tk, win::kPleaseWait);
   WriteLn(tk);
   WriteLn(tk, " Please wait...");
-  int r = dos::kOk;
-  for (;;) {
-    r = PatchExecutable(c, path);
-    if (r == dos::kOk) break;
-    if (!ReportDosError(tk, r, kErrorRow)) {
-      if (DisketteOf(path) >= 0) ResetDiskette(c, DisketteOf(path));
-      break;
-    }
-  }
+  const int r = RetryOnError(tk, kDosErrors, kErrorRow, [&] { return PatchExecutable(c, path); });
+  if (r != dos::kOk && DisketteOf(path) >= 0) ResetDiskette(c, DisketteOf(path));
   CloseWindow(tk);
   if (r != dos::kOk) ShowSettingsNotSaved(tk);
 }

@@ -53,23 +53,24 @@ void OpenDataBaseFile(CalcContext& c) {
   db.name = ResolveDataBaseName(c);
   // Held by another program for writing: read it, but ask for another name to save to.
   const bool locked = LockForWriting(c, db.name, 16);
-  for (;;) {
+  int rc = dos::kOk;
+  RetryOnError(c.tk, kDosErrors, 16, [&] {
     DosFile f;
-    int rc = DosOpenRead(c.pf.dos, db.name, kDataBaseRecordSize, f);
+    rc = DosOpenRead(c.pf.dos, db.name, kDataBaseRecordSize, f);
     if (rc == dos::kOk) {
       LoadDataBase(c, f);
       DosClose(f);
-      break;
+      return rc;
     }
     db.isEmpty = true;
-    if (rc == dos::kFileNotFound) {
-      SaveDataBase(c);
-      if (c.shell.programAborted) return;
-      ShowDataBaseCreated(c.tk);
-      break;
-    }
+    if (rc == dos::kFileNotFound) return dos::kOk;  // created below
     db.unreadable = true;
-    if (!ReportDosError(c.tk, rc, 16)) break;
+    return rc;
+  });
+  if (rc == dos::kFileNotFound) {
+    SaveDataBase(c);
+    if (c.shell.programAborted) return;
+    ShowDataBaseCreated(c.tk);
   }
   if (!locked) db.unreadable = true;
   db.isChanged = false;

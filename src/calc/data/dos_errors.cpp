@@ -1,13 +1,10 @@
-// The error boxes of file handling: the DOS error boxes in the calculator's
-// style (each box with its own title, the error scheme, no disk-full box), the
-// SYNTAX ERROR box and the Disk Error box. The FILE READ ERROR boxes tell
-// that a file is of the wrong kind, in an input form, a merge form and the
-// form of a CHIP.BSE that holds a DataFile.
+// The error boxes of file handling: the SYNTAX ERROR box and the Disk Error
+// box. The FILE READ ERROR boxes tell that a file is of the wrong kind, in an
+// input form, a merge form and the form of a CHIP.BSE that holds a DataFile.
 #include "calc/data/dos_errors.h"
 
 #include "calc/data/data_windows.h"
 #include "toolkit/boxes.h"
-#include "toolkit/dos_error_box.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"
@@ -38,11 +35,6 @@ const ReadErrorBox kReadErrorBoxes[] = {
 };
 
 }  // namespace
-
-// Shows the box of a DOS result code at screen row `row`; true when the user chose Retry.
-bool ReportDosError(Toolkit& tk, int code, int row) {
-  return ShowDosErrorBox(tk, DosErrorStyle{scheme::Error, nullptr, false}, code, row);
-}
 
 // The SYNTAX ERROR box of a malformed file name.
 void ShowSyntaxError(Toolkit& tk) {

@@ -81,11 +81,8 @@ void ShowWrongKind(Toolkit& tk, FileKind wanted, FileKind found) {
 
 // Opens the Merger for reading, retrying while the DOS error box is answered with Retry.
 bool OpenMerger(CalcContext& c, const std::string& name, FileKind kind, DosFile& f) {
-  for (;;) {
-    const int rc = DosOpenRead(c.pf.dos, name, RecordSize(kind), f);
-    if (rc == dos::kOk) return true;
-    if (!ReportDosError(c.tk, rc, kDosErrorRow)) return false;
-  }
+  return RetryOnError(c.tk, kDosErrors, kDosErrorRow,
+                      [&] { return DosOpenRead(c.pf.dos, name, RecordSize(kind), f); }) == dos::kOk;
 }
 
 // Reads the Merger file into `list` under the Reading box; false after telling why not.
@@ -114,7 +111,7 @@ bool ReadMergerFile(CalcContext& c, const std::string& name, FileKind kind, Reco
   CloseWindow(tk);
   if (rc != dos::kOk || IsBlank(list)) {
     list = RecordList();
-    if (rc != dos::kOk) ReportDosError(tk, rc, kDosErrorRow);
+    if (rc != dos::kOk) ReportDosError(tk, kDosErrors, rc, kDosErrorRow);
     else ShowMergerEmpty(tk);
     return false;
   }
