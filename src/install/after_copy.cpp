@@ -92,9 +92,9 @@ void OfferDeletion(InstallerContext& ic) {
   WriteLn(tk, " " + ic.run.sourceDirectory + "?");
   WriteLn(tk);
   Write(tk, " [y/N]: ");
-  tk.answerKey = UpCaseKey(KeptCode(ReadWholeKey(tk)));
+  const uint8_t answer = UpCaseKey(KeptCode(ReadWholeKey(tk)));
   CloseWindow(tk);
-  if (tk.answerKey != 'Y') {
+  if (answer != 'Y') {
     ShowNotice(tk, win::NoFilesDeleted, " No Files deleted");
     return;
   }

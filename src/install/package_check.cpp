@@ -95,9 +95,9 @@ bool AskContinueWithMissing(InstallerContext& ic) {
         " If yes, all remaining files will be processed.", ""})
     WriteLn(tk, line);
   WriteInColour(tk, 15, " [y/N]: ");
-  tk.answerKey = UpCaseKey(KeptCode(ReadWholeKey(tk)));
+  const uint8_t answer = UpCaseKey(KeptCode(ReadWholeKey(tk)));
   CloseWindow(tk);
-  return tk.answerKey == 'Y';
+  return answer == 'Y';
 }
 
 }  // namespace

@@ -101,9 +101,9 @@ bool AcceptExistingDirectory(Toolkit& tk) {
   WriteLn(tk, " Directory already exists.  Do you");
   WriteLn(tk, " want to install to this directory?");
   Write(tk, " [y/N]:");
-  tk.answerKey = UpCaseKey(KeptCode(ReadWholeKey(tk)));
+  const uint8_t answer = UpCaseKey(KeptCode(ReadWholeKey(tk)));
   CloseWindow(tk);
-  return tk.answerKey == 'Y';
+  return answer == 'Y';
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 // "Hit any key..." in white.
 #include "toolkit/dos_error_box.h"
 
+#include <vector>
+
 #include "platform/dos.h"
 #include "toolkit/box_windows.h"
 #include "toolkit/boxes.h"
@@ -95,24 +97,22 @@ bool ReportDosError(Toolkit& tk, const DosErrorStyle& style, int code, int row) 
   HideCursor(tk);
   const DosErrorBox* b = FindBox(style, code);
   if (b == nullptr) return false;
-  if (b->question != nullptr) ShowCursor(tk);
   const WindowSpec& w = b->window;
-  OpenWindow(tk, w.x, row, w.width, w.height, style.scheme,
-             style.title != nullptr ? style.title : w.title, w.effect);
-  if (b->bellFirst) ErrorBell(tk);
-  WriteLn(tk);
+  const WindowSpec box{w.x,          row, w.width, w.height, style.scheme,
+                       style.title != nullptr ? style.title : w.title, w.effect};
+  std::vector<BoxLine> rows{""};
   for (const char* line : b->lines)
-    if (line != nullptr) WriteLn(tk, line);
+    if (line != nullptr) rows.emplace_back(line);
   if (b->question == nullptr) {
-    if (b->bellFirst)
-      SetTextColour(tk, 15);
-    else
-      ErrorBell(tk);
-    HitAnyKey(tk, b->indent);
+    rows.emplace_back("");
+    ShowBox(tk, box, rows, KeyWait(b->indent, b->bellFirst ? 15 : 0),
+            b->bellFirst ? BoxBell::First : BoxBell::AfterLines);
     return false;
   }
-  Write(tk, b->question);
-  bool retry = ReadAbortRetry(tk);
+  ShowCursor(tk);
+  rows.emplace_back(b->question);
+  ShowBox(tk, box, rows, kOpenBox);
+  const bool retry = ReadAbortRetry(tk);
   CloseWindow(tk);
   return retry;
 }

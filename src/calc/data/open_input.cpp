@@ -95,8 +95,7 @@ bool OpenInputSlot(CalcContext& c, int slot) {
     return true;
   }
   if (rc != dos::kFileNotFound) return false;
-  AskFileDoesNotExist(c.tk);
-  if (c.tk.answerKey != 'Y' && c.tk.answerKey != key::kEnter) return false;
+  if (!IsDefaultYes(AskFileDoesNotExist(c.tk))) return false;
   AskAssignedVcc(c, slot);
   if (!CreateDataFile(c, slot)) return false;
   DosLockFile(c.pf.dos, s.name);

@@ -76,8 +76,7 @@ void ShowRedundantPartNumbers(Toolkit& tk) {
 
 // Asks whether to resequence; Y and Enter say yes.
 bool WantsResequence(Toolkit& tk) {
-  AskResequence(tk);
-  return tk.answerKey == 'Y' || tk.answerKey == key::kEnter;
+  return IsDefaultYes(AskResequence(tk));
 }
 
 // The resequencing after records were merged.

@@ -93,10 +93,10 @@ TEST_F(StandardBoxesTest, BlinkingPartsUseTheirOwnColours) {
   EXPECT_TRUE(AttrRun(con.pauseSnapshots.back(), 30, 14, 7, 0x4E));
 }
 
-TEST_F(StandardBoxesTest, QuestionsKeepTheUpperCasedKeyAndLeaveAScanCodeWaiting) {
+TEST_F(StandardBoxesTest, QuestionsReturnTheUpperCasedKeyAndLeaveAScanCodeWaiting) {
   struct Case {
     const char* name;
-    std::function<void(Toolkit&)> ask;
+    std::function<uint8_t(Toolkit&)> ask;
     std::vector<Text> texts;
     int bells;
   };
@@ -108,10 +108,10 @@ TEST_F(StandardBoxesTest, QuestionsKeepTheUpperCasedKeyAndLeaveAScanCodeWaiting)
        1},
       {"resequence", AskResequence,
        {{35, 16, " RESEQUENCE "}, {19, 18, " Resequence Item numbers?  [DEFAULT = Y]:"}}, 0},
-      {"match", [](Toolkit& t) { AskMatch(t, false); },
+      {"match", [](Toolkit& t) { return AskMatch(t, false); },
        {{36, 17, " MATCH "}, {23, 19, "  MATCH found; displayed above."},
         {23, 20, std::string(33, ' ')}}, 0},
-      {"match and merge", [](Toolkit& t) { AskMatch(t, true); },
+      {"match and merge", [](Toolkit& t) { return AskMatch(t, true); },
        {{23, 19, "  MATCH found; displayed above."}, {23, 20, "  Merge?  [DEFAULT = N]: "}}, 0},
   };
   const Screen before = s();
@@ -119,8 +119,7 @@ TEST_F(StandardBoxesTest, QuestionsKeepTheUpperCasedKeyAndLeaveAScanCodeWaiting)
     con.snapshots.clear();
     con.bells = 0;
     con.Type("y");
-    c.ask(tk);
-    EXPECT_EQ('Y', tk.answerKey) << c.name;
+    EXPECT_EQ('Y', c.ask(tk)) << c.name;
     EXPECT_TRUE(ShowsAll(con.snapshots.back(), c.texts)) << c.name;
     EXPECT_EQ(c.bells, con.bells) << c.name;
     EXPECT_TRUE(SameCells(before, s())) << c.name;
@@ -129,8 +128,7 @@ TEST_F(StandardBoxesTest, QuestionsKeepTheUpperCasedKeyAndLeaveAScanCodeWaiting)
     for (uint8_t scan : {key::kF1, key::kF2, key::kUp}) {
       con.Ext(scan);
       con.Key('a');
-      c.ask(tk);
-      EXPECT_EQ(0, tk.answerKey) << c.name << " " << int(scan);
+      EXPECT_EQ(0, c.ask(tk)) << c.name << " " << int(scan);
       EXPECT_EQ('a', ReadKeyCode(tk)) << c.name << " " << int(scan);
     }
   }
@@ -189,8 +187,7 @@ TEST_F(StandardBoxesTest, HitAnyKeyClosesWhicheverWindowIsOnTop) {
   const Screen withBox = s();
   OpenWindow(tk, 15, 8, 20, 5, 23, "", 0);
   con.Ext(key::kPgDn);
-  HitAnyKey(tk, 2);
-  EXPECT_EQ(key::kPgDn, tk.answerKey);  // an extended key is read whole
+  EXPECT_EQ(key::kPgDn, HitAnyKey(tk, 2));  // an extended key is read whole
   EXPECT_EQ(1, WindowDepth(tk));
   EXPECT_TRUE(SameCells(withBox, s()));
   EXPECT_TRUE(ShowsAt(con.snapshots.back(), 16, 10, "  Hit any key..."));
