@@ -9,10 +9,10 @@
 #include "calc/data/data_windows.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
-#include "calc/data/file_notices.h"
 #include "calc/data/open_input.h"
 #include "calc/data/progress_bar.h"
 #include "calc/data/save_close.h"
+#include "toolkit/boxes.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -23,15 +23,16 @@ constexpr char kDataBaseFileName[] = "CHIP.BSE";
 
 // The box after a missing CHIP.BSE was created.
 void ShowDataBaseCreated(Toolkit& tk) {
-  ShowFileNotice(tk, win::kDataBaseCreated,
-                 " CHIP.BSE (DataBase file) missing in current directory",
-                 "          - file is created and closed; ready for input", 20);
+  ShowBox(tk, win::kDataBaseCreated,
+          {"", " CHIP.BSE (DataBase file) missing in current directory",
+           "          - file is created and closed; ready for input", ""},
+          KeyWait(20));
 }
 
 // The box of a CHIP.BSE shorter than one record.
 void ShowDataBaseEmpty(Toolkit& tk) {
-  ShowFileNotice(tk, win::kDataBaseEmpty, " CHIP.BSE (DataBase file) is empty",
-                 "          - ready for input", 12);
+  ShowBox(tk, win::kDataBaseEmpty, {"", " CHIP.BSE (DataBase file) is empty", "          - ready for input", ""},
+          KeyWait(12));
 }
 
 // CHIP.BSE here, else along APPEND, as a full path.

@@ -38,31 +38,26 @@ const ReadErrorBox kReadErrorBoxes[] = {
 
 // The SYNTAX ERROR box of a malformed file name.
 void ShowSyntaxError(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kSyntaxError);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, " Filename syntax error");
-  HitAnyKey(tk, 4);
+  ShowBox(tk, win::kSyntaxError, {"", " Filename syntax error", ""}, KeyWait(4), BoxBell::First);
 }
 
 // One of the FILE READ ERROR boxes: a file of the wrong kind was given.
 void ShowFileReadError(Toolkit& tk, ReadErrorForm form) {
   const ReadErrorBox& b = kReadErrorBoxes[static_cast<int>(form)];
+  if (!b.dataBaseWord) {
+    ShowBox(tk, b.window, {"", b.line1, b.line2, ""}, KeyWait(b.indent), BoxBell::First);
+    return;
+  }
   HideCursor(tk);
   OpenWindow(tk, b.window);
   ErrorBell(tk);
   WriteLn(tk);
-  if (b.dataBaseWord) {
-    uint8_t windowAttr = TextAttr(tk);
-    Write(tk, " Error reading ");
-    SetTextColour(tk, 142);
-    Write(tk, "DataBase");
-    SetTextAttr(tk, windowAttr);
-    WriteLn(tk, " file");
-  } else {
-    WriteLn(tk, b.line1);
-  }
+  const uint8_t windowAttr = TextAttr(tk);
+  Write(tk, " Error reading ");
+  SetTextColour(tk, 142);
+  Write(tk, "DataBase");
+  SetTextAttr(tk, windowAttr);
+  WriteLn(tk, " file");
   WriteLn(tk, b.line2);
   HitAnyKey(tk, b.indent);
 }

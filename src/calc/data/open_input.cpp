@@ -8,7 +8,6 @@
 
 #include "calc/data/data_windows.h"
 #include "calc/data/dos_errors.h"
-#include "calc/data/file_notices.h"
 #include "calc/data/progress_bar.h"
 #include "platform/real6.h"
 #include "toolkit/boxes.h"
@@ -22,7 +21,8 @@ constexpr int kErrorRow = 14;
 
 // The box of a DataFile that holds no records.
 void ShowInputEmpty(Toolkit& tk) {
-  ShowFileNotice(tk, win::kInputEmpty, " Input file is empty;", " file is ready for input", 5);
+  ShowBox(tk, win::kInputEmpty, {"", " Input file is empty;", " file is ready for input", ""},
+          KeyWait(5));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "calc/maintenance/merge_internal.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
-#include "toolkit/sound.h"
 
 namespace vlt {
 
@@ -62,13 +61,8 @@ void DrawMergerPrompt(Toolkit& tk, const MergeTarget& t) {
 
 // The " ERROR " box of a Merger without records.
 void ShowMergerEmpty(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kMergerEmpty);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, " specified input");
-  WriteLn(tk, "   file is empty");
-  HitAnyKey(tk, 3);
+  ShowBox(tk, win::kMergerEmpty, {"", " specified input", "   file is empty", ""}, KeyWait(3),
+          BoxBell::First);
 }
 
 // The FILE READ ERROR box of a Merger of the wrong kind.
