@@ -75,16 +75,14 @@ void OfferDeletion(InstallerContext& ic) {
   const bool zip = !FilesMode(ic.pkg);
   if (SameDirectory(ic)) return;
   HideCursor(tk);
-  OpenWindow(tk, win::DeletionOffer);
-  WriteLn(tk);
-  WriteLn(tk, std::string(zip ? " Do you wish to delete the executable ZIP file in the"
-                              : " Do you wish to delete the Installation files in the") +
-                  " directory");
-  WriteLn(tk, " " + ic.run.sourceDirectory + "?");
-  WriteLn(tk);
-  Write(tk, " [y/N]: ");
-  const uint8_t answer = UpCaseKey(KeptCode(ReadWholeKey(tk)));
-  CloseWindow(tk);
+  const uint8_t answer =
+      ShowBox(tk, win::DeletionOffer,
+              {"",
+               std::string(zip ? " Do you wish to delete the executable ZIP file in the"
+                               : " Do you wish to delete the Installation files in the") +
+                   " directory",
+               " " + ic.run.sourceDirectory + "?", "", " [y/N]: "},
+              kWholeKeyQuestionBox);
   if (answer != 'Y') {
     ShowNotice(tk, win::NoFilesDeleted, " No Files deleted");
     return;

@@ -16,7 +16,6 @@
 #include "install/installer_help.h"
 #include "install/installer_windows.h"
 #include "install/plain_screen.h"
-#include "toolkit/box_endings.h"
 #include "toolkit/boxes.h"
 #include "toolkit/dos_error_box.h"
 #include "toolkit/input.h"
@@ -96,14 +95,10 @@ int MakeAndEnter(InstallerContext& ic, const std::string& drive, const std::stri
 
 // The existing-directory question; true for "Y".
 bool AcceptExistingDirectory(Toolkit& tk) {
-  OpenWindow(tk, win::DirectoryExists);
-  WriteLn(tk);
-  WriteLn(tk, " Directory already exists.  Do you");
-  WriteLn(tk, " want to install to this directory?");
-  Write(tk, " [y/N]:");
-  const uint8_t answer = UpCaseKey(KeptCode(ReadWholeKey(tk)));
-  CloseWindow(tk);
-  return answer == 'Y';
+  return ShowBox(tk, win::DirectoryExists,
+                 {"", " Directory already exists.  Do you", " want to install to this directory?",
+                  " [y/N]:"},
+                 kWholeKeyQuestionBox) == 'Y';
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ struct BoxLine {
 
 // How a box ends: it stays open for the caller (Open, or Progress, which hides the
 // cursor), waits for a key after "Hit any key...", closes after a pause, or reads a
-// one-key answer.
-enum class BoxEnd : uint8_t { Open, Progress, KeyWait, Timed, Question };
+// one-key answer (Question leaves an extended key's scan code to be read and answers 0;
+// WholeKeyQuestion reads an extended key whole and answers its scan code).
+enum class BoxEnd : uint8_t { Open, Progress, KeyWait, Timed, Question, WholeKeyQuestion };
 
 struct BoxEnding {
   BoxEnd kind;
@@ -38,6 +39,7 @@ constexpr BoxEnding Timed(int ms) { return {BoxEnd::Timed, ms, 0}; }
 constexpr BoxEnding kOpenBox{BoxEnd::Open};
 constexpr BoxEnding kProgressBox{BoxEnd::Progress};
 constexpr BoxEnding kQuestionBox{BoxEnd::Question};
+constexpr BoxEnding kWholeKeyQuestionBox{BoxEnd::WholeKeyQuestion};
 
 // When an error box rings the bell: as soon as it is open, or after its lines.
 enum class BoxBell : uint8_t { None, First, AfterLines };

@@ -1,9 +1,10 @@
 // The one way a box is shown: its window opened from its row of a table, its
 // rows written in their colours, the error bell where the box rings it, and
 // its ending (open for the caller, a key after "Hit any key...", a pause, or a
-// one-key answer).
+// one-key answer, of one code or a whole key).
 #include "toolkit/box_endings.h"
 #include "toolkit/boxes.h"
+#include "toolkit/input.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"
 
@@ -12,7 +13,9 @@ namespace vlt {
 namespace {
 
 // Boxes that take no typed input hide the cursor; CloseWindow shows it again.
-bool HidesCursor(BoxEnd end) { return end != BoxEnd::Open && end != BoxEnd::Question; }
+bool HidesCursor(BoxEnd end) {
+  return end == BoxEnd::Progress || end == BoxEnd::KeyWait || end == BoxEnd::Timed;
+}
 
 // Writes the rows, each but the last ending its line, each in its own colour.
 void WriteRows(Toolkit& tk, const std::vector<BoxLine>& lines) {
@@ -47,6 +50,11 @@ uint8_t ShowBox(Toolkit& tk, const WindowSpec& window, const std::vector<BoxLine
       return 0;
     case BoxEnd::Question:
       return AskQuestionKey(tk);
+    case BoxEnd::WholeKeyQuestion: {
+      const uint8_t key = UpCaseKey(KeptCode(ReadWholeKey(tk)));
+      CloseWindow(tk);
+      return key;
+    }
   }
   return 0;
 }
