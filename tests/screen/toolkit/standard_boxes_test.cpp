@@ -138,12 +138,12 @@ TEST_F(StandardBoxesTest, ABoxWritesItsRowsInTheirColoursAndCanReadAWholeKey) {
   const WindowSpec box{10, 5, 40, 7, 5, " BOX ", 0};
   const Screen before = s();
   con.Type("n");
-  EXPECT_EQ('N', ShowBox(tk, box, {"", {" white", 15}, " plain"}, kWholeKeyQuestionBox));
+  EXPECT_EQ('N', ShowBox(tk, box, {"", {" yellow", 14}, " plain"}, kWholeKeyQuestionBox));
   const Screen shown = con.snapshots.back();
-  EXPECT_TRUE(ShowsAt(shown, 11, 7, " white"));
+  EXPECT_TRUE(ShowsAt(shown, 11, 7, " yellow"));
   EXPECT_TRUE(ShowsAt(shown, 11, 8, " plain"));
-  ASSERT_NE(0x0F, AttrAt(shown, 12, 8) & 0x0F) << "the box's own text is not white";
-  EXPECT_EQ(0x0F, AttrAt(shown, 12, 7) & 0x0F) << "the coloured row in white";
+  ASSERT_NE(0x0E, AttrAt(shown, 12, 8) & 0x0F) << "the box's own text is not yellow";
+  EXPECT_EQ(0x0E, AttrAt(shown, 12, 7) & 0x0F) << "the coloured row in yellow";
   EXPECT_EQ(AttrAt(shown, 20, 6), AttrAt(shown, 12, 8)) << "the next row in the box's colour";
   EXPECT_FALSE(CursorHidden(shown)) << "a question keeps the cursor";
   EXPECT_TRUE(SameCells(before, s()));
@@ -154,9 +154,9 @@ TEST_F(StandardBoxesTest, ABoxWritesItsRowsInTheirColoursAndCanReadAWholeKey) {
   EXPECT_EQ('a', ReadKeyCode(tk)) << "the extended key was read whole";
 
   con.Key('x');
-  EXPECT_EQ('x', ShowBox(tk, box, {"", " done", ""}, KeyWait(2, 15)));
+  EXPECT_EQ('x', ShowBox(tk, box, {"", " done", ""}, KeyWait(2, 14)));
   EXPECT_TRUE(ShowsAt(con.snapshots.back(), 11, 9, "  Hit any key..."));
-  EXPECT_EQ(0x0F, AttrAt(con.snapshots.back(), 13, 9) & 0x0F) << "Hit any key... in white";
+  EXPECT_EQ(0x0E, AttrAt(con.snapshots.back(), 13, 9) & 0x0F) << "Hit any key... in yellow";
   EXPECT_TRUE(SameCells(before, s()));
 }
 
