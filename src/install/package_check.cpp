@@ -84,12 +84,17 @@ void ShowFileList(InstallerContext& ic) {
 bool AskContinueWithMissing(InstallerContext& ic) {
   Toolkit& tk = ic.tk;
   return ShowBox(tk, win::FilesNotFound,
-                 {"", " One or more of the installation files is missing.",
+                 {"",
+                  " One or more of the installation files is missing.",
                   " A file named MISSINGF.TXT containing the name(s)",
                   " of missing files will be created and written to",
-                  " the drive/directory you specify for installing", " the software package.", "",
+                  " the drive/directory you specify for installing",
+                  " the software package.",
+                  "",
                   " Do you wish to continue the installation process?",
-                  " If yes, all remaining files will be processed.", "", {" [y/N]: ", 15}},
+                  " If yes, all remaining files will be processed.",
+                  "",
+                  {" [y/N]: ", 15}},
                  kWholeKeyQuestionBox, BoxBell::First) == 'Y';
 }
 

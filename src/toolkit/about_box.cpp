@@ -37,7 +37,7 @@ const char* ProcessorName(int code) {
 }
 
 uint8_t ShowAboutBox(Toolkit& tk, const AboutLayout& layout, const std::vector<AboutText>& texts,
-                  const MachineInfo& machine) {
+                     const MachineInfo& machine) {
   HideCursor(tk);
   OpenWindow(tk, layout.window);
   const uint8_t attr = TextAttr(tk);

@@ -30,6 +30,6 @@ const char* ProcessorName(int code);
 // Draws the box, waits for one key (an extended key whole) and closes the box; the
 // key's last code.
 uint8_t ShowAboutBox(Toolkit& tk, const AboutLayout& layout, const std::vector<AboutText>& texts,
-                  const MachineInfo& machine);
+                     const MachineInfo& machine);
 
 }  // namespace vlt

@@ -97,9 +97,10 @@ bool ReportDosError(Toolkit& tk, const DosErrorStyle& style, int code, int row) 
   HideCursor(tk);
   const DosErrorBox* b = FindBox(style, code);
   if (b == nullptr) return false;
-  const WindowSpec& w = b->window;
-  const WindowSpec box{w.x,          row, w.width, w.height, style.scheme,
-                       style.title != nullptr ? style.title : w.title, w.effect};
+  WindowSpec box = b->window;
+  box.y = row;
+  box.scheme = style.scheme;
+  if (style.title != nullptr) box.title = style.title;
   std::vector<BoxLine> rows{""};
   for (const char* line : b->lines)
     if (line != nullptr) rows.emplace_back(line);

@@ -1,6 +1,7 @@
 // The DOS error boxes both programs show for a failing open, create, close or
-// drive check, and the check of the drive that holds the program's own file.
-// Each program draws the boxes in its own way (a DosErrorStyle).
+// drive check, the loop that runs a DOS call again while its box is answered
+// with Retry, and the check of the drive that holds the program's own file.
+// Each program passes the way it draws the boxes (its DosErrorStyle).
 #pragma once
 #include <cstdint>
 #include <string>

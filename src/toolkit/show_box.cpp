@@ -23,8 +23,10 @@ void WriteRows(Toolkit& tk, const std::vector<BoxLine>& lines) {
     const BoxLine& line = lines[i];
     const uint8_t boxAttr = TextAttr(tk);
     if (line.colour != 0) SetTextColour(tk, line.colour);
-    if (i + 1 < lines.size()) WriteLn(tk, line.text);
-    else Write(tk, line.text);
+    if (i + 1 < lines.size())
+      WriteLn(tk, line.text);
+    else
+      Write(tk, line.text);
     if (line.colour != 0) SetTextAttr(tk, boxAttr);
   }
 }

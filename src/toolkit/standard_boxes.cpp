@@ -53,7 +53,9 @@ void ShowNoData(Toolkit& tk) {
 }
 
 // The prompt box for an output file name; the cursor waits after " >".
-void OpenOutputFilePrompt(Toolkit& tk) { ShowBox(tk, win::kOutputFilePrompt, {"", " >"}, kOpenBox); }
+void OpenOutputFilePrompt(Toolkit& tk) {
+  ShowBox(tk, win::kOutputFilePrompt, {"", " >"}, kOpenBox);
+}
 
 // The box in which data entry shows a DataBase match; the caller writes it.
 void OpenPartNumberMatch(Toolkit& tk) {
@@ -68,9 +70,11 @@ uint8_t AskResequence(Toolkit& tk) {
 
 // Tell of a match shown above and, when asked for, whether to merge; the upper-cased key.
 uint8_t AskMatch(Toolkit& tk, bool askMerge) {
-  if (!askMerge) return ShowBox(tk, win::kMatch, {"", "  MATCH found; displayed above."}, kQuestionBox);
+  if (!askMerge)
+    return ShowBox(tk, win::kMatch, {"", "  MATCH found; displayed above."}, kQuestionBox);
   return ShowBox(tk, win::kMatch,
-                 {"", "  MATCH found; displayed above.", "  Merge?  [DEFAULT = N]: "}, kQuestionBox);
+                 {"", "  MATCH found; displayed above.", "  Merge?  [DEFAULT = N]: "},
+                 kQuestionBox);
 }
 
 // Tell that the editing session ended with no data left, inside a blinking rectangle.

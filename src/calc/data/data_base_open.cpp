@@ -31,7 +31,8 @@ void ShowDataBaseCreated(Toolkit& tk) {
 
 // The box of a CHIP.BSE shorter than one record.
 void ShowDataBaseEmpty(Toolkit& tk) {
-  ShowBox(tk, win::kDataBaseEmpty, {"", " CHIP.BSE (DataBase file) is empty", "          - ready for input", ""},
+  ShowBox(tk, win::kDataBaseEmpty,
+          {"", " CHIP.BSE (DataBase file) is empty", "          - ready for input", ""},
           KeyWait(12));
 }
 

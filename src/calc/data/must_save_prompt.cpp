@@ -20,8 +20,8 @@ constexpr int kNameMax = 50;
 
 // The box of an empty answer.
 void ShowCannotExit(Toolkit& tk) {
-  ShowBox(tk, win::kCannotExitUnsaved, {"", " Cannot exit without saving new data", ""}, Timed(1300),
-          BoxBell::First);
+  ShowBox(tk, win::kCannotExitUnsaved, {"", " Cannot exit without saving new data", ""},
+          Timed(1300), BoxBell::First);
 }
 
 // Writes a line in white, then goes back to the window's colour.

@@ -17,7 +17,8 @@ void ShowConstants(CalcContext& c) {
     return;
   }
   std::vector<BoxLine> rows{"", " Enabled CONSTANTS are stored thus:", ""};
-  if (v.maxVccEnabled) rows.emplace_back("     Max Vcc      = " + FormatFixed(v.maxVccConstant, 5, 2));
+  if (v.maxVccEnabled)
+    rows.emplace_back("     Max Vcc      = " + FormatFixed(v.maxVccConstant, 5, 2));
   if (v.manufacturerEnabled) rows.emplace_back("     Manufacturer = " + v.manufacturerConstant);
   if (v.prefixEnabled) rows.emplace_back("     P/N Prefix   = " + v.prefixConstant);
   rows.emplace_back("");

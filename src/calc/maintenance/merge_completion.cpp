@@ -73,9 +73,7 @@ void ShowRedundantPartNumbers(Toolkit& tk) {
 }
 
 // Asks whether to resequence; Y and Enter say yes.
-bool WantsResequence(Toolkit& tk) {
-  return IsDefaultYes(AskResequence(tk));
-}
+bool WantsResequence(Toolkit& tk) { return IsDefaultYes(AskResequence(tk)); }
 
 // The resequencing after records were merged.
 void ResequenceAfterMerge(CalcContext& c, FileState& file, bool wasEmpty, bool noticeFirst) {

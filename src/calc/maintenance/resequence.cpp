@@ -34,7 +34,8 @@ void ResequenceItemNumbers(CalcContext& c, FileState& file) {
   file.isChanged = true;
   Toolkit& tk = c.tk;
   ShowBox(tk, win::kResequenced,
-          {"", " *** Item numbers resequenced ***", "      Last Item number = " + FormatInt(last, 2), ""},
+          {"", " *** Item numbers resequenced ***",
+           "      Last Item number = " + FormatInt(last, 2), ""},
           KeyWait(9));
 }
 

@@ -30,7 +30,8 @@ TEST_F(DosErrors, KeyWaitBoxesShowTheirTextsAtTheCallersRow) {
     con.tones.clear();
     con.Key('R');  // any key closes the box; R is no Retry here
     bool retry = true;
-    ASSERT_TRUE(Call([&](CalcContext& c) { retry = ReportDosError(c.tk, kDosErrors, b.code, row); }));
+    ASSERT_TRUE(
+        Call([&](CalcContext& c) { retry = ReportDosError(c.tk, kDosErrors, b.code, row); }));
     EXPECT_FALSE(retry);
     for (size_t i = 0; i < b.lines.size(); ++i) EXPECT_SEEN(b.column + 1, row + 2 + int(i), b.lines[i]);
     int hitRow = row + 2 + int(b.lines.size()) + 1;

@@ -101,18 +101,26 @@ TEST_F(StandardBoxesTest, QuestionsReturnTheUpperCasedKeyAndLeaveAScanCodeWaitin
     int bells;
   };
   const Case cases[] = {
-      {"file does not exist", AskFileDoesNotExist,
+      {"file does not exist",
+       AskFileDoesNotExist,
        {{33, 12, " I/O INFORMATION "},
         {23, 14, " File does not exist; "},
         {23, 15, " Create it anew?  [DEFAULT = Y]: "}},
        1},
-      {"resequence", AskResequence,
-       {{35, 16, " RESEQUENCE "}, {19, 18, " Resequence Item numbers?  [DEFAULT = Y]:"}}, 0},
-      {"match", [](Toolkit& t) { return AskMatch(t, false); },
-       {{36, 17, " MATCH "}, {23, 19, "  MATCH found; displayed above."},
-        {23, 20, std::string(33, ' ')}}, 0},
-      {"match and merge", [](Toolkit& t) { return AskMatch(t, true); },
-       {{23, 19, "  MATCH found; displayed above."}, {23, 20, "  Merge?  [DEFAULT = N]: "}}, 0},
+      {"resequence",
+       AskResequence,
+       {{35, 16, " RESEQUENCE "}, {19, 18, " Resequence Item numbers?  [DEFAULT = Y]:"}},
+       0},
+      {"match",
+       [](Toolkit& t) { return AskMatch(t, false); },
+       {{36, 17, " MATCH "},
+        {23, 19, "  MATCH found; displayed above."},
+        {23, 20, std::string(33, ' ')}},
+       0},
+      {"match and merge",
+       [](Toolkit& t) { return AskMatch(t, true); },
+       {{23, 19, "  MATCH found; displayed above."}, {23, 20, "  Merge?  [DEFAULT = N]: "}},
+       0},
   };
   const Screen before = s();
   for (const Case& c : cases) {
