@@ -4,7 +4,6 @@
 #include "toolkit/box_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
-#include "toolkit/sound.h"
 #include "toolkit/window_spec.h"
 #include "toolkit/windows.h"
 
