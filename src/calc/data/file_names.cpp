@@ -179,7 +179,7 @@ int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
       }
       CompletePath(c, name, use);
     }
-    if (status == 128 && ReportDosError(c.tk, dos::kDriveNotReady, 12)) continue;
+    if (status == 128 && ReportDosError(c.tk, kDosErrors, dos::kDriveNotReady, 12)) continue;
     if (diskette >= 0 && status != 0) ResetDiskette(c, diskette);
     return status;
   }
@@ -199,7 +199,7 @@ void ResetDiskette(CalcContext&, int) {}
 
 // Free bytes on the drive of the program's own path, or -1.
 int64_t CheckProgramDrive(CalcContext& c, const std::string& path) {
-  return CheckProgramDrive(c.tk, path, ReportDosError);
+  return CheckProgramDrive(c.tk, kDosErrors, path);
 }
 
 }  // namespace vlt

@@ -34,8 +34,7 @@ bool AskTransfer(CalcContext& c, const RecordNode& found) {
   WriteLn(tk, " Number of Pins : " + FormatInt(Pins(found, kDb), 3));
   WriteLn(tk, " Parameters Okay for Transfer?");
   Write(tk, "  [DEFAULT = Y]: ");
-  AskQuestionKey(tk);
-  return tk.answerKey == 'Y' || tk.answerKey == key::kEnter;
+  return IsDefaultYes(AskQuestionKey(tk));
 }
 
 void CopyPartToDataBase(const RecordNode& df, RecordNode& db) {
