@@ -39,11 +39,7 @@ bool AskTransfer(CalcContext& c, const RecordNode& found) {
 
 void CopyPartToDataBase(const RecordNode& df, RecordNode& db) {
   SetPartNumber(db, PartNumber(df));
-  SetManufacturer(db, Manufacturer(df));
-  SetMaxVcc(db, kDb, MaxVcc(df, kDf));
-  SetTypIcc(db, kDb, TypIcc(df, kDf));
-  SetMaxIcc(db, kDb, MaxIcc(df, kDf));
-  SetPins(db, kDb, Pins(df, kDf));
+  CopyPartFields(df, kDf, db, kDb);
 }
 
 }  // namespace vlt
