@@ -6,6 +6,7 @@
 #include "install/after_copy.h"
 
 #include <string>
+#include <vector>
 
 #include "install/file_copy.h"
 #include "install/installer_errors.h"
@@ -13,7 +14,6 @@
 #include "toolkit/box_endings.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
-#include "toolkit/sound.h"
 #include "toolkit/windows.h"
 
 namespace vlt::ins {
@@ -37,10 +37,7 @@ int WriteTextFile(Dos& d, const std::string& name, const std::string& text) {
 }
 
 void ShowNotice(Toolkit& tk, const WindowSpec& box, const char* text) {
-  HideCursor(tk);
-  OpenWindow(tk, box);
-  Write(tk, text);
-  CloseAfterPause(tk, kNoticeMs);
+  ShowBox(tk, box, {text}, Timed(kNoticeMs));
 }
 
 bool SameDirectory(const InstallerContext& ic) {
@@ -61,23 +58,17 @@ std::string MissingFilesText(const InstallerContext& ic) {
 void ReportMissingFiles(InstallerContext& ic) {
   Toolkit& tk = ic.tk;
   if (ic.run.missingCount == 0) return;
-  HideCursor(tk);
-  OpenWindow(tk, win::MissingFiles);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, " Missing files not found:");
-  WriteLn(tk);
+  std::vector<BoxLine> rows{"", " Missing files not found:", ""};
   for (const PackageFile& f : ic.run.files)
-    if (f.missing) WriteLn(tk, " " + f.name);
-  HitAnyKey(tk, 7);
+    if (f.missing) rows.emplace_back(" " + f.name);
+  rows.emplace_back("");
+  ShowBox(tk, win::MissingFiles, rows, KeyWait(7), BoxBell::First);
 
   const std::string name = TargetFile(ic, "MISSINGF.TXT");
   const int len = static_cast<int>(name.size());
-  HideCursor(tk);
-  OpenWindow(tk, win::CreatingNoticeFor(len));
-  Write(tk, " Creating " + name);
+  ShowBox(tk, win::CreatingNoticeFor(len), {" Creating " + name}, kProgressBox);
   const std::string text = MissingFilesText(ic);
-  RetryOnError(tk, kErrorRow, [&] { return WriteTextFile(ic.pf.dos, name, text); });
+  RetryOnError(tk, kDosErrors, kErrorRow, [&] { return WriteTextFile(ic.pf.dos, name, text); });
   CloseAfterPause(tk, kNoticeMs);
 }
 
@@ -86,17 +77,15 @@ void OfferDeletion(InstallerContext& ic) {
   const bool zip = !FilesMode(ic.pkg);
   if (SameDirectory(ic)) return;
   HideCursor(tk);
-  OpenWindow(tk, win::DeletionOffer);
-  WriteLn(tk);
-  WriteLn(tk, std::string(zip ? " Do you wish to delete the executable ZIP file in the"
-                              : " Do you wish to delete the Installation files in the") +
-                  " directory");
-  WriteLn(tk, " " + ic.run.sourceDirectory + "?");
-  WriteLn(tk);
-  Write(tk, " [y/N]: ");
-  tk.answerKey = UpCaseKey(KeptCode(ReadWholeKey(tk)));
-  CloseWindow(tk);
-  if (tk.answerKey != 'Y') {
+  const uint8_t answer =
+      ShowBox(tk, win::DeletionOffer,
+              {"",
+               std::string(zip ? " Do you wish to delete the executable ZIP file in the"
+                               : " Do you wish to delete the Installation files in the") +
+                   " directory",
+               " " + ic.run.sourceDirectory + "?", "", " [y/N]: "},
+              kWholeKeyQuestionBox);
+  if (answer != 'Y') {
     ShowNotice(tk, win::NoFilesDeleted, " No Files deleted");
     return;
   }

@@ -14,7 +14,6 @@
 #include "install/installer_windows.h"
 #include "install/opening_screens.h"
 #include "install/package_burn.h"
-#include "toolkit/box_endings.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
@@ -40,23 +39,15 @@ const char* const kMenuLines[] = {
 
 // A timed notice of the author mode.
 void ShowNotice(Toolkit& tk, const std::string& line1, const std::string& line2) {
-  HideCursor(tk);
-  OpenWindow(tk, win::AuthorNotice);
-  WriteLn(tk);
-  WriteLn(tk, line1);
-  Write(tk, line2);
-  CloseAfterPause(tk, kNoticeMs);
+  ShowBox(tk, win::AuthorNotice, {"", line1, line2}, Timed(kNoticeMs));
 }
 
 // The INSTAL.DAT error box, naming the line.
 void ShowDatError(Toolkit& tk, const InstalDatError& e) {
-  HideCursor(tk);
-  OpenWindow(tk, win::AuthorError);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, e.line > 0 ? " INSTAL.DAT line " + std::to_string(e.line) + ":" : " INSTAL.DAT:");
-  Write(tk, " " + e.reason + "; nothing burned in");
-  HitAnyKey(tk, 15);
+  ShowBox(tk, win::AuthorError,
+          {"", e.line > 0 ? " INSTAL.DAT line " + std::to_string(e.line) + ":" : " INSTAL.DAT:",
+           " " + e.reason + "; nothing burned in"},
+          KeyWait(15), BoxBell::First);
 }
 
 // Reads INSTAL.DAT from the current directory; false after its error box.

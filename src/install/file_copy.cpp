@@ -106,7 +106,7 @@ CopyResult CopyPackageFiles(InstallerContext& ic) {
       WriteLn(tk);
       continue;
     }
-    const int r = RetryOnError(tk, kErrorRow,
+    const int r = RetryOnError(tk, kDosErrors, kErrorRow,
                                [&] { return CopyFile(d, f.name, target, buffer); });
     if (r == dos::kOk) {
       f.copied = true;

@@ -15,11 +15,7 @@ constexpr size_t kMaxTypedKeys = 15;
 
 void ShowEndBox(InstallerContext& ic) {
   Toolkit& tk = ic.tk;
-  HideCursor(tk);
-  OpenWindow(tk, win::EndOfInstallation);
-  WriteLn(tk);
-  Write(tk, " End of installation process");
-  HitAnyKey(tk, 8);
+  ShowBox(tk, win::EndOfInstallation, {"", " End of installation process"}, KeyWait(8));
 }
 
 std::string KeystrokesOf(const std::string& text) { return (text + "\r").substr(0, kMaxTypedKeys); }

@@ -3,6 +3,7 @@
 #include "install/installer_help.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "install/installer_windows.h"
 #include "toolkit/boxes.h"
@@ -64,11 +65,9 @@ const std::initializer_list<const char*> kAuthorHelp2 = {
 // Opens a help window, writes its lines and waits for a key.
 void ShowHelpWindow(Toolkit& tk, const WindowSpec& w, std::initializer_list<const char*> lines,
                     int indent) {
-  HideCursor(tk);
-  OpenWindow(tk, w);
-  for (const char* line : lines) WriteLn(tk, line);
-  SetTextColour(tk, 128);
-  HitAnyKey(tk, indent);
+  std::vector<BoxLine> rows(lines.begin(), lines.end());
+  rows.emplace_back("");
+  ShowBox(tk, w, rows, KeyWait(indent, 128));
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ int DosCopyStamp(Dos& d, const std::string& from, const std::string& to) {
 int BurnPackageBlock(InstallerContext& ic) {
   Dos& d = ic.pf.dos;
   const std::string& exe = ic.run.ownFile;  // the running file, as the own-file check found it
-  if (CheckProgramDrive(ic.tk, exe, ReportDosError) < 0) return dos::kDriveNotReady;
-  return RetryOnError(ic.tk, kErrorRow,
+  if (CheckProgramDrive(ic.tk, kDosErrors, exe) < 0) return dos::kDriveNotReady;
+  return RetryOnError(ic.tk, kDosErrors, kErrorRow,
                       [&] { return PatchBlock(d, exe, ic.pkg, ic.block, ic.block); });
 }
 
@@ -102,9 +102,9 @@ int WriteClone(InstallerContext& ic) {
   Dos& d = ic.pf.dos;
   const std::string& exe = ic.run.ownFile;
   const std::string clone = ic.run.sourceDirectory + "\\INSTALL.EXE";
-  if (CheckProgramDrive(ic.tk, clone, ReportDosError) < 0) return dos::kDriveNotReady;
+  if (CheckProgramDrive(ic.tk, kDosErrors, clone) < 0) return dos::kDriveNotReady;
   const std::string placeholder = MakeCloneHostName(d);
-  const int written = RetryOnError(ic.tk, kErrorRow, [&] {
+  const int written = RetryOnError(ic.tk, kDosErrors, kErrorRow, [&] {
     std::string buffer(64000, '\0');
     int r = CopyFile(d, exe, clone, buffer);
     if (r != dos::kOk) return r;

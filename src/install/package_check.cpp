@@ -11,7 +11,7 @@
 #include "install/coloured_text.h"
 #include "install/installer_windows.h"
 #include "install/plain_screen.h"
-#include "toolkit/box_endings.h"
+#include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"
@@ -83,21 +83,19 @@ void ShowFileList(InstallerContext& ic) {
 // The File(s) Not Found question; true when the user goes on with "Y".
 bool AskContinueWithMissing(InstallerContext& ic) {
   Toolkit& tk = ic.tk;
-  OpenWindow(tk, win::FilesNotFound);
-  ErrorBell(tk);
-  WriteLn(tk);
-  for (const char* line :
-       {" One or more of the installation files is missing.",
-        " A file named MISSINGF.TXT containing the name(s)",
-        " of missing files will be created and written to",
-        " the drive/directory you specify for installing", " the software package.", "",
-        " Do you wish to continue the installation process?",
-        " If yes, all remaining files will be processed.", ""})
-    WriteLn(tk, line);
-  WriteInColour(tk, 15, " [y/N]: ");
-  tk.answerKey = UpCaseKey(KeptCode(ReadWholeKey(tk)));
-  CloseWindow(tk);
-  return tk.answerKey == 'Y';
+  return ShowBox(tk, win::FilesNotFound,
+                 {"",
+                  " One or more of the installation files is missing.",
+                  " A file named MISSINGF.TXT containing the name(s)",
+                  " of missing files will be created and written to",
+                  " the drive/directory you specify for installing",
+                  " the software package.",
+                  "",
+                  " Do you wish to continue the installation process?",
+                  " If yes, all remaining files will be processed.",
+                  "",
+                  {" [y/N]: ", 15}},
+                 kWholeKeyQuestionBox, BoxBell::First) == 'Y';
 }
 
 }  // namespace

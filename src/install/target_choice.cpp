@@ -16,7 +16,6 @@
 #include "install/installer_help.h"
 #include "install/installer_windows.h"
 #include "install/plain_screen.h"
-#include "toolkit/box_endings.h"
 #include "toolkit/boxes.h"
 #include "toolkit/dos_error_box.h"
 #include "toolkit/input.h"
@@ -80,15 +79,15 @@ std::vector<std::string> Components(const std::string& text) {
 // Changes to the drive's root, then makes and enters each level; a DOS code.
 int MakeAndEnter(InstallerContext& ic, const std::string& drive, const std::string& text) {
   Dos& d = ic.pf.dos;
-  int r = RetryOnError(ic.tk, kErrorRow, [&] { return DosChDir(d, drive + "\\"); });
+  int r = RetryOnError(ic.tk, kDosErrors, kErrorRow, [&] { return DosChDir(d, drive + "\\"); });
   if (r != dos::kOk) return r;
   for (const std::string& part : Components(text)) {
     DosFindInfo info;
     if (DosFindFirst(d, part, info) != dos::kOk || !info.isDir) {
-      r = RetryOnError(ic.tk, kErrorRow, [&] { return DosMkDir(d, part); });
+      r = RetryOnError(ic.tk, kDosErrors, kErrorRow, [&] { return DosMkDir(d, part); });
       if (r != dos::kOk) return r;
     }
-    r = RetryOnError(ic.tk, kErrorRow, [&] { return DosChDir(d, part); });
+    r = RetryOnError(ic.tk, kDosErrors, kErrorRow, [&] { return DosChDir(d, part); });
     if (r != dos::kOk) return r;
   }
   return dos::kOk;
@@ -96,14 +95,10 @@ int MakeAndEnter(InstallerContext& ic, const std::string& drive, const std::stri
 
 // The existing-directory question; true for "Y".
 bool AcceptExistingDirectory(Toolkit& tk) {
-  OpenWindow(tk, win::DirectoryExists);
-  WriteLn(tk);
-  WriteLn(tk, " Directory already exists.  Do you");
-  WriteLn(tk, " want to install to this directory?");
-  Write(tk, " [y/N]:");
-  tk.answerKey = UpCaseKey(KeptCode(ReadWholeKey(tk)));
-  CloseWindow(tk);
-  return tk.answerKey == 'Y';
+  return ShowBox(tk, win::DirectoryExists,
+                 {"", " Directory already exists.  Do you", " want to install to this directory?",
+                  " [y/N]:"},
+                 kWholeKeyQuestionBox) == 'Y';
 }
 
 }  // namespace
@@ -154,10 +149,10 @@ bool ChooseTargetDrive(InstallerContext& ic) {
       continue;
     }
     const std::string drive = std::string(1, letter) + ":";
-    const int64_t freeBytes = CheckProgramDrive(tk, drive, ReportDosError);
+    const int64_t freeBytes = CheckProgramDrive(tk, kDosErrors, drive);
     if (freeBytes < 0) continue;
     if (freeBytes - ic.run.totalSize < kSpareBytes) {
-      ReportDosError(tk, dos::kDiskFull, kRoomErrorRow);
+      ReportDosError(tk, kDosErrors, dos::kDiskFull, kRoomErrorRow);
       continue;
     }
     ic.run.targetDrive = letter;
@@ -184,7 +179,7 @@ bool ChooseTargetDirectory(InstallerContext& ic) {
     if (a == Answer::Abort) return false;
     if (a == Answer::Again) continue;
     if (text.find(':') != std::string::npos) {
-      ReportDosError(tk, dos::kAccessDenied, kErrorRow);
+      ReportDosError(tk, kDosErrors, dos::kAccessDenied, kErrorRow);
       continue;
     }
     std::string dir = IsRoot(text) ? std::string() : text;
@@ -193,7 +188,7 @@ bool ChooseTargetDirectory(InstallerContext& ic) {
       DosFindInfo info;
       if (DosFindFirst(ic.pf.dos, drive + dir, info) == dos::kOk) {
         if (!info.isDir) {
-          ReportDosError(tk, dos::kAccessDenied, kErrorRow);
+          ReportDosError(tk, kDosErrors, dos::kAccessDenied, kErrorRow);
           continue;
         }
         if (!AcceptExistingDirectory(tk)) continue;

@@ -36,8 +36,8 @@ const char* ProcessorName(int code) {
   return code >= 1 && code <= 4 ? kNames[code - 1] : "";
 }
 
-void ShowAboutBox(Toolkit& tk, const AboutLayout& layout, const std::vector<AboutText>& texts,
-                  const MachineInfo& machine) {
+uint8_t ShowAboutBox(Toolkit& tk, const AboutLayout& layout, const std::vector<AboutText>& texts,
+                     const MachineInfo& machine) {
   HideCursor(tk);
   OpenWindow(tk, layout.window);
   const uint8_t attr = TextAttr(tk);
@@ -61,8 +61,9 @@ void ShowAboutBox(Toolkit& tk, const AboutLayout& layout, const std::vector<Abou
   WriteInventoryLine(tk, indent + "Number of Parallel Ports  = ",
                      std::to_string(machine.parallelPorts), attr);
   SetTextAttr(tk, attr);
-  tk.answerKey = KeptCode(ReadWholeKey(tk));
+  const uint8_t key = KeptCode(ReadWholeKey(tk));
   CloseWindow(tk);
+  return key;
 }
 
 }  // namespace vlt

@@ -27,9 +27,9 @@ struct AboutText {
 
 // The name of a processor code (1..4) as the box shows it.
 const char* ProcessorName(int code);
-// Draws the box, waits for one key (an extended key whole; the last code goes to
-// AnswerKey) and closes the box.
-void ShowAboutBox(Toolkit& tk, const AboutLayout& layout, const std::vector<AboutText>& texts,
-                  const MachineInfo& machine);
+// Draws the box, waits for one key (an extended key whole) and closes the box; the
+// key's last code.
+uint8_t ShowAboutBox(Toolkit& tk, const AboutLayout& layout, const std::vector<AboutText>& texts,
+                     const MachineInfo& machine);
 
 }  // namespace vlt

@@ -1,15 +1,14 @@
-// Helpers the standard boxes share: the question ending, the timed ending
-// and the writing of a box's text lines.
+// How boxes end, for the box call and for boxes whose caller writes their
+// lines: the question ending, the timed ending and the code a box keeps of a key.
 #pragma once
-#include <initializer_list>
+#include <cstdint>
 
 #include "toolkit/toolkit.h"
 
 namespace vlt {
 
 uint8_t KeptCode(KeyCode k);
-void AskQuestionKey(Toolkit& tk);
+uint8_t AskQuestionKey(Toolkit& tk);  // the upper-cased key (0 for an extended one)
 void CloseAfterPause(Toolkit& tk, int ms);
-void WriteBoxLines(Toolkit& tk, std::initializer_list<const char*> lines);
 
 }  // namespace vlt

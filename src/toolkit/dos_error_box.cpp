@@ -7,6 +7,8 @@
 // "Hit any key..." in white.
 #include "toolkit/dos_error_box.h"
 
+#include <vector>
+
 #include "platform/dos.h"
 #include "toolkit/box_windows.h"
 #include "toolkit/boxes.h"
@@ -91,33 +93,32 @@ int ProbeTwiceOnChange(Dos& d, int drive) {
 
 }  // namespace
 
-bool ShowDosErrorBox(Toolkit& tk, const DosErrorStyle& style, int code, int row) {
+bool ReportDosError(Toolkit& tk, const DosErrorStyle& style, int code, int row) {
   HideCursor(tk);
   const DosErrorBox* b = FindBox(style, code);
   if (b == nullptr) return false;
-  if (b->question != nullptr) ShowCursor(tk);
-  const WindowSpec& w = b->window;
-  OpenWindow(tk, w.x, row, w.width, w.height, style.scheme,
-             style.title != nullptr ? style.title : w.title, w.effect);
-  if (b->bellFirst) ErrorBell(tk);
-  WriteLn(tk);
+  WindowSpec box = b->window;
+  box.y = row;
+  box.scheme = style.scheme;
+  if (style.title != nullptr) box.title = style.title;
+  std::vector<BoxLine> rows{""};
   for (const char* line : b->lines)
-    if (line != nullptr) WriteLn(tk, line);
+    if (line != nullptr) rows.emplace_back(line);
   if (b->question == nullptr) {
-    if (b->bellFirst)
-      SetTextColour(tk, 15);
-    else
-      ErrorBell(tk);
-    HitAnyKey(tk, b->indent);
+    rows.emplace_back("");
+    ShowBox(tk, box, rows, KeyWait(b->indent, b->bellFirst ? 15 : 0),
+            b->bellFirst ? BoxBell::First : BoxBell::AfterLines);
     return false;
   }
-  Write(tk, b->question);
-  bool retry = ReadAbortRetry(tk);
+  ShowCursor(tk);
+  rows.emplace_back(b->question);
+  ShowBox(tk, box, rows, kOpenBox);
+  const bool retry = ReadAbortRetry(tk);
   CloseWindow(tk);
   return retry;
 }
 
-int64_t CheckProgramDrive(Toolkit& tk, const std::string& path, DosErrorReporter report) {
+int64_t CheckProgramDrive(Toolkit& tk, const DosErrorStyle& style, const std::string& path) {
   Dos& d = tk.pf->dos;
   std::string upper = path;
   for (char& ch : upper)
@@ -132,8 +133,8 @@ int64_t CheckProgramDrive(Toolkit& tk, const std::string& path, DosErrorReporter
     } else if (upper.find(':') != std::string::npos && upper[0] >= 'A' && upper[0] <= 'Z') {
       freeBytes = DosDiskFree(d, upper[0] - 'A' + 1);
     }
-    if (status == 128 && report(tk, dos::kDriveNotReady, 12)) continue;
-    if (status == 3 && report(tk, dos::kWriteProtected, 12)) continue;
+    if (status == 128 && ReportDosError(tk, style, dos::kDriveNotReady, 12)) continue;
+    if (status == 3 && ReportDosError(tk, style, dos::kWriteProtected, 12)) continue;
     return freeBytes;
   }
 }

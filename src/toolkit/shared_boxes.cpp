@@ -4,7 +4,6 @@
 #include "toolkit/box_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
-#include "toolkit/sound.h"
 #include "toolkit/window_spec.h"
 #include "toolkit/windows.h"
 
@@ -21,26 +20,21 @@ bool AskAbortProgram(Toolkit& tk) {
   WriteLn(tk, " Press <ESC> again to abort program");
   Write(tk, " or any other key to continue:  >");
   const KeyCode k = ReadWholeKey(tk);
-  tk.answerKey = KeptCode(k);
   CloseWindow(tk);
   return k.ch == key::kEsc;
 }
 
 // The PROMPT ERROR box of the numeric parsers.
 void ShowPromptError(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kPromptError);
-  WriteBoxLines(tk, {" ERROR reading alphabetic character", "       read procedure aborted"});
-  ErrorBell(tk);
-  CloseAfterPause(tk, 1300);
+  ShowBox(tk, win::kPromptError,
+          {" ERROR reading alphabetic character", "       read procedure aborted"}, Timed(1300),
+          BoxBell::AfterLines);
 }
 
 // The access-password failure box with its blinking FAILED.
 void ShowAccessFailed(Toolkit& tk) {
   HideCursor(tk);
-  OpenWindow(tk, win::kAccessFailed);
-  WriteLn(tk);
-  Write(tk, "   ACCESS  PASSWORD");
+  ShowBox(tk, win::kAccessFailed, {"", "   ACCESS  PASSWORD"}, kOpenBox);
   const uint8_t saved = TextAttr(tk);
   SetColours(tk, 142, 4);
   WriteAt(tk, 8, 3, " FAILED ");

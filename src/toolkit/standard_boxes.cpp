@@ -4,7 +4,6 @@
 // key-wait). Boxes that take no typed input hide the cursor first.
 #include <algorithm>
 
-#include "toolkit/box_endings.h"
 #include "toolkit/box_windows.h"
 #include "toolkit/boxes.h"
 #include "toolkit/sound.h"
@@ -17,22 +16,15 @@ void OpenCommandParsingError(Toolkit& tk, bool tall) {
   OpenWindow(tk, tall ? win::kCommandParsingErrorTall : win::kCommandParsingError);
 }
 
-// Ask whether to create a missing file; AnswerKey holds the answer.
-void AskFileDoesNotExist(Toolkit& tk) {
-  OpenWindow(tk, win::kFileDoesNotExist);
-  WriteLn(tk);
-  WriteBoxLines(tk, {" File does not exist; ", " Create it anew?  [DEFAULT = Y]: "});
-  ErrorBell(tk);
-  AskQuestionKey(tk);
+// Ask whether to create a missing file; the upper-cased answer.
+uint8_t AskFileDoesNotExist(Toolkit& tk) {
+  return ShowBox(tk, win::kFileDoesNotExist,
+                 {"", " File does not exist; ", " Create it anew?  [DEFAULT = Y]: "}, kQuestionBox,
+                 BoxBell::AfterLines);
 }
 
 // The box shown while a file is read; the caller closes it.
-void OpenReadingBox(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kReading);
-  WriteLn(tk);
-  Write(tk, "  Reading...");
-}
+void OpenReadingBox(Toolkit& tk) { ShowBox(tk, win::kReading, {"", "  Reading..."}, kProgressBox); }
 
 // The box shown while a file is written, wide enough for its name; the caller closes it.
 void OpenWritingToDiskBox(Toolkit& tk, const std::string& fileName) {
@@ -42,45 +34,27 @@ void OpenWritingToDiskBox(Toolkit& tk, const std::string& fileName) {
   WindowSpec box = win::kWritingToDisk;
   box.x = (76 - w) / 2 + 1;
   box.width = w + 4;
-  HideCursor(tk);
-  OpenWindow(tk, box);
-  WriteLn(tk);
-  Write(tk, "  Writing to disk...");
+  ShowBox(tk, box, {"", "  Writing to disk..."}, kProgressBox);
   Pause(*tk.pf, 1000);
 }
 
-// A timed I/O notice.
-static void ShowTimedNotice(Toolkit& tk, const WindowSpec& box, const char* text, int ms) {
-  HideCursor(tk);
-  OpenWindow(tk, box);
-  WriteLn(tk);
-  Write(tk, text);
-  CloseAfterPause(tk, ms);
-}
-
 void ShowFileReadAndClosed(Toolkit& tk) {
-  ShowTimedNotice(tk, win::kFileReadAndClosed, " File read and closed", 600);
+  ShowBox(tk, win::kFileReadAndClosed, {"", " File read and closed"}, Timed(600));
 }
 
 void ShowFileCreatedAndClosed(Toolkit& tk) {
-  ShowTimedNotice(tk, win::kFileCreatedAndClosed, " File created and closed", 700);
+  ShowBox(tk, win::kFileCreatedAndClosed, {"", " File created and closed"}, Timed(700));
 }
 
 // Tell that the records are empty and wait for a key.
 void ShowNoData(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kNoData);
-  WriteLn(tk);
-  WriteLn(tk, " No data, records are empty");
-  ErrorBell(tk);
-  HitAnyKey(tk, 8);
+  ShowBox(tk, win::kNoData, {"", " No data, records are empty", ""}, KeyWait(8),
+          BoxBell::AfterLines);
 }
 
 // The prompt box for an output file name; the cursor waits after " >".
 void OpenOutputFilePrompt(Toolkit& tk) {
-  OpenWindow(tk, win::kOutputFilePrompt);
-  WriteLn(tk);
-  Write(tk, " >");
+  ShowBox(tk, win::kOutputFilePrompt, {"", " >"}, kOpenBox);
 }
 
 // The box in which data entry shows a DataBase match; the caller writes it.
@@ -88,24 +62,19 @@ void OpenPartNumberMatch(Toolkit& tk) {
   OpenWindow(tk, win::kPartNumberMatch);
 }
 
-// Ask whether to resequence the item numbers; AnswerKey holds the answer.
-void AskResequence(Toolkit& tk) {
-  OpenWindow(tk, win::kResequence);
-  WriteLn(tk);
-  Write(tk, " Resequence Item numbers?  [DEFAULT = Y]:");
-  AskQuestionKey(tk);
+// Ask whether to resequence the item numbers; the upper-cased answer.
+uint8_t AskResequence(Toolkit& tk) {
+  return ShowBox(tk, win::kResequence, {"", " Resequence Item numbers?  [DEFAULT = Y]:"},
+                 kQuestionBox);
 }
 
-// Tell of a match shown above and, when asked for, whether to merge; AnswerKey holds the key.
-void AskMatch(Toolkit& tk, bool askMerge) {
-  OpenWindow(tk, win::kMatch);
-  WriteLn(tk);
-  if (askMerge) {
-    WriteBoxLines(tk, {"  MATCH found; displayed above.", "  Merge?  [DEFAULT = N]: "});
-  } else {
-    Write(tk, "  MATCH found; displayed above.");
-  }
-  AskQuestionKey(tk);
+// Tell of a match shown above and, when asked for, whether to merge; the upper-cased key.
+uint8_t AskMatch(Toolkit& tk, bool askMerge) {
+  if (!askMerge)
+    return ShowBox(tk, win::kMatch, {"", "  MATCH found; displayed above."}, kQuestionBox);
+  return ShowBox(tk, win::kMatch,
+                 {"", "  MATCH found; displayed above.", "  Merge?  [DEFAULT = N]: "},
+                 kQuestionBox);
 }
 
 // Tell that the editing session ended with no data left, inside a blinking rectangle.

@@ -87,7 +87,6 @@ struct Toolkit {
   std::string numericEntry = std::string(8, ' ');  // fixed 8 positions
   FieldEditState field;
   uint8_t savedAttr = 7;
-  uint8_t answerKey = 0;
   int pendingScan = -1;  // second code of an extended key not yet read
 
   Toolkit() = default;

@@ -8,7 +8,6 @@
 
 #include "calc/common/common_windows.h"
 #include "toolkit/boxes.h"
-#include "toolkit/sound.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -47,12 +46,10 @@ ErrorBox BoxFor(ActionError error, int fileNumber) {
 
 void ShowActionError(Toolkit& tk, ActionError error, int fileNumber) {
   const ErrorBox box = BoxFor(error, fileNumber);
-  HideCursor(tk);
-  OpenWindow(tk, box.window);
-  WriteLn(tk);
-  for (const std::string& line : box.lines) WriteLn(tk, line);
-  ErrorBell(tk);
-  HitAnyKey(tk, box.indent);
+  std::vector<BoxLine> rows{""};
+  rows.insert(rows.end(), box.lines.begin(), box.lines.end());
+  rows.emplace_back("");
+  ShowBox(tk, box.window, rows, KeyWait(box.indent), BoxBell::AfterLines);
   if (error == ActionError::FileNumber) ShowCursor(tk);
 }
 

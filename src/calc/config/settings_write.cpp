@@ -18,7 +18,6 @@
 #include "calc/data/file_names.h"
 #include "scramble/block_search.h"
 #include "toolkit/boxes.h"
-#include "toolkit/sound.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -30,13 +29,9 @@ constexpr int kErrorRow = 12;
 // Tells that the settings could not go into the executable (it lies outside every
 // drive, or its write failed): they hold for this run only.
 void ShowSettingsNotSaved(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kSettingsNotSaved);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, " Settings cannot be saved;");
-  WriteLn(tk, " they hold for this run only");
-  HitAnyKey(tk, 7);
+  ShowBox(tk, win::kSettingsNotSaved,
+          {"", " Settings cannot be saved;", " they hold for this run only", ""}, KeyWait(7),
+          BoxBell::First);
 }
 
 // Searches the executable and patches the block in; a DOS code (0 also when no
@@ -68,18 +63,10 @@ void WriteSettings(CalcContext& c) {
     ShowSettingsNotSaved(tk);
     return;
   }
-  HideCursor(tk);
-  OpenWindow(tk, win::kPleaseWait);
-  WriteLn(tk);
-  WriteLn(tk, " Please wait...");
-  int r = dos::kOk;
-  for (;;) {
-    r = PatchExecutable(c, path);
-    if (r == dos::kOk) break;
-    // After a final failure no diskette needs a reset: the DOS layer keeps no
-    // controller state.
-    if (!ReportDosError(tk, r, kErrorRow)) break;
-  }
+  ShowBox(tk, win::kPleaseWait, {"", " Please wait...", ""}, kProgressBox);
+  // After a final failure no diskette needs a reset: the DOS layer keeps no controller
+  // state.
+  const int r = RetryOnError(tk, kDosErrors, kErrorRow, [&] { return PatchExecutable(c, path); });
   CloseWindow(tk);
   if (r != dos::kOk) ShowSettingsNotSaved(tk);
 }

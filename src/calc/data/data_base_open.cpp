@@ -9,10 +9,10 @@
 #include "calc/data/data_windows.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
-#include "calc/data/file_notices.h"
 #include "calc/data/open_input.h"
 #include "calc/data/progress_bar.h"
 #include "calc/data/save_close.h"
+#include "toolkit/boxes.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -23,15 +23,17 @@ constexpr char kDataBaseFileName[] = "CHIP.BSE";
 
 // The box after a missing CHIP.BSE was created.
 void ShowDataBaseCreated(Toolkit& tk) {
-  ShowFileNotice(tk, win::kDataBaseCreated,
-                 " CHIP.BSE (DataBase file) missing in current directory",
-                 "          - file is created and closed; ready for input", 20);
+  ShowBox(tk, win::kDataBaseCreated,
+          {"", " CHIP.BSE (DataBase file) missing in current directory",
+           "          - file is created and closed; ready for input", ""},
+          KeyWait(20));
 }
 
 // The box of a CHIP.BSE shorter than one record.
 void ShowDataBaseEmpty(Toolkit& tk) {
-  ShowFileNotice(tk, win::kDataBaseEmpty, " CHIP.BSE (DataBase file) is empty",
-                 "          - ready for input", 12);
+  ShowBox(tk, win::kDataBaseEmpty,
+          {"", " CHIP.BSE (DataBase file) is empty", "          - ready for input", ""},
+          KeyWait(12));
 }
 
 // CHIP.BSE here, else along APPEND, as a full path.
@@ -53,23 +55,24 @@ void OpenDataBaseFile(CalcContext& c) {
   db.name = ResolveDataBaseName(c);
   // Held by another program for writing: read it, but ask for another name to save to.
   const bool locked = LockForWriting(c, db.name, 16);
-  for (;;) {
+  int rc = dos::kOk;
+  RetryOnError(c.tk, kDosErrors, 16, [&] {
     DosFile f;
-    int rc = DosOpenRead(c.pf.dos, db.name, kDataBaseRecordSize, f);
+    rc = DosOpenRead(c.pf.dos, db.name, kDataBaseRecordSize, f);
     if (rc == dos::kOk) {
       LoadDataBase(c, f);
       DosClose(f);
-      break;
+      return rc;
     }
     db.isEmpty = true;
-    if (rc == dos::kFileNotFound) {
-      SaveDataBase(c);
-      if (c.shell.programAborted) return;
-      ShowDataBaseCreated(c.tk);
-      break;
-    }
+    if (rc == dos::kFileNotFound) return dos::kOk;  // created below
     db.unreadable = true;
-    if (!ReportDosError(c.tk, rc, 16)) break;
+    return rc;
+  });
+  if (rc == dos::kFileNotFound) {
+    SaveDataBase(c);
+    if (c.shell.programAborted) return;
+    ShowDataBaseCreated(c.tk);
   }
   if (!locked) db.unreadable = true;
   db.isChanged = false;

@@ -1,13 +1,10 @@
-// The error boxes of file handling: the DOS error boxes in the calculator's
-// style (each box with its own title, the error scheme, no disk-full box), the
-// SYNTAX ERROR box and the Disk Error box. The FILE READ ERROR boxes tell
-// that a file is of the wrong kind, in an input form, a merge form and the
-// form of a CHIP.BSE that holds a DataFile.
+// The error boxes of file handling: the SYNTAX ERROR box and the Disk Error
+// box. The FILE READ ERROR boxes tell that a file is of the wrong kind, in an
+// input form, a merge form and the form of a CHIP.BSE that holds a DataFile.
 #include "calc/data/dos_errors.h"
 
 #include "calc/data/data_windows.h"
 #include "toolkit/boxes.h"
-#include "toolkit/dos_error_box.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"
@@ -39,38 +36,28 @@ const ReadErrorBox kReadErrorBoxes[] = {
 
 }  // namespace
 
-// Shows the box of a DOS result code at screen row `row`; true when the user chose Retry.
-bool ReportDosError(Toolkit& tk, int code, int row) {
-  return ShowDosErrorBox(tk, DosErrorStyle{scheme::Error, nullptr, false}, code, row);
-}
-
 // The SYNTAX ERROR box of a malformed file name.
 void ShowSyntaxError(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kSyntaxError);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, " Filename syntax error");
-  HitAnyKey(tk, 4);
+  ShowBox(tk, win::kSyntaxError, {"", " Filename syntax error", ""}, KeyWait(4), BoxBell::First);
 }
 
 // One of the FILE READ ERROR boxes: a file of the wrong kind was given.
 void ShowFileReadError(Toolkit& tk, ReadErrorForm form) {
   const ReadErrorBox& b = kReadErrorBoxes[static_cast<int>(form)];
+  if (!b.dataBaseWord) {
+    ShowBox(tk, b.window, {"", b.line1, b.line2, ""}, KeyWait(b.indent), BoxBell::First);
+    return;
+  }
   HideCursor(tk);
   OpenWindow(tk, b.window);
   ErrorBell(tk);
   WriteLn(tk);
-  if (b.dataBaseWord) {
-    uint8_t windowAttr = TextAttr(tk);
-    Write(tk, " Error reading ");
-    SetTextColour(tk, 142);
-    Write(tk, "DataBase");
-    SetTextAttr(tk, windowAttr);
-    WriteLn(tk, " file");
-  } else {
-    WriteLn(tk, b.line1);
-  }
+  const uint8_t windowAttr = TextAttr(tk);
+  Write(tk, " Error reading ");
+  SetTextColour(tk, 142);
+  Write(tk, "DataBase");
+  SetTextAttr(tk, windowAttr);
+  WriteLn(tk, " file");
   WriteLn(tk, b.line2);
   HitAnyKey(tk, b.indent);
 }

@@ -172,7 +172,7 @@ int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
       }
       CompletePath(c, name, use);
     }
-    if (status == 128 && ReportDosError(c.tk, dos::kDriveNotReady, 12)) continue;
+    if (status == 128 && ReportDosError(c.tk, kDosErrors, dos::kDriveNotReady, 12)) continue;
     // A diskette that failed its probe needs no reset: the DOS layer keeps no
     // controller state.
     return status;
@@ -190,7 +190,7 @@ int ProbeDiskette(CalcContext& c, int drive) { return DosProbeDiskette(c.pf.dos,
 
 // Free bytes on the drive of the program's own path, or -1.
 int64_t CheckProgramDrive(CalcContext& c, const std::string& path) {
-  return CheckProgramDrive(c.tk, path, ReportDosError);
+  return CheckProgramDrive(c.tk, kDosErrors, path);
 }
 
 }  // namespace vlt

@@ -7,7 +7,6 @@
 
 #include "calc/data/data_windows.h"
 #include "calc/data/file_names.h"
-#include "calc/data/file_notices.h"
 #include "calc/data/name_refusal.h"
 #include "calc/data/open_input.h"
 #include "toolkit/boxes.h"
@@ -40,18 +39,18 @@ const HelpLine kNameHelp[] = {
 
 // The help window of a name prompt; the second prompt's help has no abort hint.
 void ShowNameHelp(Toolkit& tk, bool firstName) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kInputFileHelp);
-  for (size_t i = 0; i < std::size(kNameHelp); ++i) {
-    Write(tk, kNameHelp[i].first);
-    WriteLn(tk, (i == 1 && !firstName) ? "" : kNameHelp[i].second);
-  }
-  HitAnyKey(tk, 27);
+  std::vector<BoxLine> rows;
+  for (size_t i = 0; i < std::size(kNameHelp); ++i)
+    rows.emplace_back(std::string(kNameHelp[i].first) +
+                      ((i == 1 && !firstName) ? "" : kNameHelp[i].second));
+  rows.emplace_back("");
+  ShowBox(tk, win::kInputFileHelp, rows, KeyWait(27));
 }
 
 // The box of an empty first name.
 void ShowNoInputFile(Toolkit& tk) {
-  ShowTimedFileError(tk, win::kNoInputFile, " Program cannot run without input file");
+  ShowBox(tk, win::kNoInputFile, {"", " Program cannot run without input file", ""}, Timed(1300),
+          BoxBell::First);
 }
 
 // Empties the per-file state of both slots (and of the DataBase at start-up).

@@ -9,7 +9,7 @@
 
 #include "calc/data/data_windows.h"
 #include "calc/data/file_names.h"
-#include "calc/data/file_notices.h"
+#include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/windows.h"
 
@@ -24,7 +24,8 @@ constexpr PromptKeys kMustSavePrompt{false, PromptEnd::Again, PromptEnd::Leave, 
 
 // The box of an empty answer.
 void ShowCannotExit(Toolkit& tk) {
-  ShowTimedFileError(tk, win::kCannotExitUnsaved, " Cannot exit without saving new data");
+  ShowBox(tk, win::kCannotExitUnsaved, {"", " Cannot exit without saving new data", ""},
+          Timed(1300), BoxBell::First);
 }
 
 // Writes a line in white, then goes back to the window's colour.

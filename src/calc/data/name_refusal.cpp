@@ -6,7 +6,6 @@
 
 #include "calc/data/data_windows.h"
 #include "toolkit/boxes.h"
-#include "toolkit/sound.h"
 
 namespace vlt {
 
@@ -37,13 +36,7 @@ bool NamesOpenFile(const CalcContext& c, const std::string& name) {
 }
 
 void ShowNameRefused(Toolkit& tk, const std::string& line1, const std::string& line2) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kNameRefused);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, line1);
-  WriteLn(tk, line2);
-  HitAnyKey(tk, 8);
+  ShowBox(tk, win::kNameRefused, {"", line1, line2, ""}, KeyWait(8), BoxBell::First);
 }
 
 void ShowOwnFileError(Toolkit& tk) {

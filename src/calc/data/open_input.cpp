@@ -8,7 +8,6 @@
 
 #include "calc/data/data_windows.h"
 #include "calc/data/dos_errors.h"
-#include "calc/data/file_notices.h"
 #include "calc/data/progress_bar.h"
 #include "platform/real6.h"
 #include "toolkit/boxes.h"
@@ -22,7 +21,8 @@ constexpr int kErrorRow = 14;
 
 // The box of a DataFile that holds no records.
 void ShowInputEmpty(Toolkit& tk) {
-  ShowFileNotice(tk, win::kInputEmpty, " Input file is empty;", " file is ready for input", 5);
+  ShowBox(tk, win::kInputEmpty, {"", " Input file is empty;", " file is ready for input", ""},
+          KeyWait(5));
 }
 
 }  // namespace
@@ -31,22 +31,23 @@ void ShowInputEmpty(Toolkit& tk) {
 // program holds it (DOS error 32); false when the user gave up. A file that cannot be
 // locked for another reason is left to the open that follows.
 bool LockForWriting(CalcContext& c, const std::string& name, int row) {
-  for (;;) {
-    const int rc = DosLockFile(c.pf.dos, name);
-    if (rc != dos::kSharingViolation) return true;
-    if (!ReportDosError(c.tk, rc, row)) return false;
-  }
+  return RetryOnError(c.tk, kDosErrors, row, [&] {
+           const int rc = DosLockFile(c.pf.dos, name);
+           return rc == dos::kSharingViolation ? rc : dos::kOk;
+         }) == dos::kOk;
 }
 
 namespace {
 
 // Opens the slot's file for reading, retrying while the user asks for it; the DOS code.
+// A missing file is no error here: its caller asks whether to create it.
 int OpenForReading(CalcContext& c, const std::string& name, DosFile& f) {
-  for (;;) {
-    int rc = DosOpenRead(c.pf.dos, name, kDataFileRecordSize, f);
-    if (rc == dos::kOk || rc == dos::kFileNotFound) return rc;
-    if (!ReportDosError(c.tk, rc, kErrorRow)) return rc;
-  }
+  int rc = dos::kOk;
+  RetryOnError(c.tk, kDosErrors, kErrorRow, [&] {
+    rc = DosOpenRead(c.pf.dos, name, kDataFileRecordSize, f);
+    return rc == dos::kFileNotFound ? dos::kOk : rc;
+  });
+  return rc;
 }
 
 // Reads an opened file into the slot; true when it was a DataFile.
@@ -63,19 +64,16 @@ bool ReadSlotFile(CalcContext& c, int slot, DosFile& f) {
 // Creates the slot's file holding its header alone; false when it could not be made.
 bool CreateDataFile(CalcContext& c, int slot) {
   FileState& s = c.data.slot[slot];
-  for (;;) {
-    DosFile f;
-    int rc = DosCreate(c.pf.dos, s.name, kDataFileRecordSize, f);
-    if (rc == dos::kOk) {
-      uint8_t header[kDataFileRecordSize];
-      MakeHeader(FileKind::DataFile, s.assignedVcc, header);
-      rc = DosWrite(f, header, 1);
-      int closeRc = DosClose(f);
-      if (rc == dos::kOk) rc = closeRc;
-      if (rc == dos::kOk) return true;
-    }
-    if (!ReportDosError(c.tk, rc, kErrorRow)) return false;
-  }
+  return RetryOnError(c.tk, kDosErrors, kErrorRow, [&] {
+           DosFile f;
+           int rc = DosCreate(c.pf.dos, s.name, kDataFileRecordSize, f);
+           if (rc != dos::kOk) return rc;
+           uint8_t header[kDataFileRecordSize];
+           MakeHeader(FileKind::DataFile, s.assignedVcc, header);
+           rc = DosWrite(f, header, 1);
+           const int closeRc = DosClose(f);
+           return rc != dos::kOk ? rc : closeRc;
+         }) == dos::kOk;
 }
 
 }  // namespace
@@ -97,8 +95,7 @@ bool OpenInputSlot(CalcContext& c, int slot) {
     return true;
   }
   if (rc != dos::kFileNotFound) return false;
-  AskFileDoesNotExist(c.tk);
-  if (c.tk.answerKey != 'Y' && c.tk.answerKey != key::kEnter) return false;
+  if (!IsDefaultYes(AskFileDoesNotExist(c.tk))) return false;
   AskAssignedVcc(c, slot);
   if (!CreateDataFile(c, slot)) return false;
   DosLockFile(c.pf.dos, s.name);

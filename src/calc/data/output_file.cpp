@@ -67,18 +67,14 @@ std::string AskOutputFileName(CalcContext& c, const PromptKeys& keys) {
 
 // Creates the file, retrying on request.
 int CreateOutputFile(CalcContext& c, const std::string& name, DosFile& f, int errorRow) {
-  int code;
-  do {
-    code = DosCreate(c.pf.dos, name, 1, f);
-  } while (code != dos::kOk && ReportDosError(c.tk, code, errorRow));
-  return code;
+  return RetryOnError(c.tk, kDosErrors, errorRow, [&] { return DosCreate(c.pf.dos, name, 1, f); });
 }
 
 // Tells of a failed write.
 void ReportOutputWriteError(CalcContext& c, int code, int errorRow) {
   if (code == dos::kFileNotFound || code == dos::kPathNotFound || code == dos::kTooManyOpenFiles ||
       code == dos::kAccessDenied) {
-    ReportDosError(c.tk, code, errorRow);
+    ReportDosError(c.tk, kDosErrors, code, errorRow);
     return;
   }
   ShowNoRoomBox(c.tk);

@@ -32,10 +32,8 @@ struct SaveJob {
 // Creates the file, asking Retry where the error allows; 101 without room.
 int CreateTarget(CalcContext& c, const SaveJob& job, DosFile& f) {
   if (!HasRoomFor(c, job.file, job.kind)) return dos::kDiskFull;
-  for (;;) {
-    int rc = DosCreate(c.pf.dos, job.file.name, RecordSize(job.kind), f);
-    if (rc == dos::kOk || !ReportDosError(c.tk, rc, job.errorRow)) return rc;
-  }
+  return RetryOnError(c.tk, kDosErrors, job.errorRow,
+                      [&] { return DosCreate(c.pf.dos, job.file.name, RecordSize(job.kind), f); });
 }
 
 // Writes the list into the created file inside the Writing to disk box; the DOS code.

@@ -23,7 +23,6 @@
 #include "platform/number_format.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
-#include "toolkit/sound.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -84,13 +83,9 @@ void WriteCell(Session& s, ColumnField field) {
 }
 
 void ShowNoMemoryLeft(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kNoMemoryLeft);
-  WriteLn(tk);
-  WriteLn(tk, " No memory left for another record;");
-  WriteLn(tk, " data-entry session ended.");
-  ErrorBell(tk);
-  HitAnyKey(tk, 12);
+  ShowBox(tk, win::kNoMemoryLeft,
+          {"", " No memory left for another record;", " data-entry session ended.", ""},
+          KeyWait(12), BoxBell::AfterLines);
 }
 
 // The prefix constant as the part number's default, cut to its count of non-blank characters.

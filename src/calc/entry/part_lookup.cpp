@@ -34,17 +34,12 @@ bool AskTransfer(CalcContext& c, const RecordNode& found) {
   WriteLn(tk, " Number of Pins : " + FormatInt(Pins(found, kDb), 3));
   WriteLn(tk, " Parameters Okay for Transfer?");
   Write(tk, "  [DEFAULT = Y]: ");
-  AskQuestionKey(tk);
-  return tk.answerKey == 'Y' || tk.answerKey == key::kEnter;
+  return IsDefaultYes(AskQuestionKey(tk));
 }
 
 void CopyPartToDataBase(const RecordNode& df, RecordNode& db) {
   SetPartNumber(db, PartNumber(df));
-  SetManufacturer(db, Manufacturer(df));
-  SetMaxVcc(db, kDb, MaxVcc(df, kDf));
-  SetTypIcc(db, kDb, TypIcc(df, kDf));
-  SetMaxIcc(db, kDb, MaxIcc(df, kDf));
-  SetPins(db, kDb, Pins(df, kDf));
+  CopyPartFields(df, kDf, db, kDb);
 }
 
 }  // namespace vlt

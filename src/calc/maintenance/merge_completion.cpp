@@ -62,23 +62,18 @@ std::vector<std::string> NothingMergedLines(const MergeCounts& n) {
 }
 
 void ShowRedundantPartNumbers(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kMergeNotice);
-  WriteLn(tk);
-  WriteLn(tk, " The Merger has redundant part numbers in it;");
-  WriteLn(tk, " only the first of each occurrence are merged");
-  WriteLn(tk, " into the Mergee.  Because of this, the item");
-  WriteLn(tk, " numbers in the Mergee are not in sequence.");
-  WriteLn(tk, " Since the Mergee is an empty file just filled,");
-  Write(tk, " it is prudent to put them in sequence.");
-  HitAnyKey(tk, kIndent);
+  ShowBox(tk, win::kMergeNotice,
+          {"", " The Merger has redundant part numbers in it;",
+           " only the first of each occurrence are merged",
+           " into the Mergee.  Because of this, the item",
+           " numbers in the Mergee are not in sequence.",
+           " Since the Mergee is an empty file just filled,",
+           " it is prudent to put them in sequence."},
+          KeyWait(kIndent));
 }
 
 // Asks whether to resequence; Y and Enter say yes.
-bool WantsResequence(Toolkit& tk) {
-  AskResequence(tk);
-  return tk.answerKey == 'Y' || tk.answerKey == key::kEnter;
-}
+bool WantsResequence(Toolkit& tk) { return IsDefaultYes(AskResequence(tk)); }
 
 // The resequencing after records were merged.
 void ResequenceAfterMerge(CalcContext& c, FileState& file, bool wasEmpty, bool noticeFirst) {

@@ -126,8 +126,7 @@ struct MergeRun {
     if (automatic) return combine ? Combine(*match, r) : true;
     ShowRecord(kMergeeRow, *match);
     ShowRecord(kMergerRow, r);
-    AskMatch(tk, true);
-    const uint8_t answer = tk.answerKey;
+    const uint8_t answer = AskMatch(tk, true);
     if (answer == 'A') {
       SwitchToAutomatic();
       return MergeOne(r);

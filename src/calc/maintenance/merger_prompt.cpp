@@ -15,7 +15,6 @@
 #include "calc/maintenance/merge_internal.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
-#include "toolkit/sound.h"
 
 namespace vlt {
 
@@ -64,13 +63,8 @@ void DrawMergerPrompt(Toolkit& tk, const MergeTarget& t) {
 
 // The " ERROR " box of a Merger without records.
 void ShowMergerEmpty(Toolkit& tk) {
-  HideCursor(tk);
-  OpenWindow(tk, win::kMergerEmpty);
-  ErrorBell(tk);
-  WriteLn(tk);
-  WriteLn(tk, " specified input");
-  WriteLn(tk, "   file is empty");
-  HitAnyKey(tk, 3);
+  ShowBox(tk, win::kMergerEmpty, {"", " specified input", "   file is empty", ""}, KeyWait(3),
+          BoxBell::First);
 }
 
 // The FILE READ ERROR box of a Merger of the wrong kind.
@@ -83,11 +77,8 @@ void ShowWrongKind(Toolkit& tk, FileKind wanted, FileKind found) {
 
 // Opens the Merger for reading, retrying while the DOS error box is answered with Retry.
 bool OpenMerger(CalcContext& c, const std::string& name, FileKind kind, DosFile& f) {
-  for (;;) {
-    const int rc = DosOpenRead(c.pf.dos, name, RecordSize(kind), f);
-    if (rc == dos::kOk) return true;
-    if (!ReportDosError(c.tk, rc, kDosErrorRow)) return false;
-  }
+  return RetryOnError(c.tk, kDosErrors, kDosErrorRow,
+                      [&] { return DosOpenRead(c.pf.dos, name, RecordSize(kind), f); }) == dos::kOk;
 }
 
 // Reads the Merger file into `list` under the Reading box; false after telling why not.
@@ -116,7 +107,7 @@ bool ReadMergerFile(CalcContext& c, const std::string& name, FileKind kind, Reco
   CloseWindow(tk);
   if (rc != dos::kOk || IsBlank(list)) {
     list = RecordList();
-    if (rc != dos::kOk) ReportDosError(tk, rc, kDosErrorRow);
+    if (rc != dos::kOk) ReportDosError(tk, kDosErrors, rc, kDosErrorRow);
     else ShowMergerEmpty(tk);
     return false;
   }

@@ -33,12 +33,10 @@ void ResequenceItemNumbers(CalcContext& c, FileState& file) {
   const int16_t last = RenumberItems(file.list);
   file.isChanged = true;
   Toolkit& tk = c.tk;
-  HideCursor(tk);
-  OpenWindow(tk, win::kResequenced);
-  WriteLn(tk);
-  WriteLn(tk, " *** Item numbers resequenced ***");
-  WriteLn(tk, "      Last Item number = " + FormatInt(last, 2));
-  HitAnyKey(tk, 9);
+  ShowBox(tk, win::kResequenced,
+          {"", " *** Item numbers resequenced ***",
+           "      Last Item number = " + FormatInt(last, 2), ""},
+          KeyWait(9));
 }
 
 }  // namespace vlt

@@ -14,7 +14,6 @@
 #include "calc/processing/selection.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
-#include "toolkit/sound.h"
 
 namespace vlt {
 
@@ -56,12 +55,10 @@ std::string Quoted(char ch) { return std::string(" '") + ch + "' "; }
 
 // Shows one parser box with its message lines and waits for a key.
 void ShowParserBox(CalcContext& c, const std::vector<std::string>& lines) {
-  HideCursor(c.tk);
-  OpenWindow(c.tk, win::kParsingError);
-  ErrorBell(c.tk);
-  WriteLn(c.tk);
-  for (const std::string& line : lines) WriteLn(c.tk, line);
-  HitAnyKey(c.tk, 18);
+  std::vector<BoxLine> rows{""};
+  rows.insert(rows.end(), lines.begin(), lines.end());
+  rows.emplace_back("");
+  ShowBox(c.tk, win::kParsingError, rows, KeyWait(18), BoxBell::First);
 }
 
 // Reads one command; an empty entry or Esc gives "0". F1 shows help and reads again.

@@ -24,13 +24,16 @@ const RecordNode* FindPartNumber(const RecordList& dataBase, const std::string& 
   return nullptr;
 }
 
+void CopyPartFields(const RecordNode& from, FileKind fromKind, RecordNode& to, FileKind toKind) {
+  SetManufacturer(to, Manufacturer(from));
+  SetMaxVcc(to, toKind, MaxVcc(from, fromKind));
+  SetTypIcc(to, toKind, TypIcc(from, fromKind));
+  SetMaxIcc(to, toKind, MaxIcc(from, fromKind));
+  SetPins(to, toKind, Pins(from, fromKind));
+}
+
 void CopyPartFromDataBase(const RecordNode& db, RecordNode& df) {
-  constexpr FileKind kDf = FileKind::DataFile, kDb = FileKind::DataBase;
-  SetManufacturer(df, Manufacturer(db));
-  SetMaxVcc(df, kDf, MaxVcc(db, kDb));
-  SetTypIcc(df, kDf, TypIcc(db, kDb));
-  SetMaxIcc(df, kDf, MaxIcc(db, kDb));
-  SetPins(df, kDf, Pins(db, kDb));
+  CopyPartFields(db, FileKind::DataBase, df, FileKind::DataFile);
 }
 
 }  // namespace vlt

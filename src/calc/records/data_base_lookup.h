@@ -16,6 +16,9 @@ std::string PartNumberKey(const std::string& typed);
 // `prepared` (data entry's record kept ready for a new part); nullptr when none.
 const RecordNode* FindPartNumber(const RecordList& dataBase, const std::string& partNumber,
                                  const RecordNode* prepared = nullptr);
+// Manufacturer, MAX Vcc, TYP Icc, MAX Icc and pins of one record into another,
+// each read and written at its own kind's offsets.
+void CopyPartFields(const RecordNode& from, FileKind fromKind, RecordNode& to, FileKind toKind);
 // Manufacturer, MAX Vcc, TYP Icc, MAX Icc and pins of a DataBase record into a DataFile record.
 void CopyPartFromDataBase(const RecordNode& dataBase, RecordNode& dataFile);
 

@@ -22,8 +22,12 @@ TEST(About, LayoutTextsAndInventory) {
   h.c->pf.machine.serialPorts = 1;
   h.c->pf.machine.parallelPorts = 0;
   h.con.snapshotOnRead = true;
-  h.con.Type("x");
-  ASSERT_TRUE(h.Call(ShowAbout));
+  h.con.Type("xq");
+  uint8_t next = 0;
+  ASSERT_TRUE(h.Call([&](CalcContext& c) {
+    ShowAbout(c);
+    next = ReadKeyCode(c.tk);
+  }));
   const Screen& s = h.con.snapshots.at(0);
   const CalcContext& c = *h.c;
   EXPECT_TRUE(ShowsAt(s, 13, 3, "\xC9"));
@@ -59,7 +63,7 @@ TEST(About, LayoutTextsAndInventory) {
   EXPECT_NE(maker.find('\xFE'), maker.rfind('\xFE'));
   EXPECT_EQ(AttrAt(s, kCol + static_cast<int>(maker.find('\xFE')), kRow + 17), 0x1B);
   EXPECT_FALSE(ShowsAt(h.screen(), 36, 3, "\xB9 ABOUT \xCC")) << "closed by the key";
-  EXPECT_EQ(h.c->tk.answerKey, 'x');
+  EXPECT_EQ(next, 'q') << "the key that closed the box is not read again";
 }
 
 TEST(About, AnExtendedKeyClosesTheBoxWhole) {
@@ -71,7 +75,7 @@ TEST(About, AnExtendedKeyClosesTheBoxWhole) {
     ShowAbout(c);
     next = ReadKeyCode(c.tk);
   }));
-  EXPECT_EQ(h.c->tk.answerKey, key::kF2);
+  EXPECT_FALSE(ShowsAt(h.screen(), 36, 3, "\xB9 ABOUT \xCC")) << "closed by the key";
   EXPECT_EQ(next, 'q') << "no scan code is left for the next read";
 }
 

@@ -30,7 +30,8 @@ TEST_F(DosErrors, KeyWaitBoxesShowTheirTextsAtTheCallersRow) {
     con.tones.clear();
     con.Key('R');  // any key closes the box; R is no Retry here
     bool retry = true;
-    ASSERT_TRUE(Call([&](CalcContext& c) { retry = ReportDosError(c.tk, b.code, row); }));
+    ASSERT_TRUE(
+        Call([&](CalcContext& c) { retry = ReportDosError(c.tk, kDosErrors, b.code, row); }));
     EXPECT_FALSE(retry);
     for (size_t i = 0; i < b.lines.size(); ++i) EXPECT_SEEN(b.column + 1, row + 2 + int(i), b.lines[i]);
     int hitRow = row + 2 + int(b.lines.size()) + 1;
@@ -60,8 +61,8 @@ TEST_F(DosErrors, WriteProtectAndNotReadyAskUntilAbortOrRetry) {
     con.Type("r");
     bool first = true, second = false;
     ASSERT_TRUE(Call([&](CalcContext& c) {
-      first = ReportDosError(c.tk, q.code, 10);
-      second = ReportDosError(c.tk, q.code, 10);
+      first = ReportDosError(c.tk, kDosErrors, q.code, 10);
+      second = ReportDosError(c.tk, kDosErrors, q.code, 10);
     }));
     EXPECT_FALSE(first);
     EXPECT_TRUE(second);
@@ -77,7 +78,7 @@ TEST_F(DosErrors, WriteProtectAndNotReadyAskUntilAbortOrRetry) {
 TEST_F(DosErrors, CodesWithoutABoxShowNothingAndAnswerNo) {
   for (int code : {0, 100, 101, 15}) {
     bool retry = true;
-    ASSERT_TRUE(Call([&](CalcContext& c) { retry = ReportDosError(c.tk, code, 12); }));
+    ASSERT_TRUE(Call([&](CalcContext& c) { retry = ReportDosError(c.tk, kDosErrors, code, 12); }));
     EXPECT_FALSE(retry) << code;
   }
   EXPECT_TRUE(con.snapshots.empty());

@@ -47,8 +47,8 @@ TEST(InstallerScreen, EveryDosErrorBoxIsAnIoErrorInRed) {
   h.con.Key(' ');
   h.con.Key('x');  // a wrong answer rings the bell
   h.con.Key('a');
-  EXPECT_FALSE(ins::ReportDosError(h.ic->tk, 2, 12));
-  EXPECT_FALSE(ins::ReportDosError(h.ic->tk, 152, 12));
+  EXPECT_FALSE(ReportDosError(h.ic->tk, ins::kDosErrors, 2, 12));
+  EXPECT_FALSE(ReportDosError(h.ic->tk, ins::kDosErrors, 152, 12));
   const Screen& notFound = h.con.snapshots.at(0);
   EXPECT_TRUE(ShowsAt(notFound, 29, 12, "\xC9\xCD\xCD\xCD\xCD\xCD I/O ERROR "));
   EXPECT_TRUE(ShowsAt(notFound, 30, 14, " Input file not found"));

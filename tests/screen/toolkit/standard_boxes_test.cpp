@@ -93,34 +93,41 @@ TEST_F(StandardBoxesTest, BlinkingPartsUseTheirOwnColours) {
   EXPECT_TRUE(AttrRun(con.pauseSnapshots.back(), 30, 14, 7, 0x4E));
 }
 
-TEST_F(StandardBoxesTest, QuestionsKeepTheUpperCasedKeyAndLeaveAScanCodeWaiting) {
+TEST_F(StandardBoxesTest, QuestionsReturnTheUpperCasedKeyAndLeaveAScanCodeWaiting) {
   struct Case {
     const char* name;
-    std::function<void(Toolkit&)> ask;
+    std::function<uint8_t(Toolkit&)> ask;
     std::vector<Text> texts;
     int bells;
   };
   const Case cases[] = {
-      {"file does not exist", AskFileDoesNotExist,
+      {"file does not exist",
+       AskFileDoesNotExist,
        {{33, 12, " I/O INFORMATION "},
         {23, 14, " File does not exist; "},
         {23, 15, " Create it anew?  [DEFAULT = Y]: "}},
        1},
-      {"resequence", AskResequence,
-       {{35, 16, " RESEQUENCE "}, {19, 18, " Resequence Item numbers?  [DEFAULT = Y]:"}}, 0},
-      {"match", [](Toolkit& t) { AskMatch(t, false); },
-       {{36, 17, " MATCH "}, {23, 19, "  MATCH found; displayed above."},
-        {23, 20, std::string(33, ' ')}}, 0},
-      {"match and merge", [](Toolkit& t) { AskMatch(t, true); },
-       {{23, 19, "  MATCH found; displayed above."}, {23, 20, "  Merge?  [DEFAULT = N]: "}}, 0},
+      {"resequence",
+       AskResequence,
+       {{35, 16, " RESEQUENCE "}, {19, 18, " Resequence Item numbers?  [DEFAULT = Y]:"}},
+       0},
+      {"match",
+       [](Toolkit& t) { return AskMatch(t, false); },
+       {{36, 17, " MATCH "},
+        {23, 19, "  MATCH found; displayed above."},
+        {23, 20, std::string(33, ' ')}},
+       0},
+      {"match and merge",
+       [](Toolkit& t) { return AskMatch(t, true); },
+       {{23, 19, "  MATCH found; displayed above."}, {23, 20, "  Merge?  [DEFAULT = N]: "}},
+       0},
   };
   const Screen before = s();
   for (const Case& c : cases) {
     con.snapshots.clear();
     con.bells = 0;
     con.Type("y");
-    c.ask(tk);
-    EXPECT_EQ('Y', tk.answerKey) << c.name;
+    EXPECT_EQ('Y', c.ask(tk)) << c.name;
     EXPECT_TRUE(ShowsAll(con.snapshots.back(), c.texts)) << c.name;
     EXPECT_EQ(c.bells, con.bells) << c.name;
     EXPECT_TRUE(SameCells(before, s())) << c.name;
@@ -129,11 +136,36 @@ TEST_F(StandardBoxesTest, QuestionsKeepTheUpperCasedKeyAndLeaveAScanCodeWaiting)
     for (uint8_t scan : {key::kF1, key::kF2, key::kUp}) {
       con.Ext(scan);
       con.Key('a');
-      c.ask(tk);
-      EXPECT_EQ(0, tk.answerKey) << c.name << " " << int(scan);
+      EXPECT_EQ(0, c.ask(tk)) << c.name << " " << int(scan);
       EXPECT_EQ('a', ReadKeyCode(tk)) << c.name << " " << int(scan);
     }
   }
+}
+
+TEST_F(StandardBoxesTest, ABoxWritesItsRowsInTheirColoursAndCanReadAWholeKey) {
+  const WindowSpec box{10, 5, 40, 7, 5, " BOX ", 0};
+  const Screen before = s();
+  con.Type("n");
+  EXPECT_EQ('N', ShowBox(tk, box, {"", {" yellow", 14}, " plain"}, kWholeKeyQuestionBox));
+  const Screen shown = con.snapshots.back();
+  EXPECT_TRUE(ShowsAt(shown, 11, 7, " yellow"));
+  EXPECT_TRUE(ShowsAt(shown, 11, 8, " plain"));
+  ASSERT_NE(0x0E, AttrAt(shown, 12, 8) & 0x0F) << "the box's own text is not yellow";
+  EXPECT_EQ(0x0E, AttrAt(shown, 12, 7) & 0x0F) << "the coloured row in yellow";
+  EXPECT_EQ(AttrAt(shown, 20, 6), AttrAt(shown, 12, 8)) << "the next row in the box's colour";
+  EXPECT_FALSE(CursorHidden(shown)) << "a question keeps the cursor";
+  EXPECT_TRUE(SameCells(before, s()));
+
+  con.Ext(key::kF2);
+  con.Key('a');
+  EXPECT_EQ(key::kF2, ShowBox(tk, box, {"", " ?"}, kWholeKeyQuestionBox));
+  EXPECT_EQ('a', ReadKeyCode(tk)) << "the extended key was read whole";
+
+  con.Key('x');
+  EXPECT_EQ('x', ShowBox(tk, box, {"", " done", ""}, KeyWait(2, 14)));
+  EXPECT_TRUE(ShowsAt(con.snapshots.back(), 11, 9, "  Hit any key..."));
+  EXPECT_EQ(0x0E, AttrAt(con.snapshots.back(), 13, 9) & 0x0F) << "Hit any key... in yellow";
+  EXPECT_TRUE(SameCells(before, s()));
 }
 
 TEST_F(StandardBoxesTest, OpenAndProgressBoxesStayOpenForTheCaller) {
@@ -189,8 +221,7 @@ TEST_F(StandardBoxesTest, HitAnyKeyClosesWhicheverWindowIsOnTop) {
   const Screen withBox = s();
   OpenWindow(tk, 15, 8, 20, 5, 23, "", 0);
   con.Ext(key::kPgDn);
-  HitAnyKey(tk, 2);
-  EXPECT_EQ(key::kPgDn, tk.answerKey);  // an extended key is read whole
+  EXPECT_EQ(key::kPgDn, HitAnyKey(tk, 2));  // an extended key is read whole
   EXPECT_EQ(1, WindowDepth(tk));
   EXPECT_TRUE(SameCells(withBox, s()));
   EXPECT_TRUE(ShowsAt(con.snapshots.back(), 16, 10, "  Hit any key..."));
