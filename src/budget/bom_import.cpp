@@ -176,7 +176,7 @@ int RunImport(BudgetContext& c) {
   if (!o.dryRun) {
     DosFile f;
     int rc = HostCreate(o.output, kDataFileRecordSize, f);
-    if (rc == dos::kOk) rc = WriteFile(f, out, *o.vcc);
+    if (rc == dos::kOk) rc = WriteList(f, out, *o.vcc);
     if (rc != dos::kOk) return refuse(FileErrorReason(o.output, rc, true));
   }
   c.err += ImportProblems(tally);

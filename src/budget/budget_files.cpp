@@ -26,9 +26,10 @@ bool ReadRecords(const std::string& path, FileKind want, RecordList& list, doubl
     return false;
   }
   list = CreateEmptyList(want);
-  if (f.size == 0 && want == FileKind::DataBase) return true;
-  if (f.size < size) {
-    reason = path + ": too short to hold a header (" + std::to_string(f.size) + " bytes)";
+  const int64_t bytes = DosFileBytes(f);
+  if (bytes == 0 && want == FileKind::DataBase) return true;
+  if (bytes < size) {
+    reason = path + ": too short to hold a header (" + std::to_string(bytes) + " bytes)";
     return false;
   }
   uint8_t header[kDataFileRecordSize] = {};
@@ -65,10 +66,11 @@ bool ReadTextFile(const std::string& path, std::string& out, std::string& reason
   DosFile f;
   int rc = HostOpenRead(path, 1, f);
   if (rc == dos::kOk) {
-    out.assign(static_cast<size_t>(f.size), '\0');
+    const int64_t bytes = DosFileBytes(f);
+    out.assign(static_cast<size_t>(bytes), '\0');
     constexpr int64_t kChunk = 1 << 20;
-    for (int64_t at = 0; at < f.size && rc == dos::kOk; at += kChunk) {
-      const int64_t n = f.size - at < kChunk ? f.size - at : kChunk;
+    for (int64_t at = 0; at < bytes && rc == dos::kOk; at += kChunk) {
+      const int64_t n = bytes - at < kChunk ? bytes - at : kChunk;
       rc = DosRead(f, out.data() + at, static_cast<int>(n));
     }
   }

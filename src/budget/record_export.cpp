@@ -23,7 +23,8 @@ FileKind PeekKind(const std::string& path) {
   DosFile f;
   if (HostOpenRead(path, 1, f) != dos::kOk) return FileKind::Unrecognized;
   uint8_t header[kDataFileRecordSize] = {};
-  const int n = f.size < kDataFileRecordSize ? static_cast<int>(f.size) : kDataFileRecordSize;
+  const int64_t bytes = DosFileBytes(f);
+  const int n = bytes < kDataFileRecordSize ? static_cast<int>(bytes) : kDataFileRecordSize;
   const bool read = n >= dfr::PartNumber + kPartNumberWidth && DosRead(f, header, n) == dos::kOk;
   return read ? RecogniseHeader(header) : FileKind::Unrecognized;
 }

@@ -29,9 +29,11 @@ int WriteTextFile(Dos& d, const std::string& name, const std::string& text) {
   int r = DosCreate(d, name, 1, f);
   if (r != dos::kOk) return r;
   r = DosWrite(f, text.data(), static_cast<int>(text.size()));
-  if (r != dos::kOk && f.error == 0) f.error = r;
-  const int closed = DosClose(f);
-  return r != dos::kOk ? r : closed;
+  if (r != dos::kOk) {
+    f.Discard();  // the temporary file is dropped, the old kept
+    return r;
+  }
+  return DosClose(f);
 }
 
 void ShowNotice(Toolkit& tk, const WindowSpec& box, const char* text) {

@@ -68,8 +68,7 @@ int CopyFile(Dos& d, const std::string& from, const std::string& to, std::string
   }
   DosClose(in);
   if (r != dos::kOk) {
-    out.error = out.error != 0 ? out.error : r;  // the temporary file is dropped, the old kept
-    DosClose(out);
+    out.Discard();  // the temporary file is dropped, the old kept
     return r;
   }
   r = DosClose(out);

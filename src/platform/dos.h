@@ -63,6 +63,9 @@ int64_t DosDiskFree(const Dos& d, int drive);
 // Diskette probe of drive 0 (A:) or 1 (B:): 0 readable and writable, 3 write-protected,
 // 128 not ready; -1 for drive numbers of 2 and more.
 int DosProbeDiskette(const Dos& d, int drive);
+// The diskette drive a name points at: 0 when "A:" stands anywhere in it (either case),
+// else 1 when "B:" does, else -1.
+int DisketteOf(const std::string& name);
 // The last drive letter DOS knows: the highest mapped letter, at least C.
 char DosLastDrive(const Dos& d);
 // True when the drive has a device behind it (mapped; it may still be not ready).
@@ -76,7 +79,8 @@ int DosVersion();
 // the target by DosClose, so a failed write leaves the old file whole.
 // Reads and writes go through a user-space buffer (buf holds the file's bytes
 // from bufStart on, bufLen of them valid, the file position at bufPos), so
-// record-at-a-time access costs no system call per record.
+// record-at-a-time access costs no system call per record. Only the DOS layer's own
+// files see this state (dosi::StateOf); everyone else holds a DosFile.
 struct DosFileState {
   int fd = -1;
   int recSize = 1;
@@ -102,17 +106,29 @@ struct DosFileState {
   bool dirty = false;     // buf holds bytes not yet written to the file
 };
 
+namespace dosi {
+struct FileAccess;  // the DOS layer's own way to the state (dos_internal.h)
+}  // namespace dosi
+
 // A DosFile owns its open file: it moves but is never copied. One destroyed or
 // assigned over while still open is abandoned: its descriptor is closed and its
 // buffered bytes dropped; a file being created loses its temporary file, and the
 // file it would have replaced stays untouched. Only DosClose commits.
-struct DosFile : DosFileState {
+class DosFile {
+ public:
   DosFile() = default;
   DosFile(DosFile&& other) noexcept;
   DosFile& operator=(DosFile&& other) noexcept;
   DosFile(const DosFile&) = delete;
   DosFile& operator=(const DosFile&) = delete;
   ~DosFile();
+  // Abandons the file now, as above: a file being created is dropped and the file it
+  // would have replaced is kept. A later DosClose has nothing to do.
+  void Discard();
+
+ private:
+  friend struct dosi::FileAccess;
+  DosFileState state_;
 };
 
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);
@@ -141,6 +157,9 @@ int DosCommitRecords(DosFile& f, int n);
 int DosSeek(DosFile& f, int64_t record);
 bool DosEof(DosFile& f);
 int64_t DosFileSize(DosFile& f);  // in whole records
+int64_t DosFileBytes(const DosFile& f);  // in bytes, a last partial record included
+// The first write error of the file, 0 while there is none.
+int DosFileError(const DosFile& f);
 // Packed DOS date and time (date << 16 | time).
 int DosGetFTime(DosFile& f, uint32_t& stamp);
 int DosSetFTime(DosFile& f, uint32_t stamp);

@@ -85,6 +85,15 @@ int DosProbeDiskette(const Dos& d, int drive) {
   return dr.readOnly ? 3 : 0;
 }
 
+int DisketteOf(const std::string& name) {
+  std::string upper = name;
+  for (char& ch : upper)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  if (upper.find("A:") != std::string::npos) return 0;
+  if (upper.find("B:") != std::string::npos) return 1;
+  return -1;
+}
+
 char DosLastDrive(const Dos& d) {
   char last = 'C';
   for (char l = 'D'; l <= 'Z'; ++l)

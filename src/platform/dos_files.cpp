@@ -37,10 +37,10 @@ constexpr size_t kBufferSize = 256 * 1024;
 constexpr size_t kLargestCreateBuffer = 4 * 1024 * 1024;
 
 // The file position in bytes.
-int64_t Position(const DosFile& f) { return f.bufStart + static_cast<int64_t>(f.bufPos); }
+int64_t Position(const DosFileState& f) { return f.bufStart + static_cast<int64_t>(f.bufPos); }
 
 // Writes the buffered bytes out; a DOS code.
-int Flush(DosFile& f) {
+int Flush(DosFileState& f) {
   if (!f.dirty) return dos::kOk;
   f.dirty = false;
   size_t done = 0;
@@ -57,7 +57,7 @@ int Flush(DosFile& f) {
 }
 
 // Flushes and empties the buffer, which then starts at pos.
-int MoveBuffer(DosFile& f, int64_t pos) {
+int MoveBuffer(DosFileState& f, int64_t pos) {
   // Full means no room for another record; pos then follows the buffer's last byte.
   const bool full = f.bufLen + static_cast<size_t>(f.recSize) > f.buf.size();
   const bool grow = f.creating && full && f.buf.size() < kLargestCreateBuffer &&
@@ -70,7 +70,7 @@ int MoveBuffer(DosFile& f, int64_t pos) {
 }
 
 // Keeps the first write error of a file and returns the new one.
-int NoteError(DosFile& f, int code) {
+int NoteError(DosFileState& f, int code) {
   if (f.error == dos::kOk) f.error = code;
   return code;
 }
@@ -89,8 +89,9 @@ int ReadAt(int fd, void* out, size_t n, int64_t pos) {
 
 // Opens an existing host file; a DOS code. A writable file may grow by freeLimit bytes
 // (-1: no limit).
-int OpenHost(const std::string& host, int recSize, bool write, int64_t freeLimit, DosFile& f) {
-  f = DosFile{};
+int OpenHost(const std::string& host, int recSize, bool write, int64_t freeLimit, DosFile& file) {
+  file = DosFile{};
+  DosFileState& f = dosi::StateOf(file);
   if (recSize <= 0) return dos::kAccessDenied;
   if (write) IgnoreFileSizeSignal();
   dosi::RemoveStaleTemporaries(host);
@@ -126,7 +127,7 @@ int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFi
 
 // Starts the atomic write of a host file: a temporary file beside it, with the
 // permissions of the file it will replace; a DOS code.
-int CreateHost(const std::string& host, int recSize, int64_t quota, DosFile& f) {
+int CreateHost(const std::string& host, int recSize, int64_t quota, DosFileState& f) {
   if (recSize <= 0) return dos::kAccessDenied;
   IgnoreFileSizeSignal();
   unsigned perms = 0644;
@@ -185,22 +186,24 @@ void Abandon(DosFileState& f) {
 
 }  // namespace
 
-DosFile::DosFile(DosFile&& other) noexcept : DosFileState(std::move(other)) {
-  other.fd = -1;
-  other.lockTable = nullptr;
+DosFile::DosFile(DosFile&& other) noexcept : state_(std::move(other.state_)) {
+  other.state_.fd = -1;
+  other.state_.lockTable = nullptr;
 }
 
 DosFile& DosFile::operator=(DosFile&& other) noexcept {
   if (this != &other) {
-    Abandon(*this);
-    DosFileState::operator=(std::move(other));
-    other.fd = -1;
-    other.lockTable = nullptr;
+    Abandon(state_);
+    state_ = std::move(other.state_);
+    other.state_.fd = -1;
+    other.state_.lockTable = nullptr;
   }
   return *this;
 }
 
-DosFile::~DosFile() { Abandon(*this); }
+DosFile::~DosFile() { Abandon(state_); }
+
+void DosFile::Discard() { *this = DosFile{}; }
 
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f) {
   return OpenExisting(d, name, recSize, false, f);
@@ -218,9 +221,10 @@ int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f) {
   int r = dosi::LocateName(d, name, true, true, dr, host);
   if (r != dos::kOk) return r;
   if (host == dr.root) return dos::kAccessDenied;
-  r = dosi::LockTarget(d, host, f);
-  if (r == dos::kOk) r = CreateHost(host, recSize, dr.freeLimit, f);
-  if (r != dos::kOk) dosi::DropTargetLock(f);
+  DosFileState& state = dosi::StateOf(f);
+  r = dosi::LockTarget(d, host, state);
+  if (r == dos::kOk) r = CreateHost(host, recSize, dr.freeLimit, state);
+  if (r != dos::kOk) dosi::DropTargetLock(state);
   return r;
 }
 
@@ -236,10 +240,11 @@ bool HostSameFile(const std::string& a, const std::string& b) {
 int HostCreate(const std::string& hostPath, int recSize, DosFile& f) {
   f = DosFile{};
   if (hostPath.empty() || hostPath.back() == '/') return dos::kAccessDenied;
-  return CreateHost(hostPath, recSize, -1, f);
+  return CreateHost(hostPath, recSize, -1, dosi::StateOf(f));
 }
 
-int DosRead(DosFile& f, void* buf, int n) {
+int DosRead(DosFile& file, void* buf, int n) {
+  DosFileState& f = dosi::StateOf(file);
   if (f.fd < 0 || n < 0) return dos::kAccessDenied;
   size_t left = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
   if (Position(f) + static_cast<int64_t>(left) > f.size) return dos::kReadPastEnd;
@@ -270,7 +275,8 @@ int DosRead(DosFile& f, void* buf, int n) {
   return dos::kOk;
 }
 
-int DosReadBuffered(DosFile& f, int n, const unsigned char*& records, int& got) {
+int DosReadBuffered(DosFile& file, int n, const unsigned char*& records, int& got) {
+  DosFileState& f = dosi::StateOf(file);
   got = 0;
   if (f.fd < 0 || n <= 0) return n < 0 || f.fd < 0 ? dos::kAccessDenied : dos::kOk;
   const size_t size = static_cast<size_t>(f.recSize);
@@ -291,7 +297,8 @@ int DosReadBuffered(DosFile& f, int n, const unsigned char*& records, int& got) 
   return dos::kOk;
 }
 
-int DosRecordRoom(DosFile& f, unsigned char*& space, int& room) {
+int DosRecordRoom(DosFile& file, unsigned char*& space, int& room) {
+  DosFileState& f = dosi::StateOf(file);
   room = 0;
   if (f.fd < 0 || !f.writable) return dos::kAccessDenied;
   if (f.creating && f.error != dos::kOk) return f.error;
@@ -310,7 +317,8 @@ int DosRecordRoom(DosFile& f, unsigned char*& space, int& room) {
   return dos::kOk;
 }
 
-int DosCommitRecords(DosFile& f, int n) {
+int DosCommitRecords(DosFile& file, int n) {
+  DosFileState& f = dosi::StateOf(file);
   if (f.fd < 0 || !f.writable || n < 0) return dos::kAccessDenied;
   const size_t bytes = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
   if (bytes > f.buf.size() - f.bufPos) return dos::kAccessDenied;  // more than the room
@@ -323,7 +331,8 @@ int DosCommitRecords(DosFile& f, int n) {
   return dos::kOk;
 }
 
-int DosWrite(DosFile& f, const void* buf, int n) {
+int DosWrite(DosFile& file, const void* buf, int n) {
+  DosFileState& f = dosi::StateOf(file);
   if (f.fd < 0 || !f.writable || n < 0) return dos::kAccessDenied;
   if (f.creating && f.error != dos::kOk) return f.error;
   size_t left = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
@@ -349,7 +358,8 @@ int DosWrite(DosFile& f, const void* buf, int n) {
   return dos::kOk;
 }
 
-int DosSeek(DosFile& f, int64_t record) {
+int DosSeek(DosFile& file, int64_t record) {
+  DosFileState& f = dosi::StateOf(file);
   if (f.fd < 0) return dos::kAccessDenied;
   int64_t pos = record * f.recSize;
   if (record < 0 || pos > f.size) return dos::kReadPastEnd;
@@ -361,11 +371,22 @@ int DosSeek(DosFile& f, int64_t record) {
   return r == dos::kOk ? r : NoteError(f, r);
 }
 
-bool DosEof(DosFile& f) { return f.fd < 0 || Position(f) >= f.size; }
+bool DosEof(DosFile& file) {
+  const DosFileState& f = dosi::StateOf(file);
+  return f.fd < 0 || Position(f) >= f.size;
+}
 
-int64_t DosFileSize(DosFile& f) { return f.size / f.recSize; }
+int64_t DosFileSize(DosFile& file) {
+  const DosFileState& f = dosi::StateOf(file);
+  return f.size / f.recSize;
+}
 
-int DosClose(DosFile& f) {
+int64_t DosFileBytes(const DosFile& f) { return dosi::StateOf(f).size; }
+
+int DosFileError(const DosFile& f) { return dosi::StateOf(f).error; }
+
+int DosClose(DosFile& file) {
+  DosFileState& f = dosi::StateOf(file);
   if (f.fd < 0) return dos::kOk;
   int r = Flush(f);
   if (r != dos::kOk) NoteError(f, r);
@@ -381,7 +402,7 @@ int DosClose(DosFile& f) {
     dosi::DiscardTemporary(temp);
   }
   int result = f.error;
-  f = DosFile{};  // drops the old file's lock, if this program held one only for the write
+  file = DosFile{};  // drops the old file's lock, if this program held one only for the write
   return result;
 }
 

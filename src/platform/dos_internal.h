@@ -14,6 +14,14 @@
 
 namespace vlt::dosi {
 
+// The state behind an open DosFile, which only the DOS layer's own files see.
+struct FileAccess {
+  static DosFileState& Of(DosFile& f) { return f.state_; }
+  static const DosFileState& Of(const DosFile& f) { return f.state_; }
+};
+inline DosFileState& StateOf(DosFile& f) { return FileAccess::Of(f); }
+inline const DosFileState& StateOf(const DosFile& f) { return FileAccess::Of(f); }
+
 struct Drive {
   char letter = 'C';
   int status = dos::kInvalidDrive;  // 0 usable, 15 invalid, 152 not ready

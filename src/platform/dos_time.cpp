@@ -43,7 +43,8 @@ int ApplyStamp(int fd, uint32_t stamp) {
 
 }  // namespace dosi
 
-int DosGetFTime(DosFile& f, uint32_t& stamp) {
+int DosGetFTime(DosFile& file, uint32_t& stamp) {
+  const DosFileState& f = dosi::StateOf(file);
   if (f.fd < 0) return dos::kAccessDenied;
   if (f.stampSet) {
     stamp = f.stamp;
@@ -55,7 +56,8 @@ int DosGetFTime(DosFile& f, uint32_t& stamp) {
   return dos::kOk;
 }
 
-int DosSetFTime(DosFile& f, uint32_t stamp) {
+int DosSetFTime(DosFile& file, uint32_t stamp) {
+  DosFileState& f = dosi::StateOf(file);
   if (f.fd < 0) return dos::kAccessDenied;
   f.stampSet = true;
   f.stamp = stamp;

@@ -38,10 +38,40 @@ constexpr char kLeaveAltScreen[] = "\x1b[?1049l";
 constexpr char kClearScreen[] = "\x1b[0m\x1b[H\x1b[2J";
 constexpr char kShowCursor[] = "\x1b[?25h";
 
+// A descriptor with one owner: closed when the owner goes, handed on by a move.
+class OwnedFd {
+ public:
+  explicit OwnedFd(int fd) : fd_(fd) {}
+  OwnedFd(OwnedFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  OwnedFd& operator=(OwnedFd&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  OwnedFd(const OwnedFd&) = delete;
+  OwnedFd& operator=(const OwnedFd&) = delete;
+  ~OwnedFd() { Close(); }
+  operator int() const { return fd_; }
+
+ private:
+  void Close() {
+    if (fd_ >= 0) close(std::exchange(fd_, -1));
+  }
+  int fd_;
+};
+
 class TerminalConsole : public Console {
  public:
   TerminalConsole(int fd, const termios& cooked, TerminalInfo info, bool noColour);
-  ~TerminalConsole() override;
+  // It owns the descriptor of the terminal: it moves (the one moved from owns none)
+  // but is never copied.
+  TerminalConsole(TerminalConsole&&) noexcept = default;
+  TerminalConsole& operator=(TerminalConsole&&) noexcept = default;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+  ~TerminalConsole() override = default;
 
   // Raw mode and the alternate screen; the next frame repaints.
   void EnterTerminal();
@@ -78,7 +108,7 @@ class TerminalConsole : public Console {
   // Decodes the next key from the terminal's bytes.
   KeyCode NextKey(const Screen& s);
 
-  int fd_;
+  OwnedFd fd_;
   termios cooked_;
   TerminalInfo info_;
   ColourDepth depth_;
@@ -107,8 +137,6 @@ TerminalConsole::TerminalConsole(int fd, const termios& cooked, TerminalInfo inf
   const char* no = std::getenv("VLT_NO_TYPEAHEAD");
   noTypeAhead_ = no != nullptr && *no != '\0' && std::string(no) != "0";
 }
-
-TerminalConsole::~TerminalConsole() { close(fd_); }
 
 void TerminalConsole::EnterTerminal() {
   SetTtyModes(fd_, RawModeOf(cooked_));

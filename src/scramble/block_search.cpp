@@ -26,7 +26,7 @@ int ReadRange(DosFile& f, int64_t from, int64_t to, std::vector<uint8_t>& buf) {
 int FindBlockBackwards(DosFile& f, int64_t from, const uint8_t* marker, size_t length,
                        BlockSearchResult& result) {
   result = BlockSearchResult{};
-  const int64_t size = DosFileSize(f) * f.recSize;
+  const int64_t size = DosFileBytes(f);
   const int64_t len = static_cast<int64_t>(length);
   int64_t top = from > 0 ? from : size - len;
   if (top <= 0 || len == 0) return dos::kOk;

@@ -125,9 +125,7 @@ int64_t CheckProgramDrive(Toolkit& tk, const DosErrorStyle& style, const std::st
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   for (;;) {
     int64_t freeBytes = -1;
-    const int diskette = upper.find("A:") != std::string::npos   ? 0
-                         : upper.find("B:") != std::string::npos ? 1
-                                                                 : -1;
+    const int diskette = DisketteOf(upper);
     int status = 0;
     if (diskette >= 0) {
       status = ProbeTwiceOnChange(d, diskette);

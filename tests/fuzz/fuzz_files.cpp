@@ -84,7 +84,7 @@ void CheckPureReading(Dos& d, FileKind kind) {
   }
   DosFile out;
   if (DosCreate(d, "C:\\COPY.DAT", RecordSize(kind), out) != dos::kOk) Finding("cannot create");
-  if (WriteFile(out, list, 5.0) != dos::kOk) Finding("write back failed");
+  if (WriteList(out, list, 5.0) != dos::kOk) Finding("write back failed");
   RecordList again = CreateEmptyList(kind);
   if (ReadAs(d, "C:\\COPY.DAT", kind, again) != kind) Finding("written file does not read back");
   if (ListBytes(again) != ListBytes(list)) Finding("records changed on the way back");

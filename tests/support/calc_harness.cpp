@@ -73,7 +73,7 @@ static void PutInt16(std::string& rec, int at, int16_t v) {
 }
 
 // Blank-padded text field.
-static void PutText(std::string& rec, int at, int width, const std::string& s) {
+static void PutTextField(std::string& rec, int at, int width, const std::string& s) {
   for (int i = 0; i < width; ++i)
     rec[at + i] = i < static_cast<int>(s.size()) ? s[i] : ' ';
 }
@@ -115,8 +115,8 @@ static std::string RecordFileBytes(const RecordLayout& k, double assignedVcc,
   for (const ChipLine& l : lines) {
     std::string rec(k.size, '\0');
     PutInt16(rec, k.item, l.item);
-    PutText(rec, k.part, kPartNumberWidth, l.part);
-    PutText(rec, k.maker, kManufacturerWidth, l.maker);
+    PutTextField(rec, k.part, kPartNumberWidth, l.part);
+    PutTextField(rec, k.maker, kManufacturerWidth, l.maker);
     if (k.qty >= 0) PutInt16(rec, k.qty, l.qty);
     PutReal(rec, k.maxVcc, l.maxVcc);
     if (k.assignedVcc >= 0) PutReal(rec, k.assignedVcc, l.assignedVcc);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace vlt::test {
@@ -116,10 +117,23 @@ TempDir::TempDir() {
 }
 
 // Remove the directory and everything in it.
-TempDir::~TempDir() {
+TempDir::TempDir(TempDir&& other) noexcept : path(std::exchange(other.path, std::string())) {}
+
+TempDir& TempDir::operator=(TempDir&& other) noexcept {
+  if (this != &other) {
+    Remove();
+    path = std::exchange(other.path, std::string());
+  }
+  return *this;
+}
+
+TempDir::~TempDir() { Remove(); }
+
+void TempDir::Remove() noexcept {
   if (path.empty()) return;
   std::error_code ec;
   std::filesystem::remove_all(path, ec);
+  path.clear();
 }
 
 // Fail the test with the screen as it was, then unwind the program.

@@ -28,12 +28,20 @@ std::pair<int, int> Find(const Screen& s, const std::string& text);
 // True when text stands anywhere on the screen.
 inline bool Shows(const Screen& s, const std::string& text) { return Find(s, text).first != 0; }
 
-// A fresh temporary directory, removed at the end of the test.
+// A fresh temporary directory, removed at the end of the test. It owns the directory:
+// it moves (the one moved from owns nothing) but is never copied.
 struct TempDir {
   std::string path;
   TempDir();
+  TempDir(TempDir&& other) noexcept;
+  TempDir& operator=(TempDir&& other) noexcept;
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
   ~TempDir();
   std::string File(const std::string& name) const { return path + "/" + name; }
+
+ private:
+  void Remove() noexcept;
 };
 
 // Makes running past the end of a key script fail the current test at once (the

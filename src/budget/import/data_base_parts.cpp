@@ -143,7 +143,7 @@ int RunDataBaseImport(BudgetContext& c) {
     return Refused(c, partsPath + ": " + reason);
   DosFile f;
   int rc = HostCreate(dbPath, kDataBaseRecordSize, f);
-  if (rc == dos::kOk) rc = WriteFile(f, list, 0);
+  if (rc == dos::kOk) rc = WriteList(f, list, 0);
   if (rc != dos::kOk) return Refused(c, FileErrorReason(dbPath, rc, true));
   c.out += dbPath + ": records added: " + std::to_string(added) + ", already there and left as they are: " +
            std::to_string(kept.size()) + "\n";

@@ -22,7 +22,7 @@ const std::string kMargin(6, ' ');
 
 // Writes one line and its CR LF, unless the file has already failed.
 int WriteLine(DosFile& f, const std::string& text) {
-  if (f.error != 0) return f.error;
+  if (int code = DosFileError(f)) return code;
   const std::string line = text + "\r\n";
   return DosWrite(f, line.data(), static_cast<int>(line.size()));
 }

@@ -54,13 +54,6 @@ int PatchExecutable(CalcContext& c, const std::string& path) {
   return DosPatchFile(c.pf.dos, path, found.markerAt, block, kSettingsBlockSize);
 }
 
-// The diskette of a path on A: or B: (0 or 1), else -1.
-int DisketteOf(const std::string& path) {
-  if (path.size() < 2 || path[1] != ':') return -1;
-  const char drive = static_cast<char>(path[0] & ~0x20);
-  return drive == 'A' ? 0 : drive == 'B' ? 1 : -1;
-}
-
 }  // namespace
 
 void WriteSettings(CalcContext& c) {
@@ -71,8 +64,9 @@ void WriteSettings(CalcContext& c) {
     return;
   }
   ShowBox(tk, win::kPleaseWait, {"", " Please wait...", ""}, kProgressBox);
+  // After a final failure no diskette needs a reset: the DOS layer keeps no controller
+  // state.
   const int r = RetryOnError(tk, kDosErrors, kErrorRow, [&] { return PatchExecutable(c, path); });
-  if (r != dos::kOk && DisketteOf(path) >= 0) ResetDiskette(c, DisketteOf(path));
   CloseWindow(tk);
   if (r != dos::kOk) ShowSettingsNotSaved(tk);
 }

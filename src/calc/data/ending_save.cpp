@@ -16,7 +16,7 @@ int WriteQuietly(Dos& d, FileState& f, FileKind kind, double assignedVcc) {
   }
   DosFile out;
   int rc = DosCreate(d, f.name, RecordSize(kind), out);
-  if (rc == dos::kOk) rc = WriteFile(out, list, assignedVcc);
+  if (rc == dos::kOk) rc = WriteList(out, list, assignedVcc);
   list.tail = keepTail;
   return rc;
 }

@@ -84,13 +84,6 @@ int ProbeTwiceOnChange(Dos& d, int drive) {
   return status;
 }
 
-// The diskette drive (0 for A:, 1 for B:) a name points at, or -1.
-int DisketteOf(const std::string& upperName) {
-  if (Contains(upperName, "A:")) return 0;
-  if (Contains(upperName, "B:")) return 1;
-  return -1;
-}
-
 }  // namespace
 
 // Whether a character may stand in a file name.
@@ -180,7 +173,8 @@ int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
       CompletePath(c, name, use);
     }
     if (status == 128 && ReportDosError(c.tk, kDosErrors, dos::kDriveNotReady, 12)) continue;
-    if (diskette >= 0 && status != 0) ResetDiskette(c, diskette);
+    // A diskette that failed its probe needs no reset: the DOS layer keeps no
+    // controller state.
     return status;
   }
 }
@@ -193,9 +187,6 @@ bool FileExists(CalcContext& c, const std::string& name) {
 
 // Probes diskette drive 0 (A:) or 1 (B:); -1 for any other drive.
 int ProbeDiskette(CalcContext& c, int drive) { return DosProbeDiskette(c.pf.dos, drive); }
-
-// Resets a diskette drive; the DOS layer keeps no controller state, so nothing is left over.
-void ResetDiskette(CalcContext&, int) {}
 
 // Free bytes on the drive of the program's own path, or -1.
 int64_t CheckProgramDrive(CalcContext& c, const std::string& path) {

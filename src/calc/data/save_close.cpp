@@ -42,7 +42,7 @@ int WriteWithBox(CalcContext& c, const SaveJob& job, DosFile& f) {
   std::string shown = job.file.name.substr(0, kShownNameMax);
   OpenWritingToDiskBox(tk, shown);
   ProgressBar bar{&tk, 21, 2, 0, CountNodes(job.file.list)};
-  int rc = WriteFile(f, job.file.list, job.assignedVcc, DrawProgress, &bar);
+  int rc = WriteList(f, job.file.list, job.assignedVcc, DrawProgress, &bar);
   if (rc != dos::kOk) {
     CloseWindow(tk);
     return rc;

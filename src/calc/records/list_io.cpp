@@ -86,7 +86,7 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
 
 // Writes the header and every node from Head to Tail, then closes the file; the first
 // error of any write or of the close is returned.
-int WriteFile(DosFile& f, const RecordList& list, double assignedVcc, RecordProgress progress,
+int WriteList(DosFile& f, const RecordList& list, double assignedVcc, RecordProgress progress,
               void* user) {
   const int size = RecordSize(list.kind);
   const bool dataBase = list.kind == FileKind::DataBase;

@@ -30,11 +30,12 @@ void PutInt16(RecordNode& n, int at, int16_t v) {
   n.bytes[at + 1] = static_cast<uint8_t>((static_cast<uint16_t>(v) >> 8) & 0xFF);
 }
 
-std::string GetText(const RecordNode& n, int at, int width) {
+std::string GetTextField(const RecordNode& n, int at, int width) {
   return std::string(reinterpret_cast<const char*>(n.bytes + at), width);
 }
 
-void PutText(RecordNode& n, int at, int width, const std::string& s) {
+// Writes a text field of the record, padded with blanks to its width.
+void PutTextField(RecordNode& n, int at, int width, const std::string& s) {
   for (int i = 0; i < width; ++i)
     n.bytes[at + i] = i < static_cast<int>(s.size()) ? static_cast<uint8_t>(s[i]) : ' ';
 }
@@ -49,16 +50,16 @@ int RecordSize(FileKind kind) {
 int16_t ItemNumber(const RecordNode& n) { return GetInt16(n, dfr::ItemNumber); }
 void SetItemNumber(RecordNode& n, int16_t v) { PutInt16(n, dfr::ItemNumber, v); }
 std::string PartNumber(const RecordNode& n) {
-  return GetText(n, dfr::PartNumber, kPartNumberWidth);
+  return GetTextField(n, dfr::PartNumber, kPartNumberWidth);
 }
 void SetPartNumber(RecordNode& n, const std::string& s) {
-  PutText(n, dfr::PartNumber, kPartNumberWidth, s);
+  PutTextField(n, dfr::PartNumber, kPartNumberWidth, s);
 }
 std::string Manufacturer(const RecordNode& n) {
-  return GetText(n, dfr::Manufacturer, kManufacturerWidth);
+  return GetTextField(n, dfr::Manufacturer, kManufacturerWidth);
 }
 void SetManufacturer(RecordNode& n, const std::string& s) {
-  PutText(n, dfr::Manufacturer, kManufacturerWidth, s);
+  PutTextField(n, dfr::Manufacturer, kManufacturerWidth, s);
 }
 int16_t Quantity(const RecordNode& n) { return GetInt16(n, dfr::Quantity); }
 void SetQuantity(RecordNode& n, int16_t v) { PutInt16(n, dfr::Quantity, v); }

@@ -115,7 +115,7 @@ using RecordProgress = void (*)(void* user, int64_t recordIndex);
 int ReadList(DosFile& f, RecordList& list, RecordProgress progress = nullptr, void* user = nullptr);
 // Write the header and every node from Head to Tail (an empty list gives header and
 // BlankRecord), then close. The file must have been opened with DosCreate. Returns a DOS code.
-int WriteFile(DosFile& f, const RecordList& list, double assignedVcc,
+int WriteList(DosFile& f, const RecordList& list, double assignedVcc,
               RecordProgress progress = nullptr, void* user = nullptr);
 
 // The turning bar drawn while lists are read and written: \ | / -, changing every fifth record

@@ -19,7 +19,7 @@ constexpr int kDataBaseMenuPromptRow = 8;
 // DataBase action 1: the viewer, or the No data box after an empty DataBase.
 void ViewDataBase(CalcContext& c) {
   c.shell.promptRow = 21;
-  ViewInWindow(c, c.data.dataBase, win::kViewingDataBase, true);
+  ViewInWindow(c, c.data.dataBase, win::kViewingDataBase);
   c.shell.promptRow = kDataBaseMenuPromptRow;
 }
 

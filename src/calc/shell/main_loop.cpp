@@ -43,7 +43,7 @@ void AnnexAction(CalcContext& c, int slot) {
 
 void ViewAction(CalcContext& c, int slot) {
   c.shell.promptRow = 21;
-  ViewInWindow(c, c.data.slot[slot], win::kViewingDataFile, false);
+  ViewInWindow(c, c.data.slot[slot], win::kViewingDataFile);
   c.shell.promptRow = kMainMenuPromptRow;
 }
 
@@ -124,10 +124,10 @@ bool NoDataIn(CalcContext& c, const FileState& file) {
   return file.isEmpty;
 }
 
-void ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window, bool isDataBase) {
+void ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window) {
   if (NoDataIn(c, file)) return;
   OpenWindow(c.tk, window, " Viewing " + file.name + " ");
-  ViewList(c, file.list, file, isDataBase);
+  ViewList(c, file);
   CloseWindow(c.tk);
 }
 

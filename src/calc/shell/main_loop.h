@@ -11,7 +11,7 @@ void OpenMainMenu(CalcContext& c);
 // Sets the pending No data box and answers true when the file holds no records.
 bool NoDataIn(CalcContext& c, const FileState& file);
 // The viewer on a file in its Viewing window, titled with the file's name, unless it is empty.
-void ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window, bool isDataBase);
+void ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window);
 // Runs main-menu commands until action 0.
 void RunMainLoop(CalcContext& c);
 // Carries out one accepted main-menu action.

@@ -98,7 +98,9 @@ bool MoveViewingPage(Viewing& v, PageMove move) {
   return true;
 }
 
-void ViewList(CalcContext& c, RecordList& list, FileState& file, bool isDataBase) {
+void ViewList(CalcContext& c, FileState& file) {
+  RecordList& list = file.list;
+  const bool isDataBase = list.kind == FileKind::DataBase;
   Viewing v{c, list, file, isDataBase, LayoutOf(isDataBase), TextAttr(c.tk), {}, false, {}};
   HideCursor(c.tk);
   DrawColumnTable(c.tk, v.layout.columns, 1, kPageRows);

@@ -4,7 +4,8 @@
 
 namespace vlt {
 
-// Pages through `list` inside the Viewing window; sets file.isChanged after edits.
-void ViewList(CalcContext& c, RecordList& list, FileState& file, bool isDataBase);
+// Pages through the file's list inside the Viewing window, in the columns of its kind
+// (DataFile or DataBase); sets file.isChanged after edits.
+void ViewList(CalcContext& c, FileState& file);
 
 }  // namespace vlt

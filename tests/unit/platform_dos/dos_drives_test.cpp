@@ -1,6 +1,8 @@
 // Drives: free space, diskette probes, and drives whose directory is missing.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "dos_fixture.h"
 #include "platform/dos.h"
 
@@ -27,6 +29,15 @@ TEST(DosDrives, FreeSpaceComesFromTheSettingOrTheHost) {
   DosFile f;
   EXPECT_EQ(DosOpenRead(s.dos, "G:\\X", 1, f), dos::kDriveNotReady);
   EXPECT_EQ(DosVersion(), 622);
+}
+
+TEST(DosDrives, TheDisketteANameNames) {
+  const std::pair<const char*, int> cases[] = {
+      {"A:X.DAT", 0}, {"a:\\vlt.exe", 0}, {"B:\\DATA\\X.DAT", 1}, {"b:x", 1},
+      {"C:\\VLT\\A:", 0},  // anywhere in the name, as the drive checks look for it
+      {"C:\\VLT.EXE", -1},   {"X.DAT", -1}, {"", -1}, {"A", -1},
+  };
+  for (const auto& [name, diskette] : cases) EXPECT_EQ(DisketteOf(name), diskette) << name;
 }
 
 TEST(DosDrives, DisketteProbe) {

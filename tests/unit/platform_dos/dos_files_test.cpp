@@ -221,6 +221,17 @@ TEST(DosFiles, AFileLeftOpenIsAbandonedAndOnlyCloseCommits) {
   EXPECT_EQ(s.Get("OLD.DAT"), "new");
   EXPECT_EQ(s.HiddenEntries(), 0);
   EXPECT_EQ(OpenDescriptors(), before);
+
+  // A discarded file is dropped at once; the close after it has nothing to do.
+  ASSERT_EQ(DosCreate(s.dos, "OLD.DAT", 1, moved), dos::kOk);
+  ASSERT_EQ(DosWrite(moved, "dropped", 7), dos::kOk);
+  moved.Discard();
+  EXPECT_EQ(OpenDescriptors(), before);
+  EXPECT_EQ(DosClose(moved), dos::kOk);
+  EXPECT_EQ(s.Get("OLD.DAT"), "new");
+  EXPECT_EQ(s.HiddenEntries(), 0);
+  DosFile again;
+  EXPECT_EQ(DosCreate(s.dos, "OLD.DAT", 1, again), dos::kOk) << "the lock went with the file";
 }
 
 TEST(DosFiles, DiskFullKeepsTheOldFileAndIsReportedByWriteAndClose) {

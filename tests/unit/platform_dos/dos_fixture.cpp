@@ -1,28 +1,20 @@
-// The scratch drive: mkdtemp under /tmp, removed recursively at the end.
+// The scratch drive: a TempDir made canonical, removed with everything in it at the end.
 #include "dos_fixture.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace vlt::test {
 
-ScratchDrive::ScratchDrive() {
-  char tmpl[] = "/tmp/vlt-dos-XXXXXX";
-  char* made = mkdtemp(tmpl);
-  char real[PATH_MAX];
-  root = realpath(made, real);
+ScratchDrive::ScratchDrive() : root(std::filesystem::canonical(dir.path).string()) {
   dos.env["VLT_DRIVE_C"] = root;
   dos.hostCwd = root;
 }
-
-ScratchDrive::~ScratchDrive() { std::filesystem::remove_all(root); }
 
 std::string ScratchDrive::Host(const std::string& rel) const { return rel.empty() ? root : root + "/" + rel; }
 

@@ -4,14 +4,16 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "support/screen_test.h"
 
 namespace vlt::test {
 
+// It owns its directory through a TempDir: it moves but is never copied.
 struct ScratchDrive {
+  TempDir dir;
   std::string root;  // canonical host directory of C:
   Dos dos;
   ScratchDrive();
-  ~ScratchDrive();
   // Host path of a file below the root ("sub/x.dat").
   std::string Host(const std::string& rel) const;
   void Put(const std::string& rel, const std::string& bytes) const;

@@ -48,7 +48,7 @@ struct DiskFixture {
   int Write(const std::string& name, const RecordList& list, double vcc) {
     DosFile f;
     int rc = DosCreate(dos, name, RecordSize(list.kind), f);
-    return rc != dos::kOk ? rc : WriteFile(f, list, vcc);
+    return rc != dos::kOk ? rc : WriteList(f, list, vcc);
   }
   size_t FilesInDir() const {
     return std::distance(std::filesystem::directory_iterator(dir.path), {});
@@ -176,7 +176,7 @@ TEST(ListIo, ProgressHookSeesEveryRecordInOrder) {
   EXPECT_EQ(seen, (std::vector<int64_t>{0, 1, 2, 3, 4, 5, 6}));
   seen.clear();
   ASSERT_EQ(DosCreate(disk.dos, "P.DAT", kDataBaseRecordSize, f), dos::kOk);
-  ASSERT_EQ(WriteFile(f, list, 0, hook, &seen), dos::kOk);
+  ASSERT_EQ(WriteList(f, list, 0, hook, &seen), dos::kOk);
   EXPECT_EQ(seen.size(), 7u);
 }
 
