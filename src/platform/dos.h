@@ -63,6 +63,8 @@ int64_t DosDiskFree(const Dos& d, int drive);
 // Diskette probe of drive 0 (A:) or 1 (B:): 0 readable and writable, 3 write-protected,
 // 128 not ready; -1 for drive numbers of 2 and more.
 int DosProbeDiskette(const Dos& d, int drive);
+// The same probe, once more when the first answers 6 (the disk was changed).
+int DosProbeDisketteTwice(const Dos& d, int drive);
 // The diskette drive a name points at: 0 when "A:" stands anywhere in it (either case),
 // else 1 when "B:" does, else -1.
 int DisketteOf(const std::string& name);

@@ -85,6 +85,12 @@ int DosProbeDiskette(const Dos& d, int drive) {
   return dr.readOnly ? 3 : 0;
 }
 
+int DosProbeDisketteTwice(const Dos& d, int drive) {
+  int status = DosProbeDiskette(d, drive);
+  if (status == 6) status = DosProbeDiskette(d, drive);
+  return status;
+}
+
 int DisketteOf(const std::string& name) {
   std::string upper = name;
   for (char& ch : upper)

@@ -333,7 +333,9 @@ int DosCommitRecords(DosFile& file, int n) {
 
 int DosWrite(DosFile& file, const void* buf, int n) {
   DosFileState& f = dosi::StateOf(file);
-  if (f.fd < 0 || !f.writable || n < 0) return dos::kAccessDenied;
+  if (f.fd < 0 || !f.writable) return dos::kAccessDenied;
+  // A refused count is a failed write like any other: the file is not committed.
+  if (n < 0) return NoteError(f, dos::kAccessDenied);
   if (f.creating && f.error != dos::kOk) return f.error;
   size_t left = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
   int64_t end = Position(f) + static_cast<int64_t>(left);

@@ -84,12 +84,6 @@ bool ReadAbortRetry(Toolkit& tk) {
   }
 }
 
-// Probes diskette 0 or 1, once more after a disk change.
-int ProbeTwiceOnChange(Dos& d, int drive) {
-  int status = DosProbeDiskette(d, drive);
-  if (status == 6) status = DosProbeDiskette(d, drive);
-  return status;
-}
 
 }  // namespace
 
@@ -128,7 +122,7 @@ int64_t CheckProgramDrive(Toolkit& tk, const DosErrorStyle& style, const std::st
     const int diskette = DisketteOf(upper);
     int status = 0;
     if (diskette >= 0) {
-      status = ProbeTwiceOnChange(d, diskette);
+      status = DosProbeDisketteTwice(d, diskette);
       if (status == 0) freeBytes = DosDiskFree(d, diskette + 1);
     } else if (upper.find(':') != std::string::npos && upper[0] >= 'A' && upper[0] <= 'Z') {
       freeBytes = DosDiskFree(d, upper[0] - 'A' + 1);

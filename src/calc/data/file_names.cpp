@@ -77,13 +77,6 @@ bool CheckTypedName(CalcContext& c, std::string& name, const NameRules& rules, N
   return true;
 }
 
-// Probes diskette 0 or 1, once more after a disk change.
-int ProbeTwiceOnChange(Dos& d, int drive) {
-  int status = DosProbeDiskette(d, drive);
-  if (status == 6) status = DosProbeDiskette(d, drive);
-  return status;
-}
-
 }  // namespace
 
 // Whether a character may stand in a file name.
@@ -156,7 +149,7 @@ int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
     bool checkRoom = false;
     int64_t freeBytes = 0;
     if (diskette >= 0) {
-      status = ProbeTwiceOnChange(c.pf.dos, diskette);
+      status = DosProbeDisketteTwice(c.pf.dos, diskette);
       if (status == 0) {
         freeBytes = DosDiskFree(c.pf.dos, diskette + 1);
         checkRoom = true;

@@ -269,6 +269,21 @@ TEST(DosFiles, DiskFullKeepsTheOldFileAndIsReportedByWriteAndClose) {
   EXPECT_EQ(s.Get("CHIP.BSE"), "old database");
 }
 
+// A write of a count that cannot be (a length that overflowed to a negative
+// number) fails like any other, so the file it was meant for is never replaced
+// by the part written before it.
+TEST(DosFiles, ARefusedWriteKeepsTheOldFileAndIsReportedByClose) {
+  ScratchDrive s;
+  s.Put("OUT.TXT", "previous");
+  DosFile f;
+  ASSERT_EQ(DosCreate(s.dos, "OUT.TXT", 1, f), dos::kOk);
+  ASSERT_EQ(DosWrite(f, "part", 4), dos::kOk);
+  EXPECT_EQ(DosWrite(f, "rest", -1), dos::kAccessDenied);
+  EXPECT_EQ(DosClose(f), dos::kAccessDenied);
+  EXPECT_EQ(s.Get("OUT.TXT"), "previous");
+  EXPECT_EQ(s.HiddenEntries(), 0);
+}
+
 TEST(DosFiles, OpenCreateAndDeleteCodes) {
   ScratchDrive s;
   s.MakeDir("SUB");
