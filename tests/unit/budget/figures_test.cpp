@@ -196,6 +196,24 @@ TEST_F(Figures, AFileWithoutDataHasNoLinesAndZeroTotals) {
 
 
 // A design long enough to be written in several pieces side by side: every line and
+TEST(JsonString, EscapesWhatJsonNeedsAndKeepsPlainRunsAndUtf8) {
+  const struct {
+    std::string in, want;
+  } cases[] = {
+      {"", "\"\""},
+      {"/tmp/DESIGN.DAT", "\"/tmp/DESIGN.DAT\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"\t\n\x01x", "\"\\t\\n\\u0001x\""},
+      {"\u00B5A \xFF end", "\"\u00B5A \xEF\xBF\xBD end\""},  // a stray byte becomes U+FFFD
+      {"x\xC2", "\"x\xEF\xBF\xBD\""},                          // a sequence cut short too
+  };
+  for (const auto& k : cases) {
+    std::string out = "[";
+    AppendJsonString(out, k.in);
+    EXPECT_EQ(out, "[" + k.want) << k.in;
+  }
+}
+
 // check once and in order, and the same bytes on standard output as in an -o file.
 TEST_F(Figures, ALongDesignKeepsEveryLineInOrderOnStdoutAndInAFile) {
   constexpr int kLines = 100000;
