@@ -15,7 +15,7 @@ namespace {
 void RunOnce(const std::vector<std::string>& args) {
   BudgetContext c;
   if (RunBudget(c, args) != 0) {
-    std::fprintf(stderr, "vlt-budget failed: %s", c.err.c_str());
+    std::fprintf(stderr, "vlt-budget failed: %s", c.err.Joined().c_str());
     std::exit(1);
   }
 }

@@ -25,7 +25,7 @@ BENCH_FIGURES(TreeFigures) {
   auto tree = [&] {
     BudgetContext c;
     if (RunBudget(c, {"tree", toml, "--format", "json"}) != 0) {
-      std::fprintf(stderr, "vlt-budget tree failed: %s", c.err.c_str());
+      std::fprintf(stderr, "vlt-budget tree failed: %s", c.err.Joined().c_str());
       std::exit(1);
     }
   };

@@ -9,6 +9,7 @@
 
 #include "calc/records/processing_sums.h"
 #include "calc/records/records.h"
+#include "budget/text_pieces.h"
 
 namespace vlt {
 
@@ -101,7 +102,7 @@ struct BudgetContext {
   BudgetOptions opt;
   std::vector<BudgetFile> files;
   BudgetFigures fig;
-  std::string out, err;
+  TextPieces out, err;  // standard output and standard error
 };
 
 // The whole program: parses args (without the program name), does what they ask and

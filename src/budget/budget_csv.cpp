@@ -67,9 +67,9 @@ void AppendLine(std::string& out, const BudgetLine& line, const std::string& nam
 
 }  // namespace
 
-std::string BudgetCsv(const BudgetContext& c) {
-  std::string out;
-  AppendCsvRow(out, {"file", "item", "part", "manufacturer", "quantity", "typ_current_a", "max_current_a",
+TextPieces BudgetCsv(const BudgetContext& c) {
+  TextPieces out;
+  AppendCsvRow(out.tail, {"file", "item", "part", "manufacturer", "quantity", "typ_current_a", "max_current_a",
                      "typ_power_w", "max_power_w", "delta_squared_a2", "required_current_a", "required_power_w"});
   std::vector<std::string> names;
   for (const BudgetFile& f : c.files) {
@@ -82,11 +82,12 @@ std::string BudgetCsv(const BudgetContext& c) {
     for (size_t k = begin; k < end; ++k) AppendLine(piece, c.fig.lines[k], names[c.fig.lines[k].file]);
   });
   const ProcessingSums& t = c.fig.totals;
-  out += "TOTAL,,,,";
-  AppendInteger(out, t.chips);
-  Numbers(out, {ToUnits(t.typCurrent), ToUnits(t.maxCurrent), ToUnits(t.typWattage), ToUnits(t.maxWattage),
+  std::string& total = out.tail;
+  total += "TOTAL,,,,";
+  AppendInteger(total, t.chips);
+  Numbers(total, {ToUnits(t.typCurrent), ToUnits(t.maxCurrent), ToUnits(t.typWattage), ToUnits(t.maxWattage),
                 ToSquaredUnits(t.deltaSquared), ToUnits(c.fig.requiredCurrent), ToUnits(c.fig.requiredPower)});
-  out += '\n';
+  total += '\n';
   return out;
 }
 

@@ -59,7 +59,7 @@ void AppendLine(std::string& out, std::string_view before, const BudgetLine& lin
 }
 
 // The files with their lines; the lines of a budget are in file order.
-void Files(JsonWriter& w, std::string& out, const BudgetContext& c) {
+void Files(JsonWriter& w, TextPieces& out, const BudgetContext& c) {
   w.Key("files");
   w.OpenArray();
   size_t next = 0;
@@ -122,7 +122,7 @@ void AppendCheck(std::string& out, const BudgetCheck& k) {
   out += '}';
 }
 
-void Checks(JsonWriter& w, std::string& out, const BudgetFigures& fig) {
+void Checks(JsonWriter& w, TextPieces& out, const BudgetFigures& fig) {
   w.Key("checks");
   w.OpenArray();
   const std::string first = w.ElementStart(true), later = w.ElementStart(false);
@@ -178,9 +178,9 @@ void Limits(JsonWriter& w, const BudgetFigures& fig) {
 
 }  // namespace
 
-std::string BudgetJson(const BudgetContext& c) {
-  std::string out;
-  JsonWriter w(out);
+TextPieces BudgetJson(const BudgetContext& c) {
+  TextPieces out;
+  JsonWriter w(out.tail);
   w.OpenObject();
   w.Key("vcc");
   Optional(w, c.fig.vcc);

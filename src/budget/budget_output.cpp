@@ -10,21 +10,22 @@
 
 namespace vlt {
 
-bool WriteTextFile(const std::string& path, const std::string& text, size_t piece, std::string& reason) {
+bool WriteTextFile(const std::string& path, const TextPieces& text, size_t piece, std::string& reason) {
   DosFile f;
   int rc = HostCreate(path, 1, f);
-  for (size_t at = 0; rc == dos::kOk && at < text.size(); at += piece)
-    rc = DosWrite(f, text.data() + at, static_cast<int>(std::min(piece, text.size() - at)));
+  text.ForEach([&](std::string_view t) {
+    for (size_t at = 0; rc == dos::kOk && at < t.size(); at += piece)
+      rc = DosWrite(f, t.data() + at, static_cast<int>(std::min(piece, t.size() - at)));
+  });
   // Only a file whose every piece went in is committed; f abandoned otherwise.
   if (rc == dos::kOk) rc = DosClose(f);
   if (rc != dos::kOk) reason = FileErrorReason(path, rc, true);
   return rc == dos::kOk;
 }
 
-bool DeliverOutput(BudgetContext& c, std::string text, std::string& reason) {
+bool DeliverOutput(BudgetContext& c, TextPieces text, std::string& reason) {
   if (c.opt.output.empty() || c.opt.output == "-") {
-    if (c.out.empty()) c.out = std::move(text);
-    else c.out += text;
+    c.out.Add(std::move(text));
     return true;
   }
   for (const std::string& input : c.opt.files) {

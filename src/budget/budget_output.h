@@ -13,8 +13,8 @@ constexpr size_t kOutputPiece = size_t{4} << 20;
 
 // Writes text to a host file in writes of at most piece bytes, through the atomic write:
 // the file is replaced only when every write succeeded. False with a reason.
-bool WriteTextFile(const std::string& path, const std::string& text, size_t piece, std::string& reason);
+bool WriteTextFile(const std::string& path, const TextPieces& text, size_t piece, std::string& reason);
 // Appends text to c.out, or writes it to c.opt.output; false with a reason.
-bool DeliverOutput(BudgetContext& c, std::string text, std::string& reason);
+bool DeliverOutput(BudgetContext& c, TextPieces text, std::string& reason);
 
 }  // namespace vlt

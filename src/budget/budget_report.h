@@ -10,8 +10,8 @@
 namespace vlt {
 
 std::string BudgetText(const BudgetContext& c);
-std::string BudgetCsv(const BudgetContext& c);
-std::string BudgetJson(const BudgetContext& c);
+TextPieces BudgetCsv(const BudgetContext& c);
+TextPieces BudgetJson(const BudgetContext& c);
 // One check as the text lists it: "FILE item N PART: kind: message".
 std::string CheckLine(const BudgetCheck& k);
 

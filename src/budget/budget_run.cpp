@@ -46,7 +46,7 @@ int RunFigures(BudgetContext& c) {
   RunChecks(c);
   JudgeLimits(c);
   const OutputFormat format = c.opt.format;
-  std::string text = format == OutputFormat::Json  ? BudgetJson(c)
+  TextPieces text = format == OutputFormat::Json  ? BudgetJson(c)
                      : format == OutputFormat::Csv ? BudgetCsv(c)
                      : format == OutputFormat::Svg ? BudgetParetoSvg(c)
                                                    : BudgetText(c);

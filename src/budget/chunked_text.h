@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "budget/text_pieces.h"
+
 namespace vlt {
 
 // How many runs RunInChunks cuts count items into.
@@ -38,19 +40,12 @@ inline void RunInChunks(size_t count, const std::function<void(size_t, size_t, s
   if (std::find(outOfMemory.begin(), outOfMemory.end(), 1) != outOfMemory.end()) throw std::bad_alloc();
 }
 
-// Calls write(piece, begin, end) over [0, count) in runs and appends the pieces to out.
-inline void AppendChunked(std::string& out, size_t count,
+// Calls write(piece, begin, end) over [0, count) in runs and puts the pieces after out.
+inline void AppendChunked(TextPieces& out, size_t count,
                           const std::function<void(std::string&, size_t, size_t)>& write) {
   std::vector<std::string> pieces(ChunkRuns(count));
   RunInChunks(count, [&](size_t r, size_t begin, size_t end) { write(pieces[r], begin, end); });
-  size_t size = out.size();
-  for (const std::string& p : pieces) size += p.size();
-  // Room for what follows too, so a small append after a large text copies nothing.
-  if (size > out.capacity()) out.reserve(size + size / 4 + 4096);
-  for (std::string& p : pieces) {
-    out += p;
-    std::string().swap(p);
-  }
+  for (std::string& p : pieces) out.Add(std::move(p));
 }
 
 }  // namespace vlt

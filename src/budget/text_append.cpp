@@ -193,12 +193,17 @@ void AppendJsonString(std::string& out, std::string_view s) {
   static const char kHex[] = "0123456789abcdef";
   out += '"';
   for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b >= 0x20 && b < 0x80 && b != '"' && b != '\\') {
-      out += static_cast<char>(b);
-      ++i;
+    // A run of plain ASCII goes in at once.
+    size_t plain = i;
+    while (plain < s.size() && static_cast<unsigned char>(s[plain]) >= 0x20 &&
+           static_cast<unsigned char>(s[plain]) < 0x80 && s[plain] != '"' && s[plain] != '\\')
+      ++plain;
+    if (plain > i) {
+      out.append(s, i, plain - i);
+      i = plain;
       continue;
     }
+    const auto b = static_cast<unsigned char>(s[i]);
     switch (b) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

@@ -19,8 +19,8 @@ std::vector<std::string> ShownTable(const Screen& s) {
 
 std::string BudgetText(const std::vector<std::string>& args) {
   BudgetContext c;
-  EXPECT_EQ(RunBudget(c, args), 0) << c.err;
-  return c.out;
+  EXPECT_EQ(RunBudget(c, args), 0) << c.err.Joined();
+  return c.out.Joined();
 }
 
 // Every row of the shown table stands, whole and in order, in the text.

@@ -20,8 +20,8 @@ inline BudgetResult RunVltBudget(const std::vector<std::string>& args) {
   BudgetContext c;
   BudgetResult r;
   r.code = RunBudget(c, args);
-  r.out = c.out;
-  r.err = c.err;
+  r.out = c.out.Joined();
+  r.err = c.err.Joined();
   return r;
 }
 

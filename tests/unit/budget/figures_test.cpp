@@ -1,6 +1,9 @@
 // The budget's figures: the worked example, two files at a common Vcc, one
 // file at a --vcc of its own, rails with headroom and regulator loss, and what
 // the text, csv and json formats carry of them.
+#include <algorithm>
+#include <fstream>
+
 #include "budget/text_append.h"
 #include "budget_run.h"
 #include "platform/cp437.h"
@@ -189,6 +192,58 @@ TEST_F(Figures, AFileWithoutDataHasNoLinesAndZeroTotals) {
   EXPECT_EQ(j["totals"]["required_current_a"], 0.0);
   EXPECT_EQ(j["totals"]["chips"], 0);
   EXPECT_TRUE(j["checks"].empty());
+}
+
+
+// A design long enough to be written in several pieces side by side: every line and
+TEST(JsonString, EscapesWhatJsonNeedsAndKeepsPlainRunsAndUtf8) {
+  const struct {
+    std::string in, want;
+  } cases[] = {
+      {"", "\"\""},
+      {"/tmp/DESIGN.DAT", "\"/tmp/DESIGN.DAT\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"\t\n\x01x", "\"\\t\\n\\u0001x\""},
+      {"\u00B5A \xFF end", "\"\u00B5A \xEF\xBF\xBD end\""},  // a stray byte becomes U+FFFD
+      {"x\xC2", "\"x\xEF\xBF\xBD\""},                          // a sequence cut short too
+  };
+  for (const auto& k : cases) {
+    std::string out = "[";
+    AppendJsonString(out, k.in);
+    EXPECT_EQ(out, "[" + k.want) << k.in;
+  }
+}
+
+// check once and in order, and the same bytes on standard output as in an -o file.
+TEST_F(Figures, ALongDesignKeepsEveryLineInOrderOnStdoutAndInAFile) {
+  constexpr int kLines = 100000;
+  std::vector<ChipLine> lines;
+  for (int k = 0; k < kLines; ++k)
+    lines.push_back({static_cast<int16_t>(k % 30000 + 1), "P" + std::to_string(k), "TI", 1, 6.0, 5.0,
+                     k % 7 == 0 ? 2.0 : 1.0, 1.5, 14});
+  h.WriteDataFile("LONG.DAT", 5.0, lines);
+  for (const char* format : {"json", "csv"}) {
+    SCOPED_TRACE(format);
+    const BudgetResult shown = RunVltBudget({File("LONG.DAT"), "--format", format});
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    const BudgetResult written = RunVltBudget({File("LONG.DAT"), "--format", format, "-o", File("OUT")});
+    ASSERT_EQ(written.code, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    std::ifstream in(File("OUT"), std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == shown.out);
+    if (std::string(format) == "json") {
+      const auto j = Json(shown);
+      const auto& got = j["files"][0]["lines"];
+      ASSERT_EQ(got.size(), size_t{kLines});
+      for (int k = 0; k < kLines; k += 997) EXPECT_EQ(got[k]["part"], "P" + std::to_string(k));
+      ASSERT_EQ(j["checks"].size(), size_t{(kLines + 6) / 7});
+      for (size_t i = 0; i < j["checks"].size(); i += 501) EXPECT_EQ(j["checks"][i]["part"], "P" + std::to_string(7 * i));
+    } else {
+      EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), kLines + 2);
+      EXPECT_NE(shown.out.find("\n" + File("LONG.DAT") + ",10000,P99999,TI,1,"), std::string::npos);
+      EXPECT_NE(shown.err.find("P99995: max_below_typ: MAX Icc 1.50 mA is below TYP Icc 2.00 mA\n"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
