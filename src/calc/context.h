@@ -101,6 +101,7 @@ struct MaintenanceState {};
 // The configuration menu and the display texts.
 struct ConfigState {
   bool settingsChanged = false;    // an item was chosen during this visit to the menu
+  Settings lastWritten;            // the settings as loaded, then as this run last wrote them
   std::vector<std::string> texts;  // the display texts, descrambled at start-up
 };
 

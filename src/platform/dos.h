@@ -12,6 +12,7 @@
 // matches a host file "name" without extension.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -179,6 +180,11 @@ int DosCopyMode(Dos& d, const std::string& from, const std::string& to);
 // untouched and no temporary file is left; a DOS code (100 when the bytes would not lie
 // inside the file, 101 when the disk is full).
 int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n);
+// The same patch made from the bytes the file holds there now: under the file's lock,
+// the n bytes at offset are read and handed to edit, and what edit leaves in them is
+// written, so a change another program patched in meanwhile is seen, not lost.
+int DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
+                     const std::function<void(uint8_t* bytes)>& edit);
 
 // --- Sharing and interrupted writes ---
 // Takes the advisory lock of an existing file for as long as the program keeps it open

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "platform/dos_internal.h"
 
@@ -62,9 +64,23 @@ int FillCopy(int src, int tmp, const struct stat& st, int64_t offset, const void
   return dos::kOk;
 }
 
+// Reads exactly n bytes at offset; a DOS code.
+int ReadPatchBytes(int fd, uint8_t* out, size_t n, int64_t offset) {
+  size_t done = 0;
+  while (done < n) {
+    const ssize_t got = pread(fd, out + done, n - done, offset + static_cast<int64_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return dosi::ErrnoToDos(errno);
+    if (got == 0) return dos::kReadPastEnd;
+    done += static_cast<size_t>(got);
+  }
+  return dos::kOk;
+}
+
 }  // namespace
 
-int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n) {
+int DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
+                     const std::function<void(uint8_t* bytes)>& edit) {
   dosi::Drive dr;
   std::string host;
   int r = dosi::LocateName(d, name, true, false, dr, host);
@@ -92,9 +108,16 @@ int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* by
     close(src);
     return dos::kReadPastEnd;
   }
+  std::vector<uint8_t> bytes(n);
+  r = ReadPatchBytes(src, bytes.data(), n, offset);
+  if (r != dos::kOk) {
+    close(src);
+    return r;
+  }
+  edit(bytes.data());
   dosi::TempFile tmp;
   r = dosi::OpenTemporary(host, st.st_mode & 07777, tmp);
-  if (r == dos::kOk) r = FillCopy(src, tmp.fd, st, offset, bytes, n);
+  if (r == dos::kOk) r = FillCopy(src, tmp.fd, st, offset, bytes.data(), n);
   if (r == dos::kOk) {
     flock(tmp.fd, LOCK_EX | LOCK_NB);  // locked before it takes the file's name
     r = dosi::CommitTemporary(tmp, host);
@@ -103,6 +126,11 @@ int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* by
   dosi::DiscardTemporary(tmp);
   close(src);
   return r;
+}
+
+int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n) {
+  return DosPatchFileWith(d, name, offset, n,
+                          [&](uint8_t* now) { std::memcpy(now, bytes, n); });
 }
 
 }  // namespace vlt

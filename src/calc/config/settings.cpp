@@ -7,6 +7,7 @@ namespace vlt {
 
 void LoadSettings(CalcContext& c) {
   c.settings = settings::DecodeSettings(settings::ShippedBlock());
+  c.config.lastWritten = c.settings;
   ApplySettings(c);
 }
 

@@ -1,11 +1,12 @@
 // Writing the settings into the executable. The block is searched for
 // backwards from the remembered BlockPosition (or from the end of the file)
 // with the marker the program was loaded with; the search's end becomes the
-// new BlockPosition. When the marker was found, the settings, that position
-// included, are encoded over the block as loaded, and the whole block is written
-// over the file's copy by patching a copy of the file and renaming it over the
-// executable (a running program cannot be opened for writing), which keeps the
-// file's date and time. Any failure leaves the file as it was, and the user is
+// new BlockPosition. When the marker was found, the block is patched from what
+// the file holds there now, under the file's lock: each setting this run changed
+// since it loaded or last wrote them is encoded over it, that position included,
+// and the others keep what another copy of the program may have written since.
+// The patch copies the file and renames the copy over the executable (a running
+// program cannot be opened for writing), which keeps the file's date and time. Any failure leaves the file as it was, and the user is
 // told that the settings hold for this run only.
 #include "calc/config/settings.h"
 
@@ -34,6 +35,26 @@ void ShowSettingsNotSaved(Toolkit& tk) {
           BoxBell::First);
 }
 
+bool SameHash(const PasswordHash& a, const PasswordHash& b) {
+  uint8_t x[kPasswordHashBytes], y[kPasswordHashBytes];
+  StorePasswordHash(a, x);
+  StorePasswordHash(b, y);
+  return std::memcmp(x, y, kPasswordHashBytes) == 0;
+}
+
+// The settings the file holds now, with every one that `ours` changed since `before`
+// taken from `ours`.
+Settings MergedSettings(const Settings& before, const Settings& ours, Settings file) {
+  if (ours.windowSound != before.windowSound) file.windowSound = ours.windowSound;
+  if (ours.errorSound != before.errorSound) file.errorSound = ours.errorSound;
+  if (ours.passwordOn != before.passwordOn) file.passwordOn = ours.passwordOn;
+  if (ours.colourSetting != before.colourSetting) file.colourSetting = ours.colourSetting;
+  if (ours.transferConfirm != before.transferConfirm) file.transferConfirm = ours.transferConfirm;
+  if (!SameHash(ours.editorPassword, before.editorPassword)) file.editorPassword = ours.editorPassword;
+  file.blockPosition = ours.blockPosition;
+  return file;
+}
+
 // Searches the executable and patches the block in; a DOS code (0 also when no
 // block was found, which writes nothing).
 int PatchExecutable(CalcContext& c, const std::string& path) {
@@ -48,10 +69,12 @@ int PatchExecutable(CalcContext& c, const std::string& path) {
   if (r != dos::kOk) return r;
   c.settings.blockPosition = static_cast<int32_t>(found.positionAfter);
   if (!found.found) return dos::kOk;
-  uint8_t block[kSettingsBlockSize];
-  std::memcpy(block, loaded, kSettingsBlockSize);
-  settings::EncodeSettings(c.settings, block);
-  return DosPatchFile(c.pf.dos, path, found.markerAt, block, kSettingsBlockSize);
+  r = DosPatchFileWith(c.pf.dos, path, found.markerAt, kSettingsBlockSize, [&](uint8_t* block) {
+    const Settings now = settings::DecodeSettings(block);
+    settings::EncodeSettings(MergedSettings(c.config.lastWritten, c.settings, now), block);
+  });
+  if (r == dos::kOk) c.config.lastWritten = c.settings;
+  return r;
 }
 
 }  // namespace

@@ -200,5 +200,30 @@ TEST(WriteSettings, GoIntoTheRunningFileBesideAnotherSpellingOfIt) {
   EXPECT_EQ(r.h.ReadBytes("VLT"), other);
 }
 
+// Two copies of the program started from one executable: what the other wrote
+// after this one started stays, and this one's own changes, a later one over an
+// earlier one, go in.
+TEST(WriteSettings, KeepsWhatAnotherCopyWroteMeanwhile) {
+  ConfigRun r;
+  std::string program = r.Program();
+  program[kBlockAt + settings::kErrorSound] = 0;  // the other copy turned error sound off
+  program[kBlockAt + settings::kColourSetting] = 2;
+  r.WriteProgram(program);
+
+  ASSERT_TRUE(Write(r, 0));  // this one turns window sound on
+  EXPECT_EQ(r.FileByte(settings::kWindowSound), 1);
+  EXPECT_EQ(r.FileByte(settings::kErrorSound), 0);
+  EXPECT_EQ(r.FileByte(settings::kColourSetting), 2);
+
+  r.h.c->settings.windowSound = false;  // and off again
+  r.h.c->settings.transferConfirm = false;
+  ASSERT_TRUE(r.h.Call([](CalcContext& c) { WriteSettings(c); }));
+  EXPECT_EQ(r.FileByte(settings::kWindowSound), 0);
+  EXPECT_EQ(r.FileByte(settings::kTransfer), 0);
+  EXPECT_EQ(r.FileByte(settings::kErrorSound), 0);
+  EXPECT_EQ(r.FileByte(settings::kColourSetting), 2);
+  EXPECT_TRUE(r.h.c->settings.errorSound) << "this run keeps the settings it shows";
+}
+
 }  // namespace
 }  // namespace vlt::test
