@@ -37,9 +37,4 @@ inline WindowSpec WidenedToFit(WindowSpec w, int innerWidth) {
   return w;
 }
 
-// Opens the window of a row at another row (boxes opened at the caller's row).
-inline void OpenWindowAtRow(Toolkit& tk, const WindowSpec& w, int y) {
-  OpenWindow(tk, w.x, y, w.width, w.height, w.scheme, w.title, w.effect);
-}
-
 }  // namespace vlt

@@ -178,9 +178,6 @@ bool FileExists(CalcContext& c, const std::string& name) {
   return DosFindFirst(c.pf.dos, name, info) == dos::kOk;
 }
 
-// Probes diskette drive 0 (A:) or 1 (B:); -1 for any other drive.
-int ProbeDiskette(CalcContext& c, int drive) { return DosProbeDiskette(c.pf.dos, drive); }
-
 // Free bytes on the drive of the program's own path, or -1.
 int64_t CheckProgramDrive(CalcContext& c, const std::string& path) {
   return CheckProgramDrive(c.tk, kDosErrors, path);

@@ -23,7 +23,6 @@ bool CheckDataBaseName(CalcContext& c, std::string& name, NameUse use = NameUse:
 // Drive check and path completion; the status is 0, 101 or a diskette probe result.
 int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use = NameUse::Read);
 bool FileExists(CalcContext& c, const std::string& name);
-int ProbeDiskette(CalcContext& c, int drive);
 // Free bytes on the drive of the program's own path, or -1.
 int64_t CheckProgramDrive(CalcContext& c, const std::string& path);
 // Whether a character may stand in a file name.
