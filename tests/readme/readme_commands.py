@@ -8,14 +8,16 @@ nothing is built. Every code block is a shell block (indented, or fenced with no
 language or sh, bash, shell), except a fenced block of another language and a
 block right after a line `<!-- not run: why -->`. Each block runs in a shell of
 its own at the top of the copy, with HOME and TMPDIR inside the scratch
-directory, stdin from /dev/null and no installed program on PATH; every command
-must end with exit code 0. A failure names the README line of the command.
+directory, stdin from /dev/null, no installed program on PATH and a make and a
+cmake that refuse to build; every command must end with exit code 0. A failure
+names the README line of the command.
 
 Usage: readme_commands.py <vlt> <instal> <vlt-budget> <source dir>
 """
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -128,6 +130,30 @@ def clean_path(programs):
     return os.pathsep.join(keep)
 
 
+def run_block(text, top, env):
+    """Runs a block's script in a process group of its own: (exit code or why not, output)."""
+    p = subprocess.Popen(["bash", "-c", text], cwd=top, env=env, stdin=subprocess.DEVNULL,
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                         start_new_session=True)
+    try:
+        output = p.communicate(timeout=BLOCK_SECONDS)[0]
+        return p.returncode, output
+    except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)
+        output = p.communicate()[0]
+        return "a time-out after %d s (does it wait for keys?)" % BLOCK_SECONDS, output
+
+
+def build_tool_stand_ins(bin_dir):
+    """make and cmake that refuse: a block that builds the project is marked, never run."""
+    os.makedirs(bin_dir)
+    for tool in ("make", "cmake"):
+        path = os.path.join(bin_dir, tool)
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\necho \"%s: the README test does not build the project\" >&2\nexit 1\n" % tool)
+        os.chmod(path, 0o755)
+
+
 def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
@@ -141,8 +167,9 @@ def main():
             os.symlink(program, os.path.join(top, "build", name))
         for d in ("home", "tmp"):
             os.makedirs(os.path.join(work, d))
+        build_tool_stand_ins(os.path.join(work, "bin"))
         env = dict(os.environ, HOME=os.path.join(work, "home"), TMPDIR=os.path.join(work, "tmp"),
-                   PATH=clean_path(("vlt", "instal", "vlt-budget")))
+                   PATH=os.path.join(work, "bin") + os.pathsep + clean_path(("vlt", "instal", "vlt-budget")))
         for var in [v for v in env if v.startswith("VLT_") or v in ("APPEND", "COMSPEC")]:
             del env[var]
         subprocess.run(["bash", "scripts/demo-prepare"], cwd=top, env=env, check=True)
@@ -157,13 +184,7 @@ def main():
             cmds = commands(first, body)
             if os.path.exists(status_file):
                 os.remove(status_file)
-            try:
-                r = subprocess.run(["bash", "-c", script(cmds, status_file)], cwd=top, env=env,
-                                   stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                                   timeout=BLOCK_SECONDS)
-                code, output = r.returncode, r.stdout + r.stderr
-            except subprocess.TimeoutExpired as e:
-                code, output = "a time-out after %d s (does it wait for keys?)" % BLOCK_SECONDS, ""
+            code, output = run_block(script(cmds, status_file), top, env)
             ran += 1
             if code == 0:
                 continue
