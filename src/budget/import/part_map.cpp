@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "budget/bom_csv.h"
-#include "budget/budget_files.h"
 #include "budget/import/bom_columns.h"
 #include "budget/printable_text.h"
 #include "calc/records/data_base_lookup.h"
@@ -20,21 +19,26 @@ bool NamedIn(const std::string& cell, const std::vector<std::string>& names) {
   return false;
 }
 
+// Whether the DataBase holds the part number an entry sends its key to.
+bool MapTargetHeld(const RecordList& dataBase, const std::string& target) {
+  const std::string key = MatchKey(target);
+  return !IsBlank(dataBase) && !key.empty() && FindPartNumber(dataBase, key) != nullptr;
+}
+
 // A first row that names the columns: a BOM side (a BOM column the part numbers come from)
 // or a DataBase side, and no part number the DataBase holds on the right.
 bool IsHeader(const CsvRow& row, const std::string& field, const RecordList& dataBase) {
-  const bool bomSide = NamesPartColumn(row[0], field) || NamedIn(row[0], {"BOM", "BOM value", "BOM value or MPN", "From"});
+  const bool bomSide =
+      NamesPartColumn(row[0], field) || NamedIn(row[0], {"BOM", "BOM value", "BOM value or MPN", "From"});
   const bool dataBaseSide =
       NamedIn(row[1], {"Part", "Part number", "Part_number", "DataBase", "DataBase part number", "Chip", "To"});
   return (bomSide || dataBaseSide) && !MapTargetHeld(dataBase, row[1]);
 }
 
-}  // namespace
+// A key or part number of the map as a message shows it.
+std::string Shown(const std::string& cp437) { return PrintableText(Cp437ToUtf8(TrimCell(cp437))); }
 
-bool MapTargetHeld(const RecordList& dataBase, const std::string& target) {
-  const std::string key = MatchKey(target);
-  return !IsBlank(dataBase) && !key.empty() && FindPartNumber(dataBase, key) != nullptr;
-}
+}  // namespace
 
 bool ReadPartMap(const std::string& path, const std::string& field, const RecordList& dataBase, PartMapFile& out,
                  std::string& reason) {
@@ -53,9 +57,8 @@ bool ReadPartMap(const std::string& path, const std::string& field, const Record
     const int row = static_cast<int>(i + 1);
     const auto [entry, added] = out.map.emplace(key, to);
     if (!added && MatchKey(entry->second) != MatchKey(to)) {
-      reason = path + ": row " + std::to_string(row) + ": " + PrintableText(Cp437ToUtf8(key)) + " is mapped to " +
-               PrintableText(Cp437ToUtf8(TrimCell(to))) + ", and row " + std::to_string(out.rows[key]) +
-               " maps it to " + PrintableText(Cp437ToUtf8(TrimCell(entry->second)));
+      reason = path + ": row " + std::to_string(row) + ": " + Shown(key) + " is mapped to " + Shown(to) +
+               ", and row " + std::to_string(out.rows[key]) + " maps it to " + Shown(entry->second);
       return false;
     }
     if (added) out.rows[key] = row;
@@ -70,8 +73,8 @@ std::string UnheldMapEntries(const PartMapFile& m, const RecordList& dataBase) {
   std::sort(unheld.begin(), unheld.end());
   std::string lines;
   for (const auto& [row, key] : unheld)
-    lines += "vlt-budget: " + m.path + ": row " + std::to_string(row) + ": " + PrintableText(Cp437ToUtf8(key)) + " is mapped to " +
-             PrintableText(Cp437ToUtf8(TrimCell(m.map.at(key)))) + ", which the DataBase does not hold\n";
+    lines += "vlt-budget: " + m.path + ": row " + std::to_string(row) + ": " + Shown(key) + " is mapped to " +
+             Shown(m.map.at(key)) + ", which the DataBase does not hold\n";
   return lines;
 }
 

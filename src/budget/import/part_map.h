@@ -21,8 +21,6 @@ struct PartMapFile {
 // Reads the map; field is the --field column. False with a reason naming the file and row.
 bool ReadPartMap(const std::string& path, const std::string& field, const RecordList& dataBase, PartMapFile& out,
                  std::string& reason);
-// Whether the DataBase holds the part number an entry sends its key to.
-bool MapTargetHeld(const RecordList& dataBase, const std::string& target);
 // "vlt-budget: PATH: row N: KEY is mapped to PART, which the DataBase does not hold", one
 // line per such entry, in the file's order.
 std::string UnheldMapEntries(const PartMapFile& m, const RecordList& dataBase);
