@@ -20,9 +20,9 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
-# Only the two programs, not the tests, are built before the demo starts.
+# Only the three programs, not the tests, are built before the demo starts.
 run: deps configure
-	cmake --build $(BUILD) -j $(JOBS) --target vlt instal
+	cmake --build $(BUILD) -j $(JOBS) --target vlt instal vlt-budget
 	@bash scripts/demo-run $(BUILD)/vlt
 
 test: all sanitize fuzz

@@ -1,6 +1,6 @@
 // Part numbers are raised to capitals as data entry stores them; a part number
-// or manufacturer longer than its field, or a figure that is not a number, is
-// refused rather than cut. An empty figure is 0.
+// or manufacturer longer than its field, a pin count of more than two digits, or
+// a figure that is not a number, is refused rather than cut. An empty figure is 0.
 #include "budget/import/data_base_parts.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +26,8 @@ namespace vlt {
 namespace {
 
 constexpr FileKind kDb = FileKind::DataBase;
+// The calculator's pins cells hold two digits.
+constexpr double kMaxPins = 99;
 const char* const kColumns[] = {"part", "manufacturer", "max_vcc", "typ_icc_ma", "max_icc_ma", "pins"};
 
 int Refused(BudgetContext& c, const std::string& reason) {
@@ -68,7 +70,7 @@ bool ReadPartsRow(const CsvRow& row, const int (&col)[6], PartsRow& p, std::stri
   if (p.part.empty()) reason = "no part number";
   else if (p.part.size() > kPartNumberWidth) reason = "part number longer than 15 characters";
   else if (p.maker.size() > kManufacturerWidth) reason = "manufacturer longer than 12 characters";
-  else if (p.pins > 32767 || p.pins != std::floor(p.pins)) reason = "pins is not a whole number up to 32767";
+  else if (p.pins > kMaxPins || p.pins != std::floor(p.pins)) reason = "pins is not a whole number up to 99";
   return reason.empty();
 }
 
