@@ -182,6 +182,10 @@ TEST(CommonVccPrompt, AcceptsNumbersAndZeroRefusesLettersIgnoresEscAndShowsHelp)
       {"letters", Chars("ab\r10\r"), true, "    3.050"},
       {"too large for the Vcc cells", Chars("100000\r10\r"), false, "    3.050"},
       {"the largest the Vcc cells show", Chars("99999\r"), false, "30499.695"},
+      // A longer line counts with its first 8 characters; the rest is dropped.
+      {"nine characters", Chars("000000005\r"), false, "    0.000"},
+      {"eleven characters", Chars("00000001234\r"), false, "    0.305"},
+      {"a line longer than the window's row", Chars("0000000100000000\r"), false, "    0.305"},
       {"Esc, F1", escThenHelp, false, "    3.050"},
   };
   for (const VccCase& vc : cases) {
