@@ -173,6 +173,21 @@ TEST(ActionsPanel, ShowsActionsFileNamesAndMemoryInTheMainMenu) {
   EXPECT_TRUE(ShowsAt(s, 2, 16, " ACTION? "));
 }
 
+// A second name declined at the creation question, then Enter: one file is loaded, and
+// the panel names no second one.
+TEST(ActionsPanel, ADeclinedSecondFileLeavesNoName) {
+  ShellRun r;
+  r.h.con.Type("SAMPLE\rNOPE\rn\r");
+  const size_t prompt = r.Mark();
+  r.h.con.Type("0\r");
+  ASSERT_EQ(r.h.Run(), 0);
+  const Screen& s = r.At(prompt);
+  EXPECT_EQ(r.h.c->data.loadedFileCount, 1);
+  EXPECT_TRUE(ShowsAt(s, 45, 5, ": C:\\SAMPLE.DAT"));
+  EXPECT_TRUE(ShowsAt(s, 45, 6, ": " + std::string(31, ' ') + "\xB3"));
+  EXPECT_FALSE(r.h.Exists("NOPE.DAT"));
+}
+
 // Names longer than 8.3 make long display names: the line keeps its end after "..."
 // inside the box, and the menu beneath it stays as it was.
 TEST(ActionsPanel, LongNamesKeepTheirEndInsideTheBox) {
