@@ -59,6 +59,12 @@ const ParserCase kParserCases[] = {
     {"x\r", {" Non-numeric char not recognized."}, Outcome::Reprompt},
     {"5\r", {" '5' is not used."}, Outcome::Reprompt},
     {"35\r", {" '3' is not recognized in the first digit. "}, Outcome::Reprompt},
+    // Nothing left to process once the ignored characters are dropped.
+    {"~\r", {" The command line names no file to process."}, Outcome::Reprompt},
+    {"~3\r", {" The command line names no file to process."}, Outcome::Reprompt},
+    {"~x0\r",
+     {" Exit command '0' ignored in the command line.", " The command line names no file to process."},
+     Outcome::Reprompt},
 };
 
 TEST(SelectionParser, EachCommandShowsItsBoxesAndLeadsToItsOutcome) {
@@ -142,6 +148,20 @@ TEST(SelectionTable, ListsOpenFilesWithTheirVccAndNames) {
   EXPECT_TRUE(AttrRun(s, 17, 9, 5, 0x1F));
   EXPECT_TRUE(AttrRun(s, 27, 10, 5, 0x1F));
   EXPECT_TRUE(AttrRun(s, 13, 13, 54, 0x1B));
+}
+
+// A header may hold an ASSIGNED Vcc of 0 (the calculator never writes one): the file still
+// has its row, as it has its number.
+TEST(SelectionTable, AFileAtZeroVoltsHasItsRow) {
+  ProcessingRun run;
+  run.LoadSlot(1, "ZERO.DAT", 0.0, kExample);
+  run.LoadSlot(2, "SECOND.DAT", 12.0, kSecond);
+  run.h.con.Type("1\rn\r");
+  ASSERT_TRUE(run.Process());
+  const Screen& s = run.reads().front();
+  EXPECT_TRUE(ShowsAt(s, 15, 9, "\xB3 [1] :  \xB3   0.00 \xB3 C:\\ZERO.DAT"));
+  EXPECT_TRUE(ShowsAt(s, 15, 10, "\xB3 [2] :  \xB3  12.00 \xB3 C:\\SECOND.DAT"));
+  EXPECT_TRUE(ShowsAt(s, 15, 11, "\xC0\xC4"));
 }
 
 TEST(SelectionPrompt, F1ShowsTheSelectionHelpAndAsksAgain) {
