@@ -162,6 +162,11 @@ TEST(SelectionTable, AFileAtZeroVoltsHasItsRow) {
   EXPECT_TRUE(ShowsAt(s, 15, 9, "\xB3 [1] :  \xB3   0.00 \xB3 C:\\ZERO.DAT"));
   EXPECT_TRUE(ShowsAt(s, 15, 10, "\xB3 [2] :  \xB3  12.00 \xB3 C:\\SECOND.DAT"));
   EXPECT_TRUE(ShowsAt(s, 15, 11, "\xC0\xC4"));
+  const Screen* offer = run.ReadShowing(" Save this data in text file?");
+  ASSERT_NE(offer, nullptr);
+  using namespace results_at;
+  EXPECT_TRUE(ShowsAt(*offer, kTypCurrent, kRow, "    0.025"));
+  EXPECT_TRUE(ShowsAt(*offer, kTypPower, kRow, "    0.000")) << "processed at its own 0 V";
 }
 
 TEST(SelectionPrompt, F1ShowsTheSelectionHelpAndAsksAgain) {
