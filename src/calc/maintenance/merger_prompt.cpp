@@ -53,7 +53,8 @@ void DrawMergerPrompt(Toolkit& tk, const MergeTarget& t) {
   WriteLn(tk);
   WriteLn(tk, " The Merger file that you specify will merge into");
   const std::string mergee = " (Mergee).";
-  WriteHighlighted(tk, " " + CutFromLeft(t.shownName, RoomInRow(tk, 1 + static_cast<int>(mergee.size()))));
+  const int room = RoomInRow(tk, 1 + static_cast<int>(mergee.size()));
+  WriteHighlighted(tk, " " + CutFromLeft(t.shownName, room));
   WriteLn(tk, mergee);
   WriteLn(tk);
   WriteLn(tk, " Enter the Merger filename.  If it is not in the");

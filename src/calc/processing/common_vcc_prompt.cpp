@@ -1,11 +1,11 @@
 // The common Assigned Vcc of two DataFiles processed together, asked in the
 // " Assign Vcc Prompt Box ": one line typed after the prompt text (as long
 // as a console line; it scrolls in the rest of the window's row), its first
-// eight characters converted as a number, the rest dropped (blanks only, that is Enter alone,
-// give 0). Zero is accepted; a Vcc too large for the Vcc cells is refused
-// with a short beep. F1 shows the ASSIGNED Vcc help; Esc and the other
-// function keys drop what was typed, as the console's line editing does, and
-// the question is asked again.
+// eight characters converted as a number and the rest dropped (blanks only,
+// that is Enter alone, give 0). Zero is accepted; a Vcc too large for the
+// Vcc cells is refused with a short beep. F1 shows the ASSIGNED Vcc help; Esc
+// and the other function keys drop what was typed, as the console's line
+// editing does, and the question is asked again.
 #include "calc/common/help.h"
 #include "calc/common/vcc_entry.h"
 #include "calc/processing/processing_windows.h"

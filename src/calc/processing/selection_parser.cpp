@@ -5,8 +5,9 @@
 // (non-numeric). A character's value is its digit value, 0 for non-digits.
 // The parser refuses a command with a box and asks again, or accepts it with
 // the positions it ignores overwritten by a tilde, after at most one notice
-// naming what was ignored; a command left with no file number to process (tildes
-// and ignored characters only) is refused. Every box is a " COMMAND PARSING ERROR " window.
+// naming what was ignored; a command left with no file number to process
+// (tildes and ignored characters only) is refused. Every box is a " COMMAND
+// PARSING ERROR " window.
 #include <string>
 #include <vector>
 

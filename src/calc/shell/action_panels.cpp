@@ -83,14 +83,14 @@ void DrawFileBox(Toolkit& tk) {
 // too long for the box keeps its end after "...".
 void DrawFileName(CalcContext& c, int slot, uint8_t attr) {
   constexpr int kNameColumn = 46;
-  static const std::string kTruncated = "  (truncated)";
+  const std::string truncated = "  (truncated)";
   const FileState& f = c.data.slot[slot];
-  const int room = kBoxRight - kNameColumn - (f.nameTruncated ? static_cast<int>(kTruncated.size()) : 0);
+  const int room = kBoxRight - kNameColumn - (f.nameTruncated ? static_cast<int>(truncated.size()) : 0);
   WriteAt(c.tk, kNameColumn - 2, 2 + slot,
           ": " + CutFromLeft((f.nameTruncated ? "\\" : "") + f.displayName, room));
   if (f.nameTruncated) {
     SetTextColour(c.tk, 15);
-    Write(c.tk, kTruncated);
+    Write(c.tk, truncated);
     SetTextAttr(c.tk, attr);
   }
 }
