@@ -142,9 +142,6 @@ int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
   int sel = c.shell.selectedFile;
   int64_t nodes = (sel == 1 || sel == 2) ? CountNodes(c.data.slot[sel].list) : 0;
   const int64_t needed = (nodes + kExtraLines) * kBytesPerNode;
-  // An existing file named to be read is only read: its diskette needs no write probe,
-  // so a write-protected one serves.
-  const bool onlyRead = use == NameUse::Read && IsFile(c, name);
   for (;;) {
     std::string upper = UpperCopy(name);
     int diskette = DisketteOf(upper);
@@ -152,6 +149,9 @@ int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
     bool checkRoom = false;
     int64_t freeBytes = 0;
     if (diskette >= 0) {
+      // An existing file named to be read is only read: its diskette needs no write
+      // probe, so a write-protected one serves. (Asked anew after a diskette went in.)
+      const bool onlyRead = use == NameUse::Read && IsFile(c, name);
       status = DosProbeDisketteTwice(c.pf.dos, diskette, !onlyRead);
       if (status == 0) {
         freeBytes = DosDiskFree(c.pf.dos, diskette + 1);
