@@ -70,7 +70,9 @@ enum class Answer { Again, Name, Escape };
 Answer ReadNewName(CalcContext& c, int row, bool (*check)(CalcContext&, std::string&),
                    bool checkAlways, std::string& name) {
   Toolkit& tk = c.tk;
-  PromptReply reply = ReadPrompt(tk, kNameColumn, row, kNameMax, kMustSavePrompt);
+  // The name scrolls in the box's row, which is narrower than the longest name.
+  PromptReply reply = ReadPrompt(tk, kNameColumn, row, kNameMax, kMustSavePrompt,
+                                 WindowWidth(tk) - kNameColumn + 1);
   name = std::move(reply.text);
   const bool answered = reply.end == PromptEnd::Answer;
   bool accepted = false;

@@ -340,6 +340,24 @@ TEST_F(OpenInput, WriteProtectedCreationAsksAbortOrRetry) {
   EXPECT_EQ(65u, h.ReadBytes("d/NEW.DAT").size());
 }
 
+// A DataFile on a write-protected diskette is only read: it opens. A new name there needs
+// the write probe, which refuses it (nothing can be created on the diskette).
+TEST_F(OpenInput, AWriteProtectedDisketteServesAFileToRead) {
+  SetEnv("VLT_DRIVE_A", MakeDir("floppy"));
+  SetEnv("VLT_DRIVE_A_READONLY", "1");
+  WriteBase();
+  h.WriteDataFile("floppy/BOARD.DAT", 5, kTwoChips);
+  con.Type("a:new\r");    // refused: asked again
+  con.Type("a:board\r");  // opened
+  con.Type("\r");
+  ASSERT_TRUE(Init());
+  EXPECT_EQ("A:\\BOARD.DAT", Slot(1).name);
+  EXPECT_EQ(2, CountNodes(Slot(1).list));
+  EXPECT_NE(nullptr, SeenAnywhere(" File read and closed"));
+  EXPECT_EQ(nullptr, SeenAnywhere(" File does not exist; "));
+  EXPECT_FALSE(h.Exists("floppy/NEW.DAT"));
+}
+
 TEST_F(OpenInput, ReinitializationLeavesChipBseAlone) {
   c().shell.reinitializing = true;
   c().data.dataBase.isEmpty = false;

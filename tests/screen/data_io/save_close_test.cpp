@@ -101,6 +101,26 @@ TEST_F(SaveClose, TooLittleRoomAsksForAnotherPlaceUsedFromThenOn) {
   EXPECT_NE(nullptr, SeenAnywhere(" D:\\SAVED.DAT"));
 }
 
+// The box holds 28 cells for a name of up to 50 characters: a longer name scrolls, so
+// its end stays in view as it is typed, and the border stays.
+TEST_F(SaveClose, ALongNameScrollsInsideTheMustSaveBox) {
+  SetEnv("VLT_DRIVE_C_FREE", "1500");
+  SetEnv("VLT_DRIVE_D", MakeDir("d"));
+  MakeDir("d/LONGDIRECTORYNAME1234");
+  SetSlot(1, "C:\\SAMPLE.DAT", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  c().data.loadedFileCount = 1;
+  const std::string name = "d:\\longdirectoryname1234\\saved";  // 30 characters
+  con.Type(name);
+  const size_t enter = con.keys.size();
+  con.Type("\r");
+  ASSERT_TRUE(Save(1));
+  const Screen& typed = con.snapshots.at(enter);
+  EXPECT_TRUE(ShowsAt(typed, 29, 19, name.substr(3) + " \xBA")) << DumpScreen(typed);
+  EXPECT_EQ(56, typed.cursorCol);
+  EXPECT_EQ("D:\\LONGDIRECTORYNAME1234\\SAVED.DAT", c().data.slot[1].name);
+  EXPECT_EQ(11u * 65, h.ReadBytes("d/LONGDIRECTORYNAME1234/SAVED.DAT").size());
+}
+
 TEST_F(SaveClose, AWriteThatFailsPartWayKeepsTheOldFileAndAsksForAnotherPlace) {
   SetSlot(1, "C:\\SAMPLE.DAT", {});
   for (int16_t i = 1; i <= 300; ++i) AddChip(c().data.slot[1].list, i, "7400");
@@ -355,6 +375,21 @@ TEST_F(SaveClose, ReinitializationSummaryReleasesTheDataFileLists) {
   EXPECT_FALSE(c().data.slot[1].wasSaved);
   EXPECT_EQ(1, CountNodes(c().data.dataBase.list));
   EXPECT_EQ(1, WindowDepth(c().tk));  // the shell's window stays for its HitAnyKey
+}
+
+TEST_F(SaveClose, ReinitializationSummaryKeepsTheEndOfALongNameInItsRow) {
+  c().shell.reinitializing = true;
+  c().data.secondSlotUnused = true;
+  SetSlot(1, "C:\\A_DIRECTORY_WITH_A_LONG_NAME\\SAMPLE_BOARD.DAT", {1});  // 48 characters
+  c().data.slot[1].wasSaved = true;
+  ASSERT_TRUE(Call([](CalcContext& c) {
+    OpenWindow(c.tk, win::kFileClosings);
+    WriteLn(c.tk);
+    ShowClosingSummary(c);
+  }));
+  const Screen& s = h.screen();
+  EXPECT_TRUE(ShowsAt(s, 21, 9, " ..._WITH_A_LONG_NAME\\SAMPLE_BOARD.DAT \xBA")) << DumpScreen(s);
+  EXPECT_TRUE(ShowsAt(s, 21, 10, "  -changed "));
 }
 
 }  // namespace
