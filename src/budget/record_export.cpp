@@ -9,6 +9,7 @@
 #include "budget/budget_files.h"
 #include "budget/budget_numbers.h"
 #include "budget/budget_output.h"
+#include "budget/csv_formula_guard.h"
 #include "budget/csv_rows.h"
 #include "platform/cp437.h"
 
@@ -35,8 +36,8 @@ std::string ExportCsv(const RecordList& list, bool holdsData) {
   if (df) AppendCsvRow(out, {"item", "part", "manufacturer", "quantity", "max_vcc", "assigned_vcc", "typ_icc_ma", "max_icc_ma", "pins"});
   else AppendCsvRow(out, {"item", "part", "manufacturer", "max_vcc", "typ_icc_ma", "max_icc_ma", "pins"});
   for (const RecordNode* n = holdsData ? list.head : nullptr; n != nullptr; n = n->next) {
-    std::vector<std::string> row = {std::to_string(ItemNumber(*n)), Cp437ToUtf8(TrimmedPart(*n)),
-                                    Cp437ToUtf8(TrimmedManufacturer(*n))};
+    std::vector<std::string> row = {std::to_string(ItemNumber(*n)), CsvText(Cp437ToUtf8(TrimmedPart(*n))),
+                                    CsvText(Cp437ToUtf8(TrimmedManufacturer(*n)))};
     if (df) row.push_back(std::to_string(Quantity(*n)));
     row.push_back(NumberText(MaxVcc(*n, list.kind)));
     if (df) row.push_back(NumberText(AssignedVcc(*n)));

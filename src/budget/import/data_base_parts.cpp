@@ -14,6 +14,7 @@
 #include "budget/budget_files.h"
 #include "budget/budget_numbers.h"
 #include "budget/budget_output.h"
+#include "budget/csv_formula_guard.h"
 #include "budget/csv_rows.h"
 #include "budget/import/bom_columns.h"
 #include "budget/import/part_matching.h"
@@ -167,7 +168,7 @@ int RunDataBaseExport(BudgetContext& c) {
                          {"typ_icc_ma", Significant(TypIcc(*n, kDb))}, {"max_icc_ma", Significant(MaxIcc(*n, kDb))},
                          {"pins", Pins(*n, kDb)}});
     else
-      AppendCsvRow(out, {part, maker, NumberText(MaxVcc(*n, kDb)), NumberText(TypIcc(*n, kDb)),
+      AppendCsvRow(out, {CsvText(part), CsvText(maker), NumberText(MaxVcc(*n, kDb)), NumberText(TypIcc(*n, kDb)),
                          NumberText(MaxIcc(*n, kDb)), std::to_string(Pins(*n, kDb))});
     if (n == list.tail) break;
   }
