@@ -169,7 +169,9 @@ int RunImport(BudgetContext& c) {
   std::vector<CsvRow> rows;
   ImportRules rules;
   std::string reason;
-  if (!ReadDataBase(o.dataBase, dataBase, reason) || !ReadInputs(o, rows, rules, reason)) return refuse(reason);
+  int64_t partial = 0;
+  if (!ReadDataBase(o.dataBase, dataBase, reason, &partial) || !ReadInputs(o, rows, rules, reason)) return refuse(reason);
+  c.err += PartialRecordWarning(o.dataBase, partial);
   RecordList out = CreateEmptyList(FileKind::DataFile);
   ImportTally tally;
   if (!BuildList(rows, rules, dataBase, *o.vcc, out, tally, reason)) return refuse(bomPath + ": " + reason);

@@ -77,9 +77,10 @@ int RunExport(BudgetContext& c) {
   const std::string& path = c.opt.files[0];
   std::string reason, text;
   bool ok = false;
+  int64_t partial = 0;
   if (PeekKind(path) == FileKind::DataBase) {
     RecordList list;
-    ok = ReadDataBase(path, list, reason);
+    ok = ReadDataBase(path, list, reason, &partial);
     if (ok) {
       const bool holdsData = ListHoldsData(list);
       text = c.opt.format == OutputFormat::Json ? ExportJson(path, list, holdsData, 0) : ExportCsv(list, holdsData);
@@ -87,11 +88,13 @@ int RunExport(BudgetContext& c) {
   } else {
     BudgetFile f;
     ok = ReadDataFile(path, f, reason);
+    partial = f.partialBytes;
     if (ok) {
       text = c.opt.format == OutputFormat::Json ? ExportJson(path, f.list, f.holdsData, f.assignedVcc)
                                                 : ExportCsv(f.list, f.holdsData);
     }
   }
+  if (ok) c.err += PartialRecordWarning(path, partial);
   if (ok) ok = DeliverOutput(c, std::move(text), reason);
   if (!ok) {
     c.err += "vlt-budget: " + reason + "\n";

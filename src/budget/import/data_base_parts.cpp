@@ -136,12 +136,14 @@ int RunDataBaseImport(BudgetContext& c) {
   std::vector<CsvRow> rows;
   RecordList list = CreateEmptyList(kDb);
   if (HostSameFile(partsPath, dbPath)) return Refused(c, dbPath + ": is the parts list itself");
-  if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason)) return Refused(c, reason);
+  int64_t partial = 0;
+  if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason, &partial)) return Refused(c, reason);
   if (!ReadTextFile(partsPath, text, reason)) return Refused(c, reason);
   int added = 0;
   std::vector<std::string> kept;
   if (!ParseBomCsv(text, rows, reason) || !AddParts(rows, list, added, kept, reason))
     return Refused(c, partsPath + ": " + reason);
+  c.err += PartialRecordWarning(dbPath, partial);
   DosFile f;
   int rc = HostCreate(dbPath, kDataBaseRecordSize, f);
   if (rc == dos::kOk) rc = WriteList(f, list, 0);
@@ -156,7 +158,9 @@ int RunDataBaseExport(BudgetContext& c) {
   const std::string& path = c.opt.files[0];
   RecordList list;
   std::string reason;
-  if (!ReadDataBase(path, list, reason)) return Refused(c, reason);
+  int64_t partial = 0;
+  if (!ReadDataBase(path, list, reason, &partial)) return Refused(c, reason);
+  c.err += PartialRecordWarning(path, partial);
   const bool json = c.opt.format == OutputFormat::Json;
   std::string out;
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
