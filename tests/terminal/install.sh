@@ -4,12 +4,12 @@
 # clone that installs the files onto a mapped drive and types its keystrokes
 # for the shell; the keystroke fallback line; a copy that fails under a file
 # size limit, which ends with the files not installed, exit code 1 and nothing
-# deleted; a clone under another name; a
-# real self-extracting archive (Info-ZIP's unzipsfx) burned in with F4 and
-# extracted into the target; a damaged archive, which ends with its error, exit
-# code 1 and the archive kept; the archive missing; a target drive mapped onto
-# the package directory, which gets no deletion offer; the block's marker once
-# in the program's file and its display texts scrambled there.
+# deleted; a clone under another name; a real self-extracting archive
+# (Info-ZIP's unzipsfx) burned in with F4 and extracted into the target; a
+# damaged archive, which ends with its error, exit code 1 and the archive kept;
+# the archive missing; a target drive mapped onto the package directory, which
+# gets no deletion offer; the block's marker once in the program's file and its
+# display texts scrambled there.
 # Usage: bash install.sh <vlt> <instal>
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"

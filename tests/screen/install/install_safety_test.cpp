@@ -249,7 +249,9 @@ TEST(InstallerSafety, AFailedCopyEndsWithTheFilesNotInstalledAndDeletesNothing) 
     InstallHarness::WriteHost(target + "/TWO.TXT", "older");
     const int held = open((target + "/TWO.TXT").c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
-    if (c.lockTarget) ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    if (c.lockTarget) {
+      ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    }
     h.con.snapshotOnRead = true;
     h.con.Key(' ');
     h.con.Type("d");

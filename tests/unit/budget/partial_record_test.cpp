@@ -50,8 +50,11 @@ TEST_F(PartialRecord, EveryReaderWarnsAndTheStrictRunsFail) {
     const BudgetResult r = RunVltBudget(c.args);
     const std::string what = c.args[0] + " " + c.args[1] + (c.args.back() == "--strict" ? " --strict" : "");
     EXPECT_EQ(r.code, c.code) << what << "\n" << r.err;
-    if (c.warned.empty()) EXPECT_EQ(r.err, "") << what;
-    else EXPECT_EQ(r.err.substr(0, c.warned.size()), c.warned) << what;
+    if (c.warned.empty()) {
+      EXPECT_EQ(r.err, "") << what;
+    } else {
+      EXPECT_EQ(r.err.substr(0, c.warned.size()), c.warned) << what;
+    }
   }
   // The figures are those of the whole records.
   ASSERT_TRUE(Json(RunVltBudget({File("A.DAT"), "--format", "json"})).contains("totals"));
