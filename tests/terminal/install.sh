@@ -35,6 +35,20 @@ install_zipped() {
   wait_for "Press a key to return..."
 }
 
+# From the start window: drive D:, and the directory text replacing the default one
+# (empty for the root).
+install_on_d() {
+  wait_for "Press any key to start"
+  send Space
+  wait_for "Available drives are:"
+  send -l "d"
+  send Enter
+  wait_for "Target:"
+  send C-y
+  [ -z "$1" ] || send -l "$1"
+  send Enter
+}
+
 # After F7: waits for the notice that the clone is written (the clone's name stands
 # empty on disk while it is copied and patched); the master runs at its real pace so
 # that the timed notice stays long enough to be seen.
@@ -133,15 +147,7 @@ wait_for "TYPED=[]"
 # A copy that fails (a file size limit below BIG.BIN's size): the files not installed are
 # named on the restored screen and in MISSINGF.TXT, nothing is deleted, exit code 1.
 start "cd '$work/pkg' && ulimit -f 60 && VLT_PACE=0 VLT_DRIVE_D='$work/d' ./install; echo \"EXIT=\$?\"; read -r -t 5 line; echo \"TYPED=[\$line]\"; sleep 30"
-wait_for "Press any key to start"
-send Space
-wait_for "Available drives are:"
-send -l "d"
-send Enter
-wait_for "Target:"
-send C-y
-send -l '\FULL'
-send Enter
+install_on_d '\FULL'
 wait_for "not enough disk space."
 send Space
 wait_for "EXIT=1"
@@ -237,14 +243,7 @@ wait_for "Offer deletion .......... ON"
 send -l "0"
 wait_for "AUTHOR ACCESS MENU"
 send Escape
-wait_for "Press any key to start"
-send Space
-wait_for "Available drives are:"
-send -l "d"
-send Enter
-wait_for "Target:"
-send C-y
-send Enter
+install_on_d ""
 wait_for "End of installation process"
 send -l "y"
 wait_for "EXIT=0"
