@@ -159,8 +159,10 @@ int RunImport(BudgetContext& c) {
   std::vector<CsvRow> rows;
   ImportRules rules;
   std::string reason;
-  if (!ReadDataBase(o.dataBase, dataBase, reason) || !ReadInputs(o, dataBase, rows, rules, reason))
+  int64_t partial = 0;
+  if (!ReadDataBase(o.dataBase, dataBase, reason, &partial) || !ReadInputs(o, dataBase, rows, rules, reason))
     return refuse(reason);
+  c.err += PartialRecordWarning(o.dataBase, partial);
   RecordList out = CreateEmptyList(FileKind::DataFile);
   ImportTally tally;
   tally.mapFile = o.mapFile;

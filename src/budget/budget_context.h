@@ -51,6 +51,7 @@ struct BudgetFile {
   double assignedVcc = 0;
   RecordList list;
   bool holdsData = false;  // false when the file holds only a header or the BlankRecord
+  int64_t partialBytes = 0;  // the bytes of a partial last record, left out of the list
 };
 
 // One line: the record and the supply it runs at; LineSums gives what it adds.

@@ -14,6 +14,7 @@
 #include "budget/budget_files.h"
 #include "budget/budget_numbers.h"
 #include "budget/budget_output.h"
+#include "budget/csv_formula_guard.h"
 #include "budget/csv_rows.h"
 #include "budget/import/bom_columns.h"
 #include "budget/import/part_matching.h"
@@ -137,12 +138,14 @@ int RunDataBaseImport(BudgetContext& c) {
   std::vector<CsvRow> rows;
   RecordList list = CreateEmptyList(kDb);
   if (HostSameFile(partsPath, dbPath)) return Refused(c, dbPath + ": is the parts list itself");
-  if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason)) return Refused(c, reason);
+  int64_t partial = 0;
+  if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason, &partial)) return Refused(c, reason);
   if (!ReadTextFile(partsPath, text, reason)) return Refused(c, reason);
   int added = 0;
   std::vector<std::string> kept;
   if (!ParseBomCsv(text, rows, reason) || !AddParts(rows, list, added, kept, reason))
     return Refused(c, partsPath + ": " + reason);
+  c.err += PartialRecordWarning(dbPath, partial);
   DosFile f;
   int rc = HostCreate(dbPath, kDataBaseRecordSize, f);
   if (rc == dos::kOk) rc = WriteList(f, list, 0);
@@ -157,7 +160,9 @@ int RunDataBaseExport(BudgetContext& c) {
   const std::string& path = c.opt.files[0];
   RecordList list;
   std::string reason;
-  if (!ReadDataBase(path, list, reason)) return Refused(c, reason);
+  int64_t partial = 0;
+  if (!ReadDataBase(path, list, reason, &partial)) return Refused(c, reason);
+  c.err += PartialRecordWarning(path, partial);
   const bool json = c.opt.format == OutputFormat::Json;
   std::string out;
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
@@ -169,7 +174,7 @@ int RunDataBaseExport(BudgetContext& c) {
                          {"typ_icc_ma", Significant(TypIcc(*n, kDb))}, {"max_icc_ma", Significant(MaxIcc(*n, kDb))},
                          {"pins", Pins(*n, kDb)}});
     else
-      AppendCsvRow(out, {part, maker, NumberText(MaxVcc(*n, kDb)), NumberText(TypIcc(*n, kDb)),
+      AppendCsvRow(out, {CsvText(part), CsvText(maker), NumberText(MaxVcc(*n, kDb)), NumberText(TypIcc(*n, kDb)),
                          NumberText(MaxIcc(*n, kDb)), std::to_string(Pins(*n, kDb))});
     if (n == list.tail) break;
   }

@@ -1,5 +1,6 @@
 #include "budget/tree/tree_run.h"
 
+#include "budget/budget_files.h"
 #include "budget/budget_output.h"
 #include "budget/tree/tree_figures.h"
 #include "budget/tree/tree_reader.h"
@@ -30,6 +31,11 @@ int RunTree(BudgetContext& c) {
   }
   int errors = 0, warnings = 0;
   for (const TreeCheck& k : run.checks) (k.warning ? warnings : errors) += 1;
+  // A DataFile that ends in a partial record: a warning on stderr in every format.
+  for (const TreeLoadFile& f : run.files) {
+    c.err += PartialRecordWarning(f.file.name, f.file.partialBytes);
+    warnings += f.file.partialBytes > 0;
+  }
   // The text on standard output lists them already; elsewhere the CI log gets them on stderr.
   const bool textShown = format == OutputFormat::Text && (c.opt.output.empty() || c.opt.output == "-");
   if (!textShown)

@@ -201,6 +201,42 @@ TEST_F(SaveClose, ANewNameIsWrittenWhereTypedNotWhereAppendOrPathFindIt) {
   EXPECT_EQ(base, h.ReadBytes("LIB/BASE.BSE"));
 }
 
+TEST_F(SaveClose, TheMustSavePromptsRefuseTheOtherFilesInMemory) {
+  // No room on C:: both prompts come up; a name of another open file would be written over.
+  SetEnv("VLT_DRIVE_C_FREE", "100");
+  SetEnv("VLT_DRIVE_D", MakeDir("d"));
+  h.WriteDataFile("d/TWO.DAT", 5, {{1, "A", "TI", 1, 5, 5, 1, 2, 14}, {2, "B", "TI", 1, 5, 5, 1, 2, 14},
+                                   {3, "C", "TI", 1, 5, 5, 1, 2, 14}});
+  const std::string two = h.ReadBytes("d/TWO.DAT");
+  SetSlot(1, "C:\\SAMPLE.DAT", {1, 2});
+  SetSlot(2, "D:\\TWO.DAT", {1, 2, 3});
+  c().data.loadedFileCount = 2;
+  FileState& db = c().data.dataBase;
+  db.name = "C:\\CHIP.BSE";
+  AddChip(db.list, 1, "7400");
+  db.isEmpty = false;
+  con.Type("D:\\TWO\r"), con.Key(' ');   // the other slot's file
+  con.Type("c:\\chip.bse\r"), con.Key(' ');  // the DataBase
+  con.Type("d:\\one\r");
+  ASSERT_TRUE(Save(1));
+  EXPECT_SEEN(26, 10, " File is already open");
+  EXPECT_SEEN(26, 11, "    as input file 2");
+  EXPECT_SEEN(26, 11, "    as the DataBase");
+  EXPECT_EQ(two, h.ReadBytes("d/TWO.DAT"));
+  EXPECT_EQ("D:\\ONE.DAT", c().data.slot[1].name);
+  EXPECT_EQ(3u * 65, h.ReadBytes("d/ONE.DAT").size());
+
+  con.Type("d:\\two.dat\r"), con.Key(' ');  // the DataBase prompt: a DataFile slot's file
+  con.Type("d:\\one.dat\r"), con.Key(' ');
+  con.Type("d:\\base\r");
+  ASSERT_TRUE(Save(0));
+  EXPECT_SEEN(26, 11, "    as input file 1");
+  EXPECT_EQ(two, h.ReadBytes("d/TWO.DAT"));
+  EXPECT_EQ(3u * 65, h.ReadBytes("d/ONE.DAT").size());
+  EXPECT_EQ("D:\\BASE.BSE", db.name);
+  EXPECT_EQ(2u * 57, h.ReadBytes("d/BASE.BSE").size());
+}
+
 TEST_F(SaveClose, WriteProtectionRetriesThenAbortsIntoThePrompt) {
   SetEnv("VLT_DRIVE_D", MakeDir("d"));
   SetEnv("VLT_DRIVE_D_READONLY", "1");
