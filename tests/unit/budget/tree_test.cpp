@@ -79,24 +79,27 @@ TEST_F(Tree, FiguresOfEveryNodeAsWorkedByHand) {
   ASSERT_EQ(r.code, 0) << r.err;
   const auto j = Json(r);
   // Worked by hand, in A, W and degrees C.
-  // c: 0.05 typical, 0.06 max, spread 0.01. sw (I in = P in / 3 V, P in = 3 I + 0.5 I squared):
-  const double swTypIn = (3 * 0.05 + 0.5 * 0.05 * 0.05) / 3, swMaxIn = (3 * 0.06 + 0.5 * 0.06 * 0.06) / 3;
-  // ldo: out = A + sw in; spread = root(0.010 squared + 0.01 squared); in = out + 0.002 at 4 V.
-  const double ldoTyp = 0.024 + swTypIn, ldoMax = 0.038 + swMaxIn, ldoSpread = std::sqrt(0.0002);
+  // c: 0.05 typical, 0.06 max and required. sw passes its current and drops I x 0.5 ohm
+  // from the LDO's 3 V: c runs at 2.975 V typical, 2.97 V at 0.06 A; sw loses I squared R.
+  // ldo: out = A + sw in; A's spread (34 - 24 mA) and sw's (0.06 - 0.05) as a
+  // root-sum-square; in = out + 0.002 at 4 V.
+  const double ldoTyp = 0.024 + 0.05, ldoMax = 0.038 + 0.06, ldoSpread = std::sqrt(0.0002);
   const double ldoReq = ldoTyp + ldoSpread;
-  // buck: efficiency 0.5 + 0.4 I / 0.2, so 0.7 at 0.10 A, 0.84 at 0.17 A, 0.8 at 0.15 A.
+  // buck: efficiency 0.5 + 0.4 I / 0.2, so 0.7 at 0.10 A, 0.84 at 0.17 A, 0.8 at 0.15 A; its
+  // one child's required input, 0.15 A, is its required output.
   const double buckTypIn = 2 * 0.10 / 0.7 / 4, buckMaxIn = 2 * 0.17 / 0.84 / 4, buckReqIn = 2 * 0.15 / 0.8 / 4;
-  // bat: the spreads of ldo (ratio 1) and buck (ratio 2 / (4 x 0.7)) as a root-sum-square.
+  // bat: the input spreads of ldo (ldoSpread) and buck (what it draws at 0.15 A less at 0.10 A).
   const double batTyp = ldoTyp + 0.002 + buckTypIn;
-  const double batSpread = std::sqrt(0.0002 + (2 / (4 * 0.7) * 0.05) * (2 / (4 * 0.7) * 0.05));
+  const double batSpread = std::sqrt(0.0002 + (buckReqIn - buckTypIn) * (buckReqIn - buckTypIn));
   const struct { const char* node; const char* key; double value; } cases[] = {
       {"a", "typ_current_out_a", 0.024},       {"a", "max_current_in_a", 0.038},
       {"a", "required_current_out_a", 0.034}, {"a", "typ_power_out_w", 0.072},
       {"a", "required_loss_w", 0},             {"a", "voltage", 3},
-      {"c", "required_current_out_a", 0.06},  {"c", "typ_power_in_w", 0.15},
-      {"sw", "typ_current_in_a", swTypIn},     {"sw", "typ_loss_w", 0.5 * 0.05 * 0.05},
-      {"sw", "max_current_in_a", swMaxIn},     {"sw", "required_current_out_a", 0.06},
-      {"sw", "voltage", 3},
+      {"c", "required_current_out_a", 0.06},  {"c", "typ_power_in_w", 2.975 * 0.05},
+      {"c", "voltage", 2.975},                 {"c", "required_power_out_w", 2.97 * 0.06},
+      {"sw", "typ_current_in_a", 0.05},        {"sw", "typ_loss_w", 0.5 * 0.05 * 0.05},
+      {"sw", "max_current_in_a", 0.06},        {"sw", "required_current_out_a", 0.06},
+      {"sw", "typ_power_in_w", 3 * 0.05},      {"sw", "voltage", 2.975},
       {"ldo", "typ_current_out_a", ldoTyp},    {"ldo", "max_current_out_a", ldoMax},
       {"ldo", "typ_current_in_a", ldoTyp + 0.002},
       {"ldo", "required_current_out_a", ldoReq},
@@ -105,14 +108,14 @@ TEST_F(Tree, FiguresOfEveryNodeAsWorkedByHand) {
       {"ldo", "tj_c", 25 + 100 * (4 * (ldoReq + 0.002) - 3 * ldoReq)},
       {"b", "required_current_out_a", 0.15},  {"b", "required_power_out_w", 0.3},
       {"buck", "typ_current_in_a", buckTypIn}, {"buck", "max_current_in_a", buckMaxIn},
-      {"buck", "required_current_in_a", buckReqIn}, {"buck", "required_loss_w", 0.3 / 0.8 - 0.3},
-      {"buck", "typ_power_in_w", 0.2 / 0.7},
+      {"buck", "required_current_out_a", 0.15}, {"buck", "required_current_in_a", buckReqIn},
+      {"buck", "required_loss_w", 0.3 / 0.8 - 0.3}, {"buck", "typ_power_in_w", 0.2 / 0.7},
       {"bat", "typ_current_out_a", batTyp},    {"bat", "typ_current_in_a", batTyp},
       {"bat", "max_current_out_a", ldoMax + 0.002 + buckMaxIn},
       {"bat", "required_current_out_a", batTyp + batSpread},
       {"bat", "typ_power_out_w", 4 * batTyp},  {"bat", "typ_loss_w", 0},
       {"bat", "headroom_pct", (1 - (batTyp + batSpread)) * 100},
-      {"bat", "efficiency", (0.072 + 0.15 + 0.2) / (4 * batTyp)},
+      {"bat", "efficiency", (0.072 + 2.975 * 0.05 + 0.2) / (4 * batTyp)},
       {"bat", "runtime_h_typ", 1.0 / batTyp},  {"bat", "runtime_h_required", 1.0 / (batTyp + batSpread)},
   };
   for (const auto& k : cases) {
