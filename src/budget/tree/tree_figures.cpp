@@ -221,6 +221,23 @@ struct Solver {
     return false;
   }
 
+  // The switch whose output is the smallest share of its input: where a case that does
+  // not settle gives way (a switch passes the most power when it drops half its input).
+  int MostDropped(int c) {
+    int at = -1;
+    double least = 0;
+    for (size_t k = 0; k < run.tree.nodes.size(); ++k) {
+      const CaseFigures& f = Case(static_cast<int>(k), c);
+      if (run.tree.nodes[k].kind != TreeKind::Switch || state[k] != State::On || !(f.voltageIn > 0)) continue;
+      const double share = f.voltageOut / f.voltageIn;
+      if (at < 0 || !(share >= least)) {
+        at = static_cast<int>(k);
+        least = share;
+      }
+    }
+    return at;
+  }
+
   // A node that cannot give what the case asks of it: a switch whose drop takes its
   // output to 0 V or below, a switcher fed 0 V; -1 for none.
   int Collapsed(int c) {
@@ -382,12 +399,13 @@ bool ComputeMode(const TreeRun& run, int mode, int corner, ModeFigures& fig, std
   s.States();
   for (int c = 0; c < 3; ++c) {
     const bool settled = s.Solve(c);
-    const int at = s.Collapsed(c);
+    int at = s.Collapsed(c);
     if (settled && at < 0) continue;
+    if (at < 0) at = s.MostDropped(c);
     const TreeNode& n = nodes[at < 0 ? 0 : at];
-    const char* why = at < 0                             ? "the tree's figures do not settle"
-                      : n.kind == TreeKind::Switch ? "cannot carry what it feeds: its drop takes its output to 0 V"
-                                                         : "is fed 0 V and cannot give its output";
+    const char* why = at < 0                       ? "the tree's figures do not settle"
+                      : n.kind == TreeKind::Switch ? "cannot carry what it feeds: I x R takes its output below what it can give"
+                                                   : "is fed 0 V and cannot give its output";
     reason = At(run, n) + n.name + ": " + why + " (" + (c == 0 ? "typical" : c == 1 ? "maximum" : "required") +
              " case" + InMode(run, mode) +
              (run.tree.hasCorners ? std::string(" at the ") + CornerName(corner) + " corner" : "") + ")";

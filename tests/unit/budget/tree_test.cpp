@@ -194,6 +194,23 @@ TEST_F(Tree, RefusalsNameTheLineAndWriteNothing) {
       {"[sources.s]\nvoltage = 0\n", ":2:11:", "voltage must be above 0"},
       {"ambient = 25\n", ":1:1:", "the tree has no source"},
       {"[sources.s]\nvoltage = = 5\n", ":2:", ""},
+      {"[sources.s]\nvoltage = 5\n[converters.l]\nkind = \"ldo\"\nfrom = \"s\"\nvout = 3.3\n", ":3:1:", "l needs dropout"},
+      {"ambient = -300\n[sources.s]\nvoltage = 5\n", ":1:11:", "ambient must not be below absolute zero"},
+      {"[sources.s]\nvoltage = 5\n[converters.l]\nkind = \"switch\"\nfrom = \"s\"\non_resistance = 0\ntj_max = -274\n",
+       ":7:10:", "tj_max must not be below absolute zero"},
+      {"[sources.s]\nvoltage = 5\ncapacity_mah = 100\nusable = 1.5\n", ":4:10:", "usable must be above 0 and at most 1"},
+      {"[sources.s]\nvoltage = 5\nvoltage_min = 5.5\n", ":3:15:", "voltage_min must not be above voltage"},
+      {"[modes.on]\nseconds = 0\n[sources.s]\nvoltage = 5\n", ":2:11:", "seconds must be above 0"},
+      {"[modes.on]\nseconds = 1\n[sources.s]\nvoltage = 5\n[loads.x]\non = \"s\"\ncurrent = 1\nmodes.of = \"off\"\n",
+       ":8:7:", "\"of\" is not a mode of [modes]"},
+      {"[sources.s]\nvoltage = 5\n[converters.l]\nkind = \"switch\"\nfrom = \"s\"\non_resistance = 0\noff = [\"sleep\"]\n",
+       ":7:8:", "the tree has no [modes] for \"sleep\""},
+      {"[sources.s]\nvoltage = 5\n[converters.b]\nkind = \"switcher\"\nfrom = \"s\"\nvout = 3\n"
+       "efficiency = [{ vin = 12, curve = 0.9 }, { vin = 5, curve = 0.8 }]\n", ":7:42:", "the curves' vin must rise"},
+      {"[sources.s]\nvoltage = 5\n[loads.\"x\\u001b[31m\"]\non = \"s\"\ncurrent = 1\n", ":3:8:",
+       "the name \"x\\x1B[31m\" holds control characters"},
+      {"[sources.s]\nvoltage = 5\nwaive = [{ check = \"tj_mx\", reason = \"r\" }]\n", ":3:20:", "\"tj_mx\" is not a check"},
+      {"[sources.s]\nvoltage = 5\n[loads.x]\non = \"s\"\ncurrent = 1e308\n", ":3:1:", "x: its figures overflow"},
   };
   for (const auto& k : cases) {
     const BudgetResult r = Run(k.toml, {"-o", File("OUT.TXT")});
@@ -204,6 +221,44 @@ TEST_F(Tree, RefusalsNameTheLineAndWriteNothing) {
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(h.Exists("OUT.TXT")) << k.toml;
   }
+}
+
+// The TOML reading is held to a depth and a number of keys before it parses; a picture
+// to a number of nodes Graphviz lays out in seconds, while the text takes any tree.
+TEST_F(Tree, LimitsBeforeParsingAndBeforeDrawing) {
+  std::string deep = "a";
+  for (int k = 0; k < 50000; ++k) deep += ".a";
+  const struct { std::string toml, reason; } cases[] = {
+      {deep + " = 1\n", ":1:128: keys or values nested deeper than 64 levels"},
+      {"[" + deep + "]\n", ":1:129: keys or values nested deeper than 64 levels"},
+      {"x = " + std::string(5000, '[') + "\n", ":1:69: keys or values nested deeper than 64 levels"},
+      {"x = { a = { a = { a = " + std::string(5000, '{') + "\n", ":1:"},
+  };
+  for (const auto& k : cases) {
+    const BudgetResult r = Run(k.toml);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(k.reason), std::string::npos) << r.err;
+  }
+  std::string keys;
+  for (int k = 0; k <= 500000; ++k) keys += "k" + std::to_string(k) + " = 1\n";
+  BudgetResult r = Run(keys);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find(":500001:9: more than 500000 keys"), std::string::npos) << r.err;
+
+  std::string star = "[sources.s]\nvoltage = 5\n";
+  for (int k = 0; k < 10000; ++k) star += "[loads.l" + std::to_string(k) + "]\non = \"s\"\ncurrent = 0.001\n";
+  r = Run(star, {"--format", "svg", "-o", File("OUT.svg")});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("the tree has 10001 nodes; a picture (svg, html) is drawn of at most 10000"), std::string::npos) << r.err;
+  EXPECT_FALSE(h.Exists("OUT.svg"));
+  // The text of a chain of 20,000 switches grows with the chain, not with its depth squared.
+  std::string chain = "[sources.s]\nvoltage = 5\n";
+  for (int k = 0; k < 20000; ++k)
+    chain += "[converters.c" + std::to_string(k) + "]\nkind = \"switch\"\nfrom = \"" + (k ? "c" + std::to_string(k - 1) : "s") +
+             "\"\non_resistance = 0\n";
+  r = Run(chain, {});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_LT(r.out.size(), 20001u * 600) << "text of " << r.out.size() << " bytes";
 }
 
 TEST_F(Tree, OutputNeverWritesOverATreesDataFile) {
