@@ -27,10 +27,13 @@ int RunTree(BudgetContext& c) {
   if (!ReadPowerTree(c.opt.files[0], run.tree, reason)) return Refuse(c, reason);
   const OutputFormat format = c.opt.format;
   const bool picture = format == OutputFormat::Svg || format == OutputFormat::Html;
-  if (picture && run.tree.nodes.size() > kPictureNodes)
-    return Refuse(c, run.tree.path + ": the tree has " + std::to_string(run.tree.nodes.size()) +
-                         " nodes; a picture (svg, html) is drawn of at most " + std::to_string(kPictureNodes) +
-                         " (text and json take any number)");
+  // The html page draws the tree once per mode.
+  const size_t boxes = run.tree.nodes.size() * (format == OutputFormat::Html ? run.tree.modes.size() : 1);
+  if (picture && boxes > kPictureNodes)
+    return Refuse(c, run.tree.path + ": the tree has " + std::to_string(run.tree.nodes.size()) + " nodes" +
+                         (boxes > run.tree.nodes.size() ? " in " + std::to_string(run.tree.modes.size()) + " modes" : "") +
+                         "; a picture (svg, html) is drawn of at most " + std::to_string(kPictureNodes) +
+                         (boxes > run.tree.nodes.size() ? " boxes in all its modes" : "") + " (text and json take any number)");
   int mode = 0;
   if (c.opt.mode) {
     mode = -1;
