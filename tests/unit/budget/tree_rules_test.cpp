@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "budget/tree/tree_figures.h"
+#include "budget/tree/tree_reader.h"
 #include "budget_run.h"
 
 namespace vlt::test {
@@ -233,6 +234,55 @@ current = 0.1
   EXPECT_EQ(j["checks"][1]["corner"], "high");
   EXPECT_EQ(j["checks"][1]["message"], "junction 70.0 \u00B0C is above tj_max 60.0 \u00B0C");
   EXPECT_FALSE(j["checks"][0].contains("mode"));
+}
+
+// A 24 V rail of 18 to 32 V into a switcher that takes 20 to 30 V: one input_range check,
+// failing at both corners, with the low corner's message.
+TEST_F(TreeRules, ASwitcherInputRangeAtBothCorners) {
+  const BudgetResult r = Run(R"([sources.rail]
+voltage = 24
+voltage_min = 18
+voltage_max = 32
+[converters.buck]
+kind = "switcher"
+from = "rail"
+vout = 5
+efficiency = 0.9
+vin_min = 20
+vin_max = 30
+[loads.x]
+on = "buck"
+current = 1
+)");
+  EXPECT_EQ(r.code, 1) << r.err;
+  const auto j = Json(r);
+  ASSERT_EQ(j["checks"].size(), 1u) << j["checks"].dump();
+  EXPECT_EQ(j["checks"][0]["kind"], "input_range");
+  EXPECT_EQ(j["checks"][0]["corner"], "low");
+  EXPECT_EQ(j["checks"][0]["corners"], nlohmann::json::array({"low", "high"}));
+  EXPECT_EQ(j["checks"][0]["message"], "input 18.00 V is below its vin_min 20.00 V");
+  Expect(j, {{"rail", "typ_current_out_a", 5 / 0.9 / 24}});
+}
+
+// Twenty loads on one DataFile read it once; a name with control characters in a
+// DataFile's path reaches the text escaped.
+TEST_F(TreeRules, OneReadPerDataFileAndEscapedPaths) {
+  const std::string odd = "A\x07\x1b[31m.DAT";
+  h.WriteDataFile(odd, 5.0, {{1, "MCU", "ST", 1, 3.6, 5.0, 10, 20, 48}});
+  std::string toml = "[sources.s]\nvoltage = 5\n";
+  for (int k = 0; k < 20; ++k)
+    toml += "[loads.l" + std::to_string(k) + "]\non = \"s\"\ndatafile = \"A\\u0007\\u001b[31m.DAT\"\n";
+  TreeRun run;
+  std::string reason;
+  ASSERT_TRUE(ParsePowerTree(toml, File("POWER.toml"), run.tree, reason)) << reason;
+  ASSERT_TRUE(ReadTreeLoads(run, reason)) << reason;
+  EXPECT_EQ(run.files.size(), 1u);
+  EXPECT_EQ(run.budgets.size(), 1u);
+  const BudgetResult r = Run(toml, {});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("A\\x07\\x1B[31m.DAT\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(r.out.find('\x07'), std::string::npos);
 }
 
 // A battery node in three modes: 1 s active (the radio on), 9 s idle, 90 s asleep with
