@@ -19,8 +19,12 @@
 #include "budget/tree/tree_figures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <new>
+#include <thread>
 
 #include "budget/budget_figures.h"
 #include "budget/budget_files.h"
@@ -331,6 +335,29 @@ void SumAndCheck(const BudgetFile& file, TreeLoadBudget& f) {
     if (k.lines > 0) f.checks.push_back(k);
 }
 
+// Calls work(i) for every i of [0, count), side by side on up to one thread per
+// processor. Running out of memory in one makes the call throw std::bad_alloc, as one
+// run would.
+void SideBySide(size_t count, const std::function<void(size_t)>& work) {
+  const size_t threads = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+  std::atomic<size_t> next{0};
+  std::atomic<bool> outOfMemory{false};
+  auto run = [&] {
+    for (size_t i = next++; i < count; i = next++) {
+      try {
+        work(i);
+      } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+      }
+    }
+  };
+  std::vector<std::thread> others;
+  for (size_t t = 1; t < threads; ++t) others.emplace_back(run);
+  run();
+  for (std::thread& t : others) t.join();
+  if (outOfMemory) throw std::bad_alloc();
+}
+
 }  // namespace
 
 const char* CornerName(int corner) { return corner == kLow ? "low" : corner == kHigh ? "high" : "nominal"; }
@@ -357,38 +384,40 @@ double EfficiencyAt(const std::vector<EfficiencyCurve>& curves, double vin, doub
 }
 
 bool ReadTreeLoads(TreeRun& run, std::string& reason) {
+  // Every distinct DataFile once, with the first load that names it, and every distinct
+  // rail voltage it is on once.
   std::map<std::string, int> fileOf;
   std::map<std::pair<int, double>, int> budgetOf;
-  size_t count = 0;
-  for (const TreeNode& n : run.tree.nodes)
-    for (const LoadMode& m : n.modes) count += !m.dataFile.empty();
+  std::vector<const LoadMode*> firstUse;
+  std::vector<const TreeNode*> firstNode;
   run.files.clear();
-  run.files.reserve(count);  // a file's list stays where it is read
+  run.budgets.clear();
   for (TreeNode& n : run.tree.nodes) {
     for (LoadMode& m : n.modes) {
       if (m.dataFile.empty() || m.off) continue;
-      auto f = fileOf.find(m.dataFile);
-      if (f == fileOf.end()) {
-        TreeLoadFile& file = run.files.emplace_back();
-        std::string why;
-        if (!ReadDataFile(m.dataFile, file.file, why)) {
-          reason = run.tree.path + ":" + std::to_string(m.place.line) + ":" + std::to_string(m.place.column) + ": " +
-                   n.name + ": " + why;
-          return false;
-        }
-        f = fileOf.emplace(m.dataFile, static_cast<int>(run.files.size()) - 1).first;
+      const auto f = fileOf.emplace(m.dataFile, static_cast<int>(firstUse.size())).first;
+      if (f->second == static_cast<int>(firstUse.size())) {
+        firstUse.push_back(&m);
+        firstNode.push_back(&n);
       }
-      auto b = budgetOf.find({f->second, n.voltage});
-      if (b == budgetOf.end()) {
-        TreeLoadBudget& budget = run.budgets.emplace_back();
-        budget.file = f->second;
-        budget.vcc = n.voltage;
-        SumAndCheck(run.files[f->second].file, budget);
-        b = budgetOf.emplace(std::make_pair(f->second, n.voltage), static_cast<int>(run.budgets.size()) - 1).first;
-      }
+      const auto b = budgetOf.emplace(std::make_pair(f->second, n.voltage), static_cast<int>(budgetOf.size())).first;
+      if (b->second == static_cast<int>(run.budgets.size())) run.budgets.push_back(TreeLoadBudget{f->second, n.voltage, {}, 0, 0, {}});
       m.budget = b->second;
     }
   }
+  // The files are read, and then summed, side by side.
+  run.files.resize(firstUse.size());
+  std::vector<std::string> why(firstUse.size());
+  std::vector<char> read(firstUse.size(), 0);
+  SideBySide(firstUse.size(), [&](size_t i) { read[i] = ReadDataFile(firstUse[i]->dataFile, run.files[i].file, why[i]); });
+  for (size_t i = 0; i < firstUse.size(); ++i) {
+    if (read[i]) continue;
+    const TomlPlace at = firstUse[i]->place;
+    reason = run.tree.path + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + firstNode[i]->name +
+             ": " + why[i];
+    return false;
+  }
+  SideBySide(run.budgets.size(), [&](size_t i) { SumAndCheck(run.files[run.budgets[i].file].file, run.budgets[i]); });
   return true;
 }
 
