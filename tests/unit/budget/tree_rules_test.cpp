@@ -21,13 +21,6 @@ struct TreeRules : ::testing::Test {
     args.insert(args.end(), more.begin(), more.end());
     return RunVltBudget(args);
   }
-  static const nlohmann::json& Node(const nlohmann::json& j, const std::string& name) {
-    for (const auto& n : j["nodes"])
-      if (n["name"] == name) return n;
-    static const nlohmann::json none;
-    ADD_FAILURE() << "no node " << name;
-    return none;
-  }
   // Each {node, key, value} of the table; a key "mode/key" is looked up in that mode.
   struct Figure {
     const char* node;
@@ -38,7 +31,7 @@ struct TreeRules : ::testing::Test {
     for (const Figure& f : figures) {
       const std::string key = f.key;
       const size_t slash = key.find('/');
-      const nlohmann::json& n = Node(j, f.node);
+      const nlohmann::json& n = NodeOf(j, f.node);
       const nlohmann::json& v = slash == std::string::npos  ? n[key]
                                 : key.substr(0, slash) == "average" ? n["average"][key.substr(slash + 1)]
                                                               : n["modes"][key.substr(0, slash)][key.substr(slash + 1)];
@@ -87,7 +80,7 @@ datafile = "A.DAT"
              {"cell", "required_current_out_a", 5 * out / eff / 12}});
   const std::pair<const char*, const char*> parents[] = {{"ldo", "a"}, {"buck", "ldo"}, {"cell", "buck"}};
   for (const auto& [parent, child] : parents)
-    EXPECT_EQ(Node(j, parent)["required_current_out_a"], Node(j, child)["required_current_in_a"]) << parent;
+    EXPECT_EQ(NodeOf(j, parent)["required_current_out_a"], NodeOf(j, child)["required_current_in_a"]) << parent;
   for (const auto& n : j["nodes"]) {
     EXPECT_LE(n["required_current_out_a"].get<double>(), n["max_current_out_a"].get<double>()) << n["name"];
     EXPECT_GE(n["required_current_out_a"].get<double>(), n["typ_current_out_a"].get<double>()) << n["name"];

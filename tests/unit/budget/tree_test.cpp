@@ -65,14 +65,6 @@ struct Tree : ::testing::Test {
   }
 };
 
-const nlohmann::json& NodeOf(const nlohmann::json& j, const std::string& name) {
-  for (const auto& n : j["nodes"])
-    if (n["name"] == name) return n;
-  static const nlohmann::json none;
-  ADD_FAILURE() << "no node " << name;
-  return none;
-}
-
 TEST_F(Tree, FiguresOfEveryNodeAsWorkedByHand) {
   WriteLoads();
   const BudgetResult r = Run(kTree);
