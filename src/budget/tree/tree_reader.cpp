@@ -24,9 +24,9 @@ TomlPlace PlaceOf(const toml::source_region& r) {
   return TomlPlace{static_cast<int>(r.begin.line), static_cast<int>(r.begin.column)};
 }
 
-// What a number must be: above 0, 0 or more, a fraction above 0 and at most 1, a
-// temperature (not below absolute zero), or any finite value.
-enum class Range { Positive, NotNegative, Fraction, Temperature, Any };
+// What a number must be: above 0, 0 or more, a fraction above 0 and at most 1, a share
+// of 0 to 1, or a temperature (not below absolute zero); every one finite.
+enum class Range { Positive, NotNegative, Fraction, Share, Temperature };
 
 constexpr double kAbsoluteZero = -273.15;
 
@@ -54,6 +54,7 @@ struct Reader {
     if (range == Range::Positive && *v <= 0) return Fail(n, key + " must be above 0");
     if (range == Range::NotNegative && *v < 0) return Fail(n, key + " must not be negative");
     if (range == Range::Fraction && (*v <= 0 || *v > 1)) return Fail(n, key + " must be above 0 and at most 1");
+    if (range == Range::Share && (*v < 0 || *v > 1)) return Fail(n, key + " must be from 0 to 1");
     if (range == Range::Temperature && *v < kAbsoluteZero)
       return Fail(n, key + " must not be below absolute zero (-273.15 \u00B0C)");
     out = *v;
@@ -273,7 +274,7 @@ bool Reader::Source(const toml::table& t, TreeNode& node) {
       !Number(t, "voltage_min", Range::Positive, node.voltageMin) ||
       !Number(t, "voltage_max", Range::Positive, node.voltageMax) ||
       !Number(t, "current_limit", Range::Positive, node.currentLimit) ||
-      !Number(t, "capacity_mah", Range::Positive, node.capacityMah) || !Number(t, "usable", Range::Fraction, node.usable))
+      !Number(t, "capacity_mah", Range::Positive, node.capacityMah) || !Number(t, "usable", Range::Share, node.usable))
     return false;
   if (node.voltageMin && *node.voltageMin > node.voltage)
     return Fail(*t.get("voltage_min"), "voltage_min must not be above voltage");

@@ -190,7 +190,7 @@ TEST_F(Tree, RefusalsNameTheLineAndWriteNothing) {
       {"ambient = -300\n[sources.s]\nvoltage = 5\n", ":1:11:", "ambient must not be below absolute zero"},
       {"[sources.s]\nvoltage = 5\n[converters.l]\nkind = \"switch\"\nfrom = \"s\"\non_resistance = 0\ntj_max = -274\n",
        ":7:10:", "tj_max must not be below absolute zero"},
-      {"[sources.s]\nvoltage = 5\ncapacity_mah = 100\nusable = 1.5\n", ":4:10:", "usable must be above 0 and at most 1"},
+      {"[sources.s]\nvoltage = 5\ncapacity_mah = 100\nusable = 1.5\n", ":4:10:", "usable must be from 0 to 1"},
       {"[sources.s]\nvoltage = 5\nvoltage_min = 5.5\n", ":3:15:", "voltage_min must not be above voltage"},
       {"[modes.on]\nseconds = 0\n[sources.s]\nvoltage = 5\n", ":2:11:", "seconds must be above 0"},
       {"[modes.on]\nseconds = 1\n[sources.s]\nvoltage = 5\n[loads.x]\non = \"s\"\ncurrent = 1\nmodes.of = \"off\"\n",
