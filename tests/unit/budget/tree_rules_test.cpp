@@ -230,12 +230,14 @@ current = 0.1
 }
 
 // A 24 V rail of 18 to 32 V into a switcher that takes 20 to 30 V: one input_range check,
-// failing at both corners, with the low corner's message.
-TEST_F(TreeRules, ASwitcherInputRangeAtBothCorners) {
+// failing at both corners, with the low corner's message; the switcher draws 5 W / 0.9 /
+// 24 V = 0.231 A at the nominal voltage, within the rail's 0.25 A, and 0.309 A at 18 V.
+TEST_F(TreeRules, ASwitcherInputRangeAndLimitAtTheCorners) {
   const BudgetResult r = Run(R"([sources.rail]
 voltage = 24
 voltage_min = 18
 voltage_max = 32
+current_limit = 0.25
 [converters.buck]
 kind = "switcher"
 from = "rail"
@@ -249,11 +251,14 @@ current = 1
 )");
   EXPECT_EQ(r.code, 1) << r.err;
   const auto j = Json(r);
-  ASSERT_EQ(j["checks"].size(), 1u) << j["checks"].dump();
-  EXPECT_EQ(j["checks"][0]["kind"], "input_range");
-  EXPECT_EQ(j["checks"][0]["corner"], "low");
-  EXPECT_EQ(j["checks"][0]["corners"], nlohmann::json::array({"low", "high"}));
-  EXPECT_EQ(j["checks"][0]["message"], "input 18.00 V is below its vin_min 20.00 V");
+  ASSERT_EQ(j["checks"].size(), 2u) << j["checks"].dump();
+  EXPECT_EQ(j["checks"][0]["kind"], "over_limit");
+  EXPECT_EQ(j["checks"][0]["corners"], nlohmann::json::array({"low"}));
+  EXPECT_EQ(j["checks"][0]["message"], "required output current 0.309 A is above its current_limit of 0.250 A");
+  EXPECT_EQ(j["checks"][1]["kind"], "input_range");
+  EXPECT_EQ(j["checks"][1]["corner"], "low");
+  EXPECT_EQ(j["checks"][1]["corners"], nlohmann::json::array({"low", "high"}));
+  EXPECT_EQ(j["checks"][1]["message"], "input 18.00 V is below its vin_min 20.00 V");
   Expect(j, {{"rail", "typ_current_out_a", 5 / 0.9 / 24}});
 }
 
