@@ -64,14 +64,21 @@ std::string AverageNotes(const TreeNode& n, const AverageFigures& a) {
   return line;
 }
 
-void CaseRows(std::string& out, const std::string& first, const std::string& rest, const CaseFigures& typ,
+// The figures of a tree without modes in 10 columns with 4 decimals; with modes in 12
+// with 6, so the microamperes of a sleeping board show.
+struct Columns {
+  int width, decimals;
+};
+
+void CaseRows(std::string& out, Columns col, const std::string& first, const std::string& rest, const CaseFigures& typ,
               const CaseFigures& max, const CaseFigures& req) {
   const std::pair<const char*, const CaseFigures*> cases[] = {{"typical ", &typ}, {"maximum ", &max}, {"required", &req}};
   bool isFirst = true;
   for (const auto& [label, c] : cases) {
     out += isFirst ? first : rest;
-    out += std::string(label) + Num(c->currentOut, 10, 4) + Num(c->currentIn, 10, 4) + Num(c->powerOut, 10, 4) +
-           Num(c->powerIn, 10, 4) + Num(c->loss, 10, 4) + "\n";
+    const int w = col.width, d = col.decimals;
+    out += std::string(label) + Num(c->currentOut, w, d) + Num(c->currentIn, w, d) + Num(c->powerOut, w, d) +
+           Num(c->powerIn, w, d) + Num(c->loss, w, d) + "\n";
     isFirst = false;
   }
 }
@@ -97,7 +104,9 @@ std::string TreeText(const TreeRun& run) {
     out += "Modes: " + line + "\n";
   }
   out += "\n" + Pad("NODE", nameWidth) + "KIND        VOLTS  " + (tree.hasModes ? Pad("MODE", modeWidth) : "") +
-         "CASE        I OUT A    I IN A   P OUT W    P IN W    LOSS W\n";
+         (tree.hasModes ? "CASE          I OUT A      I IN A     P OUT W      P IN W      LOSS W\n"
+                        : "CASE        I OUT A    I IN A   P OUT W    P IN W    LOSS W\n");
+  const Columns col = tree.hasModes ? Columns{12, 6} : Columns{10, 4};
   const std::string blank(nameWidth + 17, ' ');
   for (size_t k = 0; k < tree.nodes.size(); ++k) {
     const TreeNode& n = tree.nodes[k];
@@ -106,14 +115,14 @@ std::string TreeText(const TreeRun& run) {
       const NodeFigures& f = run.modes[m][k];
       const std::string head = m == 0 ? Pad(name, nameWidth) + Pad(TreeKindName(n.kind), 8) : std::string(nameWidth + 8, ' ');
       const std::string mode = tree.hasModes ? Pad(tree.modes[m].name, modeWidth) : "";
-      CaseRows(out, head + Num(f.typ.voltageOut, 9, 2) + "  " + mode, blank + "  " + std::string(modeWidth, ' '), f.typ,
+      CaseRows(out, col, head + Num(f.typ.voltageOut, 9, 2) + "  " + mode, blank + "  " + std::string(modeWidth, ' '), f.typ,
                f.max, f.req);
       const std::string notes = Notes(run, k, f);
       if (!notes.empty()) out += std::string(nameWidth, ' ') + notes + "\n";
     }
     if (!tree.hasModes) continue;
     const AverageFigures& a = run.average[k];
-    CaseRows(out, blank + "  " + Pad("average", modeWidth), blank + "  " + std::string(modeWidth, ' '), a.typ, a.max, a.req);
+    CaseRows(out, col, blank + "  " + Pad("average", modeWidth), blank + "  " + std::string(modeWidth, ' '), a.typ, a.max, a.req);
     const std::string notes = AverageNotes(n, a);
     if (!notes.empty()) out += std::string(nameWidth, ' ') + notes + "\n";
   }

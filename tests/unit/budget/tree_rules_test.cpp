@@ -362,7 +362,7 @@ current = 0.1
 modes.off = "off"
 )", {});
   EXPECT_NE(text.out.find("Modes: on 1.000 s (25.0 %), off 3.000 s (75.0 %)\n"), std::string::npos) << text.out;
-  EXPECT_NE(text.out.find("\n                         average  typical     0.0250    0.0250    0.0750"),
+  EXPECT_NE(text.out.find("\n                         average  typical     0.025000    0.025000    0.075000"),
             std::string::npos) << text.out;
   EXPECT_NE(text.out.find("runtime 4.00 h typical, 4.00 h required, energy per cycle 0.3000 J typical"),
             std::string::npos) << text.out;
