@@ -62,6 +62,8 @@ grep -q -- '--mode nap: the modes of MODES.toml are run, sleep' err.txt || fail 
 [ ! -e nap.svg ] || fail "nap.svg written"
 "$bin" tree POWER.toml --format svg --mode run -o nap.svg 2>err.txt
 [ $? -eq 2 ] || fail "--mode on a tree without modes does not exit 2"
+"$bin" tree MODES.toml --format json --mode run -o nap.json 2>err.txt
+[ $? -eq 2 ] || fail "--mode with json does not exit 2"
 
 # The Pareto chart of one DataFile: one bar per line, as XML.
 "$bin" SAMPLE.DAT --format svg -o pareto.svg || fail "pareto exits $?"

@@ -35,6 +35,8 @@ int RunTree(BudgetContext& c) {
                          "; a picture (svg, html) is drawn of at most " + std::to_string(kPictureNodes) +
                          (boxes > run.tree.nodes.size() ? " boxes in all its modes" : "") + " (text and json take any number)");
   int mode = 0;
+  if (c.opt.mode && format != OutputFormat::Svg)
+    return Refuse(c, "--mode goes with --format svg (the text, json and html give every mode)");
   if (c.opt.mode) {
     mode = -1;
     for (size_t m = 0; m < run.tree.modes.size(); ++m)
