@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <new>
@@ -335,6 +336,14 @@ void SumAndCheck(const BudgetFile& file, TreeLoadBudget& f) {
     if (k.lines > 0) f.checks.push_back(k);
 }
 
+// A DataFile's path with its links, "." and ".." resolved, so two ways of naming one file
+// read it once; the path itself where it cannot be resolved (the read then reports why).
+std::string SameFileKey(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+  return error ? path : canonical.string();
+}
+
 // Calls work(i) for every i of [0, count), side by side on up to one thread per
 // processor. Running out of memory in one makes the call throw std::bad_alloc, as one
 // run would.
@@ -395,7 +404,7 @@ bool ReadTreeLoads(TreeRun& run, std::string& reason) {
   for (TreeNode& n : run.tree.nodes) {
     for (LoadMode& m : n.modes) {
       if (m.dataFile.empty() || m.off) continue;
-      const auto f = fileOf.emplace(m.dataFile, static_cast<int>(firstUse.size())).first;
+      const auto f = fileOf.emplace(SameFileKey(m.dataFile), static_cast<int>(firstUse.size())).first;
       if (f->second == static_cast<int>(firstUse.size())) {
         firstUse.push_back(&m);
         firstNode.push_back(&n);

@@ -262,14 +262,15 @@ current = 1
   Expect(j, {{"rail", "typ_current_out_a", 5 / 0.9 / 24}});
 }
 
-// Twenty loads on one DataFile read it once; a name with control characters in a
+// Twenty loads on one DataFile, named two ways, read it once; a name with control characters in a
 // DataFile's path reaches the text escaped.
 TEST_F(TreeRules, OneReadPerDataFileAndEscapedPaths) {
   const std::string odd = "A\x07\x1b[31m.DAT";
   h.WriteDataFile(odd, 5.0, {{1, "MCU", "ST", 1, 3.6, 5.0, 10, 20, 48}});
   std::string toml = "[sources.s]\nvoltage = 5\n";
   for (int k = 0; k < 20; ++k)
-    toml += "[loads.l" + std::to_string(k) + "]\non = \"s\"\ndatafile = \"A\\u0007\\u001b[31m.DAT\"\n";
+    toml += "[loads.l" + std::to_string(k) + "]\non = \"s\"\ndatafile = \"" + (k % 2 ? "./" : "") +
+            "A\\u0007\\u001b[31m.DAT\"\n";
   TreeRun run;
   std::string reason;
   ASSERT_TRUE(ParsePowerTree(toml, File("POWER.toml"), run.tree, reason)) << reason;
