@@ -43,6 +43,7 @@ struct BudgetOptions {
   bool jsonReport = false;         // import: --report json
   bool verbose = false;            // import: -v
   bool dryRun = false;             // import: --dry-run
+  std::optional<std::string> mode; // tree: --mode, the mode an svg draws
 };
 
 // A DataFile as read: its name as given, its ASSIGNED Vcc and its list.

@@ -142,6 +142,7 @@ void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
       ->type_name("FORMAT");
   sub.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
   sub.add_flag("--strict", o.strict, "exit 1 also when a warning is listed");
+  sub.add_option("--mode", o.mode, "svg: the operating mode drawn (default: the first)")->type_name("NAME");
 }
 
 // The checks CLI11 cannot express; an empty text when the options go together.
