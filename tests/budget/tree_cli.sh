@@ -23,14 +23,14 @@ tree = json.load(open(sys.argv[1]))
 svg = ET.parse(sys.argv[2])
 ns = "{http://www.w3.org/2000/svg}"
 groups = list(svg.iter(ns + "g"))
-boxes = [g.find(ns + "title").text for g in groups if g.get("class") == "node"]
+boxes = [g.find(ns + "title").text for g in groups if "node" in g.get("class", "").split()]
 edges = [g.find(ns + "title").text for g in groups if g.get("class") == "edge"]
 names = [n["name"] for n in tree["nodes"]]
 feeds = ["%s->%s" % (n["parent"], n["name"]) for n in tree["nodes"] if n["parent"]]
 assert sorted(boxes) == sorted(names), (boxes, names)
 assert sorted(edges) == sorted(feeds), (edges, feeds)
 for g in groups:
-    if g.get("class") == "node":
+    if "node" in g.get("class", "").split():
         assert g.find(ns + "polygon") is not None, "a box without its frame"
 PY
 

@@ -4,6 +4,7 @@
 // powers in W, temperatures in degrees Celsius; all text UTF-8.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "budget/tree/power_tree.h"
 
@@ -16,6 +17,11 @@ std::string TreeHtml(const TreeRun& run);
 // The headroom class of a node's box: "none" without a limit, "low" within 70 % of its
 // limit, "mid" 70 to 90 %, "high" above 90 % and "over" above the limit.
 const char* HeadroomClass(const TreeNode& n, const NodeFigures& f);
+// The kinds of check that found something at a node, each once, in the order listed.
+struct NodeVerdict {
+  std::vector<std::string> errors, warnings;
+};
+NodeVerdict VerdictOf(const TreeRun& run, const std::string& node);
 // How deep a node hangs below its source (0 for a source).
 int TreeDepth(const PowerTree& tree, int node);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "budget/text_append.h"
 #include "budget/tree/tree_report.h"
 #include "platform/number_format.h"
 
@@ -31,6 +32,11 @@ const char* FillOf(const std::string& headroom) {
   return "#eceff1";
 }
 
+// The border of a box with an error, and of one with a warning only.
+constexpr const char* kErrorColour = "#d32f2f";
+constexpr const char* kWarningColour = "#f57c00";
+constexpr const char* kFlaggedWidth = "3";
+
 // A name in a Graphviz label, where a backslash starts an escape.
 std::string LabelText(const std::string& s) {
   std::string out;
@@ -43,11 +49,30 @@ std::string LabelText(const std::string& s) {
 
 std::string Num(double v, int decimals) { return FormatFixed(v, 0, decimals); }
 
-std::string BoxLabel(const TreeNode& n, const NodeFigures& f) {
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string s;
+  for (const std::string& p : parts) s += (s.empty() ? "" : ", ") + p;
+  return s;
+}
+
+std::string BoxLabel(const TreeNode& n, const NodeFigures& f, const NodeVerdict& v) {
   std::string label = LabelText(n.name) + "\\n" + TreeKindName(n.kind) + ", " + Num(n.voltage, 2) + " V\\n" +
-                      Num(f.req.currentOut, 3) + " A, " + Num(f.req.powerOut, 3) + " W required";
-  if (!IsLoad(n.kind) && n.kind != TreeKind::Source) label += "\\nloss " + Num(f.req.loss, 3) + " W";
-  if (f.headroomPct) label += "\\nheadroom " + Num(*f.headroomPct, 1) + " %";
+                      EngineeringText(f.req.currentOut, "A") + ", " + EngineeringText(f.req.powerOut, "W") + " required";
+  std::vector<std::string> more;
+  if (!IsLoad(n.kind) && n.kind != TreeKind::Source) {
+    more.push_back("loss " + EngineeringText(f.req.loss, "W"));
+    if (f.req.powerIn > 0) more.push_back("efficiency " + Num(f.req.powerOut / f.req.powerIn * 100, 1) + " %");
+  }
+  if (f.efficiency) more.push_back("efficiency " + Num(*f.efficiency * 100, 1) + " %");
+  if (!more.empty()) label += "\\n" + Joined(more);
+  more.clear();
+  if (f.tj) more.push_back("Tj " + Num(*f.tj, 1) + " \u00B0C");
+  if (f.headroomPct) more.push_back("headroom " + Num(*f.headroomPct, 1) + " %");
+  if (!more.empty()) label += "\\n" + Joined(more);
+  if (f.runtimeTyp && f.runtimeReq)
+    label += "\\nruntime " + Num(*f.runtimeTyp, 1) + " h typical, " + Num(*f.runtimeReq, 1) + " h required";
+  if (!v.errors.empty()) label += "\\nerror: " + LabelText(Joined(v.errors));
+  if (!v.warnings.empty()) label += "\\nwarning: " + LabelText(Joined(v.warnings));
   return label;
 }
 
@@ -65,7 +90,24 @@ std::string WithoutVersion(std::string svg) {
   return svg;
 }
 
+// The edge-width scale: 1 point, and one more for each this many watts of required power.
+std::string EdgeScale(double widest) {
+  if (widest <= 0) return "edge width: 1 pt, no power flows";
+  return "edge width: 1 pt, and 1 pt more per " + EngineeringText(widest / 9, "W") +
+         " of required power (at most 10 pt)";
+}
+
 }  // namespace
+
+NodeVerdict VerdictOf(const TreeRun& run, const std::string& node) {
+  NodeVerdict v;
+  for (const TreeCheck& c : run.checks) {
+    if (c.node != node) continue;
+    std::vector<std::string>& kinds = c.warning ? v.warnings : v.errors;
+    if (std::find(kinds.begin(), kinds.end(), c.kind) == kinds.end()) kinds.push_back(c.kind);
+  }
+  return v;
+}
 
 std::string TreeSvg(const TreeRun& run) {
   static lt_symlist_t builtins[] = {{"gvplugin_dot_layout_LTX_library", &gvplugin_dot_layout_LTX_library},
@@ -73,6 +115,8 @@ std::string TreeSvg(const TreeRun& run) {
                                     {nullptr, nullptr}};
   std::unique_ptr<GVC_t, int (*)(GVC_t*)> gvc(gvContextPlugins(builtins, 0), gvFreeContext);
   std::unique_ptr<Agraph_t, int (*)(Agraph_t*)> g(agopen(const_cast<char*>("power_tree"), Agdirected, nullptr), agclose);
+  double widest = 0;
+  for (const NodeFigures& f : run.fig) widest = std::max(widest, f.req.powerIn);
   Set(g.get(), "rankdir", "LR");
   Set(g.get(), "nodesep", "0.3");
   Set(g.get(), "ranksep", "0.6");
@@ -82,9 +126,9 @@ std::string TreeSvg(const TreeRun& run) {
   Set(g.get(), "label",
       "Power tree " + LabelText(run.tree.path) + ", ambient " + Num(run.tree.ambient, 1) +
           " \u00B0C\\nbox colour: required output current against current_limit, green up to 70 %, "
-          "yellow 70-90 %, orange above 90 %, red over, grey without a limit\\nedge width: required power");
-  double widest = 0;
-  for (const NodeFigures& f : run.fig) widest = std::max(widest, f.req.powerIn);
+          "yellow 70-90 %, orange above 90 %, red over, grey without a limit\\nborder: bold a source or converter, "
+          "thin a load; 3 pt red a node with an error, 3 pt orange one with a warning, its checks named in its box\\n" +
+          EdgeScale(widest));
   std::vector<Agnode_t*> boxes;
   for (size_t k = 0; k < run.tree.nodes.size(); ++k) {
     const TreeNode& n = run.tree.nodes[k];
@@ -95,7 +139,14 @@ std::string TreeSvg(const TreeRun& run) {
     Set(v, "fillcolor", FillOf(HeadroomClass(n, f)));
     Set(v, "fontname", "Helvetica");
     Set(v, "fontsize", "11");
-    Set(v, "label", BoxLabel(n, f));
+    const NodeVerdict verdict = VerdictOf(run, n.name);
+    if (!verdict.errors.empty() || !verdict.warnings.empty()) {
+      const bool error = !verdict.errors.empty();
+      Set(v, "color", error ? kErrorColour : kWarningColour);
+      Set(v, "penwidth", kFlaggedWidth);
+      Set(v, "class", error ? "error" : "warning");
+    }
+    Set(v, "label", BoxLabel(n, f, verdict));
     boxes.push_back(v);
     if (n.parent < 0) continue;
     Agedge_t* e = agedge(g.get(), boxes[n.parent], v, nullptr, 1);
@@ -104,7 +155,7 @@ std::string TreeSvg(const TreeRun& run) {
     Set(e, "color", "#546e7a");
     Set(e, "fontname", "Helvetica");
     Set(e, "fontsize", "9");
-    Set(e, "label", Num(f.req.powerIn, 3) + " W");
+    Set(e, "label", EngineeringText(f.req.powerIn, "W"));
   }
   gvLayout(gvc.get(), g.get(), "dot");
   char* data = nullptr;
