@@ -230,6 +230,12 @@ void AppendJsonString(std::string& out, std::string_view s) {
   out += '"';
 }
 
+size_t CodePoints(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char ch : s) n += (ch & 0xC0) != 0x80;
+  return n;
+}
+
 std::string EngineeringText(double v, const char* unit) {
   static const char* const kPrefixes[] = {"p", "n", "\u00B5", "m", "", "k", "M", "G"};
   if (v == 0 || !std::isfinite(v)) return std::string(v == 0 ? "0.00 " : "? ") + unit;

@@ -196,7 +196,9 @@ class Reader {
   void BuildTree(DiffDocument& doc) const {
     doc.kind = DiffKind::Tree;
     doc.modes = modes_;
-    std::set<std::string> names;
+    std::set<std::string> names(modes_.begin(), modes_.end());
+    if (names.size() != modes_.size()) throw Refusal{"a mode is given twice"};
+    names.clear();
     for (const NodeRows& n : nodes_) {
       if (!names.insert(n.name).second) throw Refusal{"the node \"" + n.name + "\" is given twice"};
       if (modes_.empty()) doc.rows.push_back({n.name, "", false, n.top});
@@ -245,7 +247,9 @@ class Reader {
     }
     if (perFile) {
       // A rail's typical and maximum come from its lines: without them only its required.
+      std::set<std::string> names;
       for (const RailRow& r : rails_) {
+        if (!names.insert(r.name).second) throw Refusal{"the rail \"" + r.name + "\" is given twice"};
         const DiffFigures& sums = railSums[r.name];
         const double unknown = std::nan("");
         doc.rows.push_back({"TOTAL", r.name, true,

@@ -59,13 +59,6 @@ std::string Summary(const DiffResult& r) {
 const char* const kLinesNote = "Lines: only one of the files holds them (the other was written with --totals); "
                                "the totals alone are compared.";
 
-// The columns a UTF-8 text takes: its code points, not its bytes.
-size_t Shown(const std::string& s) {
-  size_t shown = 0;
-  for (unsigned char ch : s) shown += (ch & 0xC0) != 0x80;
-  return shown;
-}
-
 // A text in a markdown table cell: nothing in it reads as markup.
 std::string MarkdownCell(const std::string& s) {
   std::string out;
@@ -93,13 +86,13 @@ std::string DiffText(const DiffResult& r, const std::string& oldPath, const std:
                      c.pastLimit ? "past --max-growth" : ""});
   std::vector<size_t> width(6, 0);
   for (const auto& row : table)
-    for (size_t k = 0; k < row.size(); ++k) width[k] = std::max(width[k], Shown(row[k]));
+    for (size_t k = 0; k < row.size(); ++k) width[k] = std::max(width[k], CodePoints(row[k]));
   out += "\n";
   for (const auto& row : table) {
     std::string line;
     for (size_t k = 0; k < row.size(); ++k) {
       if (k == 1 && !r.grouped) continue;
-      const size_t pad = width[k] - Shown(row[k]);
+      const size_t pad = width[k] - CodePoints(row[k]);
       // Names to the left, figures to the right.
       line += k < 2 ? row[k] + std::string(pad, ' ') : std::string(pad, ' ') + row[k];
       line += "  ";

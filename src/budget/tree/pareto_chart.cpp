@@ -30,12 +30,7 @@ const double kCos60 = 0.5, kSin60 = std::sqrt(3.0) / 2;
 
 std::string N(double v) { return FormatFixed(v, 0, 2); }
 
-// The characters of a UTF-8 text: its code points.
-double Chars(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char ch : s) n += (ch & 0xC0) != 0x80;
-  return static_cast<double>(n);
-}
+double Chars(const std::string& s) { return static_cast<double>(CodePoints(s)); }
 
 }  // namespace
 
