@@ -49,10 +49,11 @@ void NodeTable(std::string& h, const TreeRun& run, const std::vector<NodeFigures
   h += "<table id=\"" + XmlEscape(id) + "\">\n<thead><tr><th>name</th><th>kind</th><th>parent</th><th>V</th><th>case</th>"
        "<th>I out A</th><th>I in A</th><th>P out W</th><th>P in W</th><th>loss W</th><th>Tj \u00B0C</th>"
        "<th>headroom %</th><th>efficiency %</th><th>runtime h typical</th><th>runtime h required</th></tr></thead>\n";
+  const std::vector<NodeVerdict> verdicts = VerdictsOf(run);
   for (size_t k = 0; k < run.tree.nodes.size(); ++k) {
     const TreeNode& n = run.tree.nodes[k];
     const NodeFigures& f = figures[k];
-    const NodeVerdict verdict = VerdictOf(run, n.name);
+    const NodeVerdict& verdict = verdicts[k];
     const char* flag = !verdict.errors.empty() ? " error" : !verdict.warnings.empty() ? " warning" : "";
     h += "<tbody class=\"node\">\n";
     const std::pair<const char*, const CaseFigures*> cases[] = {{"typ", &f.typ}, {"max", &f.max}, {"required", &f.req}};

@@ -21,7 +21,8 @@ const char* HeadroomClass(const TreeNode& n, const NodeFigures& f);
 struct NodeVerdict {
   std::vector<std::string> errors, warnings;
 };
-NodeVerdict VerdictOf(const TreeRun& run, const std::string& node);
+// Every node's verdict, by its index.
+std::vector<NodeVerdict> VerdictsOf(const TreeRun& run);
 // How deep a node hangs below its source (0 for a source).
 int TreeDepth(const PowerTree& tree, int node);
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 #include "budget/text_append.h"
 #include "budget/tree/tree_report.h"
@@ -99,14 +100,17 @@ std::string EdgeScale(double widest) {
 
 }  // namespace
 
-NodeVerdict VerdictOf(const TreeRun& run, const std::string& node) {
-  NodeVerdict v;
+std::vector<NodeVerdict> VerdictsOf(const TreeRun& run) {
+  std::unordered_map<std::string, size_t> at;
+  for (size_t k = 0; k < run.tree.nodes.size(); ++k) at.emplace(run.tree.nodes[k].name, k);
+  std::vector<NodeVerdict> verdicts(run.tree.nodes.size());
   for (const TreeCheck& c : run.checks) {
-    if (c.node != node) continue;
-    std::vector<std::string>& kinds = c.warning ? v.warnings : v.errors;
+    const auto node = at.find(c.node);
+    if (node == at.end()) continue;
+    std::vector<std::string>& kinds = c.warning ? verdicts[node->second].warnings : verdicts[node->second].errors;
     if (std::find(kinds.begin(), kinds.end(), c.kind) == kinds.end()) kinds.push_back(c.kind);
   }
-  return v;
+  return verdicts;
 }
 
 std::string TreeSvg(const TreeRun& run) {
@@ -129,6 +133,7 @@ std::string TreeSvg(const TreeRun& run) {
           "yellow 70-90 %, orange above 90 %, red over, grey without a limit\\nborder: bold a source or converter, "
           "thin a load; 3 pt red a node with an error, 3 pt orange one with a warning, its checks named in its box\\n" +
           EdgeScale(widest));
+  const std::vector<NodeVerdict> verdicts = VerdictsOf(run);
   std::vector<Agnode_t*> boxes;
   for (size_t k = 0; k < run.tree.nodes.size(); ++k) {
     const TreeNode& n = run.tree.nodes[k];
@@ -139,7 +144,7 @@ std::string TreeSvg(const TreeRun& run) {
     Set(v, "fillcolor", FillOf(HeadroomClass(n, f)));
     Set(v, "fontname", "Helvetica");
     Set(v, "fontsize", "11");
-    const NodeVerdict verdict = VerdictOf(run, n.name);
+    const NodeVerdict& verdict = verdicts[k];
     if (!verdict.errors.empty() || !verdict.warnings.empty()) {
       const bool error = !verdict.errors.empty();
       Set(v, "color", error ? kErrorColour : kWarningColour);
