@@ -36,5 +36,11 @@ rm -f comment.md
 grep -q 'two different kinds' err.txt || fail "stderr: $(cat err.txt)"
 [ ! -e comment.md ] || fail "a refused diff wrote its output"
 
+# A file past the size limit is refused before it is read (a sparse file: no disk taken).
+truncate -s 600M huge.json
+"$bin" diff huge.json power.json 2>err.txt
+[ $? -eq 2 ] || fail "a 600 MiB file does not exit 2"
+grep -q 'huge.json: larger than 536870912 bytes' err.txt || fail "stderr: $(cat err.txt)"
+
 [ "$failures" -eq 0 ] && echo "ok"
 exit $((failures > 0))

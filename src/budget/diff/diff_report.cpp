@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "budget/budget_numbers.h"
 #include "budget/json_writer.h"
@@ -34,7 +35,9 @@ std::string ChangeText(const DiffChange& c) {
   if (c.status == DiffStatus::Added) return "added";
   if (c.status == DiffStatus::Removed) return "removed";
   if (!c.percent) return "from 0";
-  return (*c.percent > 0 ? "+" : "") + FormatFixed(*c.percent, 0, 2) + " %";
+  // Past a billion percent the digits say nothing more than the exponent.
+  const std::string digits = std::fabs(*c.percent) < 1e9 ? FormatFixed(*c.percent, 0, 2) : NumberText(*c.percent);
+  return (*c.percent > 0 ? "+" : "") + digits + " %";
 }
 
 std::string OldText(const DiffChange& c) { return c.status == DiffStatus::Added ? "" : Current(c.oldValue); }
