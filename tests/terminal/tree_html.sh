@@ -16,7 +16,7 @@ cp "$src/demo/POWER.toml" "$src/demo/SAMPLE.DAT" .
 # The source's limit below what the tree needs (an error); the logic on the 3.3 V rail,
 # away from its DataFile's ASSIGNED Vcc of 5 V (a warning); a name too long for its cell.
 sed 's/^current_limit = 0.5$/current_limit = 0.01/; s/^on = "reg_5v"$/on = "ldo_3v3"/' POWER.toml >FAILS.toml
-long=$(printf 'sensor_module_%.0s' 1 2 3 4 5 6 7 8)
+long=$(printf 'WIDE_MODULE_W%.0s' 1 2 3 4 5 6 7 8)
 sed "s/sensor/$long/" FAILS.toml >LONG.toml
 for tree in POWER FAILS LONG; do
   "$bin" tree $tree.toml --format html -o $tree.html 2>/dev/null

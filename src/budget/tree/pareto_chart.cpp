@@ -1,9 +1,10 @@
 // The chart is drawn by hand: a plot area with a percentage axis, one bar per
 // part (narrower as there are more), the cumulative polyline over them, and
 // while they are few enough to read, each bar's current over it and its part
-// under it, slanted. Text widths are estimated from the number of characters
-// at a width no Helvetica glyph of the label sizes exceeds on average, so a
-// label always lies inside the picture, which grows to hold the longest.
+// under it, slanted. A text's width is worked out from Helvetica's advance
+// widths (which Arial and Liberation Sans share) with room for a wider
+// fallback font, so a label always lies inside the picture, which grows to
+// hold the longest.
 #include "budget/tree/pareto_chart.h"
 
 #include <algorithm>
@@ -22,15 +23,32 @@ namespace vlt {
 namespace {
 
 constexpr double kWidth = 760, kPlotHeight = 214, kLeft = 56, kRight = 56, kTitleBand = 36;
-// The widest a character of 14, 11 and 10 px Helvetica is on average, in px.
-constexpr double kTitleChar = 9.4, kLabelChar = 7.4, kCurrentChar = 6.2;
+constexpr double kTitlePx = 14, kLabelPx = 11, kCurrentPx = 10;
 constexpr size_t kMostLabelled = 40;
 // The part labels are slanted by 60 degrees.
 const double kCos60 = 0.5, kSin60 = std::sqrt(3.0) / 2;
 
 std::string N(double v) { return FormatFixed(v, 0, 2); }
 
-double Chars(const std::string& s) { return static_cast<double>(CodePoints(s)); }
+// Helvetica's advance widths of the printable ASCII characters, in thousandths of the font size.
+constexpr short kHelvetica[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // space to /
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0 to ?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @ to O
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,  // P to _
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // ` to o
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};      // p to ~
+
+// The width of a UTF-8 text at this font size, in px: any other character as wide as
+// the font size, and 15 % more for a fallback font wider than Helvetica.
+double TextWidth(const std::string& s, double px) {
+  double em = 0;
+  for (unsigned char ch : s) {
+    if ((ch & 0xC0) == 0x80) continue;
+    em += ch >= 0x20 && ch < 0x7F ? kHelvetica[ch - 0x20] / 1000.0 : 1.0;
+  }
+  return em * px * 1.15;
+}
 
 }  // namespace
 
@@ -62,16 +80,18 @@ std::string ParetoSvg(const std::string& title, std::vector<ParetoBar> bars, dou
   double longestPart = 0, longestCurrent = 0, right = kWidth;
   for (size_t k = 0; k < bars.size() && labelled; ++k) {
     currents.push_back(EngineeringText(bars[k].current, "A"));
-    longestPart = std::max(longestPart, Chars(bars[k].label) * kLabelChar);
-    longestCurrent = std::max(longestCurrent, Chars(currents[k]) * kCurrentChar);
+    const double part = TextWidth(bars[k].label, kLabelPx);
+    longestPart = std::max(longestPart, part);
+    longestCurrent = std::max(longestCurrent, TextWidth(currents[k], kCurrentPx));
     // A slanted part label reaches right of its bar's middle by its length times cos 60.
-    right = std::max(right, kLeft + step * (static_cast<double>(k) + 0.5) + Chars(bars[k].label) * kLabelChar * kCos60 + 16);
+    right = std::max(right, kLeft + step * (static_cast<double>(k) + 0.5) + part * kCos60 + 16);
   }
   // A current wider than its bar stands upright over it.
   const bool upright = longestCurrent > step * 0.95;
   const double currentBand = labelled && !bars.empty() ? (upright ? longestCurrent : 11) + 8 : 0;
   const double top = kTitleBand + currentBand, base = top + plotH;
-  const double width = std::max(right, kLeft + Chars(title) * kTitleChar + 100);
+  // The title and, clear of it, the "cumulative" at the right.
+  const double width = std::max(right, kLeft + TextWidth(title, kTitlePx) + 20 + TextWidth("cumulative", kLabelPx) + kRight);
   const double height = base + 8 + longestPart * kSin60 + 16;
   std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"pareto\" width=\"" + N(width) + "\" height=\"" +
                   N(height) + "\" viewBox=\"0 0 " + N(width) + " " + N(height) +
