@@ -120,7 +120,9 @@ TEST_F(Diff, MaxGrowthGatesOnGrowthAlone) {
   for (const auto& k : cases) {
     const BudgetResult r = Run(oldTree, TreeOf({Node("a", k.a, k.a, k.a), Node("b", k.b, k.b, k.b)}), k.more);
     EXPECT_EQ(r.code, k.code) << k.name << "\n" << r.out << r.err;
-    if (k.code == 1) EXPECT_NE(r.err.find("grew by more than --max-growth"), std::string::npos) << k.name;
+    if (k.code == 1) {
+      EXPECT_NE(r.err.find("grew by more than --max-growth"), std::string::npos) << k.name;
+    }
   }
   // An added node never trips the gate, however large.
   const BudgetResult added = Run(oldTree, TreeOf({Node("a", 0.1, 0.1, 0.1), Node("b", 0, 0, 0), Node("c", 9, 9, 9)}),
