@@ -4,7 +4,8 @@
 // legend gives the border weights and the edge-width scale; a rail's Pareto
 // chart counts everything the rail feeds, each bar labelled with its current.
 #include <fstream>
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "budget_run.h"
 
@@ -88,13 +89,16 @@ TEST_F(TreePicture, BoxesSayWhatFails) {
   // The legend: border weights and the scale of the edges' widths (the widest edge carries
   // 9 pt above the 1 pt of every edge).
   EXPECT_NE(svg.find("border: bold a source or converter, thin a load; 3 pt red a node with an error"), std::string::npos);
-  std::smatch scale;
-  ASSERT_TRUE(std::regex_search(svg, scale, std::regex("edge width: 1 pt, and 1 pt more per ([0-9.]+) mW of required power")))
-      << svg;
+  const std::string scaleText = "edge width: 1 pt, and 1 pt more per ";
+  const size_t scale = svg.find(scaleText);
+  ASSERT_NE(scale, std::string::npos) << svg;
+  size_t digits = 0;
+  const double perPoint = std::stod(svg.substr(scale + scaleText.size()), &digits);
+  EXPECT_EQ(svg.compare(scale + scaleText.size() + digits, 26, " mW of required power (at "), 0);
   const auto tree = nlohmann::json::parse(RunVltBudget({"tree", h.dir.File("POWER.toml"), "--format", "json"}).out);
   double widest = 0;
   for (const auto& n : tree["nodes"]) widest = std::max(widest, n["required_power_in_w"].get<double>());
-  EXPECT_NEAR(std::stod(scale[1]), widest / 9 * 1000, 0.05);
+  EXPECT_NEAR(perPoint, widest / 9 * 1000, 0.05);
 }
 
 TEST_F(TreePicture, ParetoChartCountsEverythingARailFeeds) {
@@ -114,20 +118,28 @@ TEST_F(TreePicture, ParetoChartCountsEverythingARailFeeds) {
     const size_t at = html.find(std::string("<section class=\"pareto\" data-rail=\"") + r.rail + "\">");
     ASSERT_NE(at, std::string::npos) << r.rail;
     const std::string chart = html.substr(at, html.find("</section>", at) - at);
+    // Each bar's title: "LABEL: SHARE % (CURRENT A)".
     std::vector<std::string> labels;
     double sum = 0;
-    const std::regex bar("<rect class=\"bar\"[^>]*><title>(.*?): [0-9.]+ % \\(([0-9.]+) A\\)</title>");
-    for (std::sregex_iterator it(chart.begin(), chart.end(), bar), end; it != end; ++it) {
-      labels.push_back((*it)[1]);
-      sum += std::stod((*it)[2]);
+    for (size_t bar = chart.find("<rect class=\"bar\""); bar != std::string::npos;
+         bar = chart.find("<rect class=\"bar\"", bar + 1)) {
+      const size_t title = chart.find("<title>", bar) + 7;
+      const std::string text = chart.substr(title, chart.find("</title>", title) - title);
+      labels.push_back(text.substr(0, text.rfind(": ")));
+      sum += std::stod(text.substr(text.rfind('(') + 1));
     }
     std::sort(labels.begin(), labels.end());
     EXPECT_EQ(labels, r.bars) << r.rail;
     EXPECT_NEAR(sum, required(r.rail), 0.00005 * static_cast<double>(labels.size())) << r.rail;
-    const std::regex current("<text class=\"current\"[^>]*>[0-9.]+ [\u00B5m]?A</text>");
-    EXPECT_EQ(std::distance(std::sregex_iterator(chart.begin(), chart.end(), current), std::sregex_iterator()),
-              static_cast<long>(r.bars.size()))
-        << r.rail;
+    size_t currents = 0;
+    for (size_t label = chart.find("<text class=\"current\""); label != std::string::npos;
+         label = chart.find("<text class=\"current\"", label + 1)) {
+      const size_t begin = chart.find('>', label) + 1;
+      const std::string text = chart.substr(begin, chart.find("</text>", begin) - begin);
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[0])) && text.back() == 'A') << text;  // "6.99 mA"
+      ++currents;
+    }
+    EXPECT_EQ(currents, r.bars.size()) << r.rail;
   }
 }
 
