@@ -11,6 +11,7 @@
 #include "budget/budget_report.h"
 #include "budget/chunked_text.h"
 #include "budget/command_line.h"
+#include "budget/diff/diff_run.h"
 #include "budget/import/data_base_parts.h"
 #include "budget/record_export.h"
 #include "budget/tree/pareto_chart.h"
@@ -95,6 +96,7 @@ int RunCommand(BudgetContext& c, const std::vector<std::string>& args) {
   if (c.opt.command == "import") return RunImport(c);
   if (c.opt.command == "export") return RunExport(c);
   if (c.opt.command == "tree") return RunTree(c);
+  if (c.opt.command == "diff") return RunDiff(c);
   if (c.opt.command == "db import") return RunDataBaseImport(c);
   if (c.opt.command == "db export") return RunDataBaseExport(c);
   return RunFigures(c);

@@ -230,6 +230,12 @@ void AppendJsonString(std::string& out, std::string_view s) {
   out += '"';
 }
 
+size_t CodePoints(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char ch : s) n += (ch & 0xC0) != 0x80;
+  return n;
+}
+
 std::string EngineeringText(double v, const char* unit) {
   static const char* const kPrefixes[] = {"p", "n", "\u00B5", "m", "", "k", "M", "G"};
   if (v == 0 || !std::isfinite(v)) return std::string(v == 0 ? "0.00 " : "? ") + unit;
@@ -239,7 +245,7 @@ std::string EngineeringText(double v, const char* unit) {
     const double m = v / std::pow(10.0, 3 * group);
     const double a = std::fabs(m);
     const int decimals = a < 9.995 ? 2 : a < 99.95 ? 1 : 0;
-    char buf[48];
+    char buf[320];  // the digits of the largest double over 1e9 and the decimals
     const auto r = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::fixed, decimals);
     const std::string digits(buf, r.ptr);
     // 999.7 mA rounds to 1000: it is 1.00 A.
