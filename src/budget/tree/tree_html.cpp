@@ -50,18 +50,20 @@ struct CaseRow {
 
 // A node's three rows, one per case, in a body of its own: `lead` are cells before the
 // cases and `tail` cells after them, each spanning the three rows; the first row has
-// the class rowClass unless it is "".
-void NodeRows(std::string& h, const std::string& rowClass, const std::string& lead, const CaseRow (&rows)[3],
-              const std::string& tail) {
+// the class rowClass unless it is "". Currents and powers to 4 decimals, with modes to
+// 6, so that the microamperes of a sleeping board show.
+void NodeRows(std::string& h, const TreeRun& run, const std::string& rowClass, const std::string& lead,
+              const CaseRow (&rows)[3], const std::string& tail) {
+  const int d = run.tree.hasModes ? 6 : 4;
   h += "<tbody class=\"node\">\n";
   for (const CaseRow& r : rows) {
     const std::string pre(r.key);
     const CaseFigures& c = *r.figures;
     if (&r == rows) h += (rowClass.empty() ? "<tr>" : "<tr class=\"" + rowClass + "\">") + lead;
     else h += "<tr>";
-    h += Cell("case", r.name, false) + Cell((pre + "_current_out_a").c_str(), Num(c.currentOut, 4)) +
-         Cell((pre + "_current_in_a").c_str(), Num(c.currentIn, 4)) + Cell((pre + "_power_out_w").c_str(), Num(c.powerOut, 4)) +
-         Cell((pre + "_power_in_w").c_str(), Num(c.powerIn, 4)) + Cell((pre + "_loss_w").c_str(), Num(c.loss, 4)) + r.more;
+    h += Cell("case", r.name, false) + Cell((pre + "_current_out_a").c_str(), Num(c.currentOut, d)) +
+         Cell((pre + "_current_in_a").c_str(), Num(c.currentIn, d)) + Cell((pre + "_power_out_w").c_str(), Num(c.powerOut, d)) +
+         Cell((pre + "_power_in_w").c_str(), Num(c.powerIn, d)) + Cell((pre + "_loss_w").c_str(), Num(c.loss, d)) + r.more;
     if (&r == rows) h += tail;
     h += "</tr>\n";
   }
@@ -95,7 +97,7 @@ void NodeTable(std::string& h, const TreeRun& run, int mode) {
     const char* flag = !verdict.errors.empty() ? " error" : !verdict.warnings.empty() ? " warning" : "";
     std::optional<double> efficiency;
     if (f.efficiency) efficiency = *f.efficiency * 100;
-    NodeRows(h, std::string(HeadroomClass(n, f)) + flag,
+    NodeRows(h, run, std::string(HeadroomClass(n, f)) + flag,
              Cell("name", n.name, false, 3) + Cell("kind", TreeKindName(n.kind), false, 3) +
                  Cell("parent", n.parent >= 0 ? run.tree.nodes[n.parent].name : "", false, 3) +
                  Cell("voltage", Num(f.typ.voltageOut, 2), true, 3),
@@ -138,7 +140,7 @@ void AverageTable(std::string& h, const TreeRun& run) {
     const AverageFigures& a = run.average[k];
     const bool source = n.kind == TreeKind::Source;
     const auto energy = [&](const char* key, double j) { return Cell(key, source ? Num(j, 4) : ""); };
-    NodeRows(h, "", Cell("name", n.name, false, 3),
+    NodeRows(h, run, "", Cell("name", n.name, false, 3),
              {{"typ", "typical", &a.typ, energy("typ_energy_per_cycle_j", a.energyTyp)},
               {"max", "maximum", &a.max, energy("max_energy_per_cycle_j", a.energyMax)},
               {"required", "required", &a.req, energy("required_energy_per_cycle_j", a.energyReq)}},

@@ -139,7 +139,8 @@ std::string TreeSvg(const TreeRun& run, int mode) {
           (run.tree.hasModes ? ", mode " + LabelText(run.tree.modes[mode].name) : "") + ", ambient " + Num(run.tree.ambient, 1) +
           " \u00B0C\\nbox colour: required output current against current_limit, green up to 70 %, "
           "yellow 70-90 %, orange above 90 %, red over, grey without a limit\\nborder: bold a source or converter, "
-          "thin a load; 3 pt red a node with an error, 3 pt orange one with a warning, its checks named in its box\\n" +
+          "thin a load; 3 pt red a node with an error, 3 pt orange one with a warning\\na box names "
+          "the checks it fails; a waived check is named too but colours no border\\n" +
           EdgeScale(widest));
   const std::vector<NodeVerdict> verdicts = VerdictsOf(run, mode);
   std::vector<Agnode_t*> boxes;
@@ -163,12 +164,15 @@ std::string TreeSvg(const TreeRun& run, int mode) {
     boxes.push_back(v);
     if (n.parent < 0) continue;
     Agedge_t* e = agedge(g.get(), boxes[n.parent], v, nullptr, 1);
-    Set(e, "penwidth", Num(widest > 0 ? 1 + 9 * f.req.powerIn / widest : 1, 2));
+    const double width = widest > 0 ? 1 + 9 * f.req.powerIn / widest : 1;
+    Set(e, "penwidth", Num(width, 2));
     Set(e, "arrowsize", "0.6");
     Set(e, "color", "#546e7a");
     Set(e, "fontname", "Helvetica");
     Set(e, "fontsize", "9");
-    Set(e, "label", EngineeringText(f.req.powerIn, "W"));
+    // The layout leaves room for a label beside the middle of its edge, not for the edge's
+    // width: a blank line under the label keeps a wide edge off its text.
+    Set(e, "label", EngineeringText(f.req.powerIn, "W") + (width > 2 ? "\\n " : ""));
   }
   gvLayout(gvc.get(), g.get(), "dot");
   char* data = nullptr;
