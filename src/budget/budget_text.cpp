@@ -31,8 +31,7 @@ std::string SquaredText(double v) {
 
 // text right-aligned in width characters (UTF-8: a character may take several bytes).
 std::string Column(const std::string& text, size_t width) {
-  size_t chars = 0;
-  for (const char ch : text) chars += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  const size_t chars = CodePoints(text);
   return chars >= width ? " " + text : std::string(width - chars, ' ') + text;
 }
 
