@@ -59,12 +59,13 @@ void NodeRows(std::string& h, const TreeRun& run, const std::string& rowClass, c
   for (const CaseRow& r : rows) {
     const std::string pre(r.key);
     const CaseFigures& c = *r.figures;
-    if (&r == rows) h += (rowClass.empty() ? "<tr>" : "<tr class=\"" + rowClass + "\">") + lead;
-    else h += "<tr>";
+    const bool first = &r == rows;
+    h += first && !rowClass.empty() ? "<tr class=\"" + rowClass + "\">" : std::string("<tr>");
+    if (first) h += lead;
     h += Cell("case", r.name, false) + Cell((pre + "_current_out_a").c_str(), Num(c.currentOut, d)) +
          Cell((pre + "_current_in_a").c_str(), Num(c.currentIn, d)) + Cell((pre + "_power_out_w").c_str(), Num(c.powerOut, d)) +
          Cell((pre + "_power_in_w").c_str(), Num(c.powerIn, d)) + Cell((pre + "_loss_w").c_str(), Num(c.loss, d)) + r.more;
-    if (&r == rows) h += tail;
+    if (first) h += tail;
     h += "</tr>\n";
   }
   h += "</tbody>\n";
