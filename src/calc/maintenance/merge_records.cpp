@@ -14,11 +14,11 @@
 // Mode 3 asks at every match, and 'A' switches to automatic for the rest.
 // The counters on screen are written once a record is merged, so the MATCH
 // question still shows the counts of the records before it.
-#include <string>
-#include <unordered_map>
+#include <cstring>
 
 #include "calc/common/record_columns.h"
 #include "calc/maintenance/merge_internal.h"
+#include "calc/maintenance/part_number_index.h"
 #include "platform/number_format.h"
 #include "toolkit/boxes.h"
 #include "toolkit/windows.h"
@@ -33,6 +33,7 @@ using interactive::kHintRow, interactive::kMarkerColumn, interactive::kMergeeRow
 constexpr int kMarkerEnd = 78;
 constexpr int kSwitchColour = 12;  // light red
 constexpr int kQuantityMin = -32768, kQuantityMax = 32767;
+constexpr int kAhead = 8;  // records whose index slot is fetched ahead
 
 // True for the single blank record of an empty list.
 bool IsLoneBlank(const RecordList& list) {
@@ -47,22 +48,25 @@ struct MergeRun {
   bool combine;
   bool switched = false;
   MergeCounts n;
-  std::unordered_map<std::string, RecordNode*> firstWithPart;
+  PartNumberIndex firstWithPart;  // with room for the Mergee and every Merger record appended
 
-  // The index of the Mergee as it stands, with room for every Merger record appended.
-  void BuildIndex(const RecordList& merger) {
-    firstWithPart.reserve(static_cast<size_t>(CountNodes(mergee) + CountNodes(merger)));
+  // The index of the Mergee as it stands; the slots of the records a few ahead are
+  // fetched while one is entered, so a large index waits little on memory.
+  void BuildIndex() {
     if (IsLoneBlank(mergee)) return;
+    const RecordNode* ahead = mergee.head;
+    for (int k = 0; k < kAhead && ahead != mergee.tail; ++k) ahead = ahead->next;
     for (RecordNode* m = mergee.head; m != nullptr; m = m->next) {
-      firstWithPart.emplace(PartNumber(*m), m);
+      if (ahead != mergee.tail) ahead = ahead->next;
+      firstWithPart.Prefetch(ahead->bytes + dfr::PartNumber);
+      firstWithPart.Add(m);
       if (m == mergee.tail) break;
     }
   }
 
   RecordNode* FindMatch(const RecordNode& r) {
     if (IsLoneBlank(mergee)) return nullptr;
-    auto it = firstWithPart.find(PartNumber(r));
-    return it == firstWithPart.end() ? nullptr : it->second;
+    return firstWithPart.Find(r.bytes + dfr::PartNumber);
   }
 
   // Writes a counter's new value over the 0 of its row.
@@ -72,11 +76,10 @@ struct MergeRun {
 
   // Appends a copy of r; false when memory ran out.
   bool Append(const RecordNode& r) {
-    if (IsLoneBlank(mergee)) firstWithPart.clear();  // its blank record is about to be filled
-    RecordNode* added = AppendRecord(mergee);
+    RecordNode* added = AppendRecord(mergee);  // fills the blank record of an empty list
     if (added == nullptr) return false;
     std::memcpy(added->bytes, r.bytes, RecordSize(mergee.kind));
-    firstWithPart.emplace(PartNumber(*added), added);
+    firstWithPart.Add(added);
     return true;
   }
 
@@ -151,10 +154,15 @@ struct MergeRun {
 // Merges every Merger record into the Mergee in the given mode.
 MergeCounts MergeRecords(Toolkit& tk, RecordList& mergee, const RecordList& merger, MergeMode mode,
                          CounterRows rows, int pauseMs) {
-  MergeRun run{tk, mergee, rows, mode != MergeMode::SemiAutomatic, mode == MergeMode::Combine,
-               false, MergeCounts{}, {}};
-  run.BuildIndex(merger);
+  MergeRun run{tk,    mergee, rows, mode != MergeMode::SemiAutomatic, mode == MergeMode::Combine,
+               false, MergeCounts{},
+               PartNumberIndex(static_cast<size_t>(CountNodes(mergee) + CountNodes(merger)))};
+  run.BuildIndex();
+  const RecordNode* ahead = merger.head;
+  for (int k = 0; k < kAhead && ahead != merger.tail; ++k) ahead = ahead->next;
   for (const RecordNode* r = merger.head; r != nullptr; r = r->next) {
+    if (ahead != merger.tail) ahead = ahead->next;
+    run.firstWithPart.Prefetch(ahead->bytes + dfr::PartNumber);
     const MergeCounts before = run.n;
     ++run.n.attempted;
     const bool merged = run.MergeOne(*r);

@@ -1,0 +1,44 @@
+// The part-number index of a merge: which Mergee record first holds each part
+// number, keyed by the 15 stored bytes as they are. A flat table of slots with
+// the key beside the record it names, probed linearly from the slot the key's
+// hash gives; it is sized once for every record it may hold, so it never grows
+// and adds nothing per entry but the slot.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "calc/records/records.h"
+
+namespace vlt {
+
+class PartNumberIndex {
+ public:
+  // Room for `records` entries; std::bad_alloc when memory for it ran out.
+  explicit PartNumberIndex(size_t records);
+  // The record first entered with this part number (15 bytes), or nullptr.
+  RecordNode* Find(const uint8_t* part) const { return At(part).node; }
+  // Enters node under its part number unless one holds it already.
+  void Add(RecordNode* node);
+  // Fetches the slot of this part number into the cache ahead of its use.
+  void Prefetch(const uint8_t* part) const { __builtin_prefetch(&slots_[Home(part)]); }
+
+ private:
+  struct Slot {
+    uint8_t key[kPartNumberWidth];
+    bool used;
+    RecordNode* node;
+  };
+  size_t Home(const uint8_t* part) const;
+  // The slot holding part, or the free slot where it would go.
+  const Slot& At(const uint8_t* part) const;
+  struct Free {
+    void operator()(Slot* s) const { std::free(s); }
+  };
+  // Zeroed by the allocator: a large table comes as fresh pages, never written twice.
+  std::unique_ptr<Slot[], Free> slots_;
+  size_t mask_;
+};
+
+}  // namespace vlt
