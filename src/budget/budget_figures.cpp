@@ -41,8 +41,6 @@ std::string Trimmed(std::string s) {
 
 }  // namespace
 
-ProcessingSums LineSums(const BudgetLine& line) { return RecordSums(*line.record, FileKind::DataFile, line.vcc); }
-
 std::string TrimmedPart(const RecordNode& n) { return Trimmed(PartNumber(n)); }
 std::string TrimmedManufacturer(const RecordNode& n) { return Trimmed(Manufacturer(n)); }
 
@@ -87,18 +85,19 @@ std::vector<double> CommonFigures(BudgetContext& c) {
   return std::vector<double>(c.files.size(), vcc);
 }
 
-// What each record adds at the supply its file runs at.
-void LineFigures(BudgetContext& c, const std::vector<double>& supply) {
-  size_t count = 0;
-  for (const BudgetFile& f : c.files) count += f.holdsData ? static_cast<size_t>(CountNodes(f.list)) : 0;
-  c.fig.lines.reserve(count);
+// Every line of the files, cut into blocks of kLinesPerBlock.
+void CutLines(BudgetContext& c) {
   for (size_t k = 0; k < c.files.size(); ++k) {
     const RecordList& list = c.files[k].list;
     if (!c.files[k].holdsData) continue;
-    for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
-      c.fig.lines.push_back(BudgetLine{static_cast<int>(k), n, supply[k]});
-      if (n == list.tail) break;
+    LineBlock block{static_cast<int>(k), nullptr, 0, true};
+    for (const RecordNode* n = list.head; n != nullptr; n = n == list.tail ? nullptr : n->next) {
+      if (block.count == 0) block.first = n;
+      if (++block.count < kLinesPerBlock) continue;
+      c.fig.blocks.push_back(block);
+      block = LineBlock{static_cast<int>(k), nullptr, 0, false};
     }
+    if (block.count > 0) c.fig.blocks.push_back(block);
   }
 }
 
@@ -106,10 +105,10 @@ void LineFigures(BudgetContext& c, const std::vector<double>& supply) {
 
 void ComputeBudget(BudgetContext& c) {
   ClearProcessingSums(c.fig.proc);
-  const std::vector<double> supply = c.opt.rails ? RailsFigures(c) : CommonFigures(c);
+  c.fig.supply = c.opt.rails ? RailsFigures(c) : CommonFigures(c);
   c.fig.totals = c.fig.proc.grand;
   for (BudgetRail& r : c.fig.rails) RateRail(c.opt, r);
-  LineFigures(c, supply);
+  CutLines(c);
 }
 
 }  // namespace vlt

@@ -5,12 +5,16 @@
 // size and hash. The temporary directory's path is written as DIR.
 // VLT_WRITE_OUTPUTS=1 writes the expected files anew from what the program
 // gives (for a change of output that is meant).
+#include <algorithm>
+#include <charconv>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "budget/text_append.h"
 #include "budget_run.h"
 
 namespace vlt::test {
@@ -180,6 +184,99 @@ TEST_F(Outputs, ALongFileCutIntoPiecesWritesTheSameBytes) {
   const std::string path = kOutputs + "long.txt";
   if (Rewriting()) WriteFile(path, got);
   EXPECT_EQ(got, ReadFile(path));
+}
+
+}  // namespace
+}  // namespace vlt::test
+
+namespace vlt::test {
+namespace {
+
+TEST_F(Outputs, ALongBudgetGoesOutInPiecesAsTheyAreFinished) {
+  h.WriteDataFile("LONG.DAT", 5.0, LongFile(150000));
+  for (const char* format : {"text", "csv", "json"}) {
+    const std::vector<std::string> args = {h.dir.File("LONG.DAT"), "--format", format, "--limit-current", "0.001"};
+    const BudgetResult kept = RunVltBudget(args);
+    BudgetContext c;
+    std::string out, err;
+    size_t pieces = 0, largest = 0;
+    c.writeOut = [&](std::string_view p) {
+      out += p;
+      ++pieces;
+      largest = std::max(largest, p.size());
+      return true;
+    };
+    c.writeErr = [&](std::string_view p) {
+      err += p;
+      return true;
+    };
+    EXPECT_EQ(RunBudget(c, args), kept.code) << format;
+    // Nothing waits in the context but the closing messages; the pieces are small.
+    EXPECT_TRUE(c.out.empty()) << format;
+    EXPECT_EQ(out, kept.out) << format;
+    EXPECT_EQ(err + c.err.Joined(), kept.err) << format;
+    EXPECT_GT(pieces, 100u) << format;
+    EXPECT_LT(largest, size_t{1} << 20) << format;
+  }
+}
+
+TEST_F(Outputs, AFailedWriteEndsTheOutput) {
+  h.WriteDataFile("LONG.DAT", 5.0, LongFile(150000));
+  BudgetContext c;
+  size_t pieces = 0;
+  c.writeOut = [&](std::string_view) { return ++pieces < 3; };
+  c.writeErr = [](std::string_view) { return true; };
+  RunBudget(c, {h.dir.File("LONG.DAT"), "--format", "json"});
+  // Nothing is tried after the failed write.
+  EXPECT_EQ(pieces, 3u);
+}
+
+}  // namespace
+}  // namespace vlt::test
+
+namespace vlt::test {
+namespace {
+
+// Engineering units as log10 and pow give them: the choice of prefix the tables and
+// comparisons must match at every edge.
+std::string EngineeringByLogarithm(double v) {
+  static const char* const kPrefixes[] = {"p", "n", "\u00B5", "m", "", "k", "M", "G"};
+  if (v == 0 || !std::isfinite(v)) return std::string(v == 0 ? "0.00 " : "? ") + "A";
+  int group = static_cast<int>(std::floor(std::log10(std::fabs(v)) / 3));
+  group = group < -4 ? -4 : group > 3 ? 3 : group;
+  for (;;) {
+    const double m = v / std::pow(10.0, 3 * group);
+    const double a = std::fabs(m);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::fixed, a < 9.995 ? 2 : a < 99.95 ? 1 : 0);
+    if (a >= 999.5 && group < 3) {
+      ++group;
+      continue;
+    }
+    return std::string(buf, r.ptr) + " " + kPrefixes[group + 4] + "A";
+  }
+}
+
+TEST(EngineeringUnits, EveryPrefixAndEveryEdgeAsTheLogarithmGivesThem) {
+  std::vector<double> values;
+  for (int e = -16; e <= 13; ++e) {
+    const double ten = std::pow(10.0, e);
+    for (const double m : {1.0, 9.995, 9.9949999, 99.95, 99.949999, 999.5, 999.49999, 2.5, 0.5})
+      for (const double x : {m * ten, std::nextafter(m * ten, 0.0), std::nextafter(m * ten, 1e300)}) {
+        values.push_back(x);
+        values.push_back(-x);
+      }
+  }
+  uint64_t seed = 88172645463325252ull;
+  for (int i = 0; i < 200000; ++i) {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    values.push_back(std::ldexp(static_cast<double>(seed >> 11), static_cast<int>(seed % 120) - 100 - 53));
+  }
+  // The largest a line can carry: 32767 chips at the largest Real6 current.
+  values.insert(values.end(), {0.0, -0.0, INFINITY, -INFINITY, NAN, 5.6e39, -5.6e39, 5e-324});
+  for (const double v : values) ASSERT_EQ(EngineeringText(v, "A"), EngineeringByLogarithm(v)) << v;
 }
 
 }  // namespace
