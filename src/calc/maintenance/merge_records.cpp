@@ -50,17 +50,30 @@ struct MergeRun {
   MergeCounts n;
   PartNumberIndex firstWithPart;  // with room for the Mergee and every Merger record appended
 
-  // The index of the Mergee as it stands; the slots of the records a few ahead are
-  // fetched while one is entered, so a large index waits little on memory.
+  // The index of the Mergee as it stands.
   void BuildIndex() {
     if (IsLoneBlank(mergee)) return;
-    const RecordNode* ahead = mergee.head;
-    for (int k = 0; k < kAhead && ahead != mergee.tail; ++k) ahead = ahead->next;
-    for (RecordNode* m = mergee.head; m != nullptr; m = m->next) {
-      if (ahead != mergee.tail) ahead = ahead->next;
-      firstWithPart.Prefetch(ahead->bytes + dfr::PartNumber);
-      firstWithPart.Add(m);
-      if (m == mergee.tail) break;
+    ForEachAhead(mergee, [&](RecordNode& m) {
+      firstWithPart.Add(&m);
+      return true;
+    });
+  }
+
+  // Calls f for every record of list in order, until it returns false; meanwhile the index slot of the record
+  // 2 * kAhead further on is fetched, and the record that the one kAhead further on
+  // finds, so a large index waits little on memory.
+  template <class F>
+  void ForEachAhead(const RecordList& list, F f) {
+    const RecordNode* slotAhead = list.head;
+    const RecordNode* recordAhead = list.head;
+    for (int k = 0; k < 2 * kAhead && slotAhead != list.tail; ++k) slotAhead = slotAhead->next;
+    for (int k = 0; k < kAhead && recordAhead != list.tail; ++k) recordAhead = recordAhead->next;
+    for (RecordNode* r = list.head; r != nullptr; r = r->next) {
+      if (slotAhead != list.tail) slotAhead = slotAhead->next;
+      if (recordAhead != list.tail) recordAhead = recordAhead->next;
+      firstWithPart.PrefetchSlot(slotAhead->bytes + dfr::PartNumber);
+      firstWithPart.PrefetchRecord(recordAhead->bytes + dfr::PartNumber);
+      if (!f(*r) || r == list.tail) break;
     }
   }
 
@@ -158,19 +171,14 @@ MergeCounts MergeRecords(Toolkit& tk, RecordList& mergee, const RecordList& merg
                false, MergeCounts{},
                PartNumberIndex(static_cast<size_t>(CountNodes(mergee) + CountNodes(merger)))};
   run.BuildIndex();
-  const RecordNode* ahead = merger.head;
-  for (int k = 0; k < kAhead && ahead != merger.tail; ++k) ahead = ahead->next;
-  for (const RecordNode* r = merger.head; r != nullptr; r = r->next) {
-    if (ahead != merger.tail) ahead = ahead->next;
-    run.firstWithPart.Prefetch(ahead->bytes + dfr::PartNumber);
+  run.ForEachAhead(merger, [&](const RecordNode& r) {
     const MergeCounts before = run.n;
     ++run.n.attempted;
-    const bool merged = run.MergeOne(*r);
+    const bool merged = run.MergeOne(r);
     run.ShowCounters(before);
-    if (!merged) break;
-    if (pauseMs > 0) Pause(*tk.pf, pauseMs);
-    if (r == merger.tail) break;
-  }
+    if (merged && pauseMs > 0) Pause(*tk.pf, pauseMs);
+    return merged;
+  });
   if (mode == MergeMode::SemiAutomatic && !run.switched) run.ClearInteractive();
   return run.n;
 }

@@ -1,5 +1,6 @@
 #include "calc/maintenance/part_number_index.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -7,44 +8,59 @@ namespace vlt {
 
 namespace {
 
-// At most half the slots are used, so a probe ends after a slot or two.
-size_t SlotsFor(size_t records) {
-  size_t n = 16;
-  while (n < 2 * records) n *= 2;
-  return n;
-}
+size_t SlotsFor(size_t records) { return std::max<size_t>(16, records + records / 3 + 1); }
+
+const uint8_t* PartOf(const RecordNode* node) { return node->bytes + dfr::PartNumber; }
 
 }  // namespace
 
 PartNumberIndex::PartNumberIndex(size_t records)
-    : slots_(static_cast<Slot*>(std::calloc(SlotsFor(records), sizeof(Slot)))), mask_(SlotsFor(records) - 1) {
+    : slots_(static_cast<Slot*>(std::calloc(SlotsFor(records), sizeof(Slot)))), count_(SlotsFor(records)) {
   if (slots_ == nullptr) throw std::bad_alloc();
 }
 
-size_t PartNumberIndex::Home(const uint8_t* part) const {
-  // Bytes 0-7 and 7-14 as two words, mixed by multiplication (the high bits are the
-  // well-mixed ones).
+uint64_t PartNumberIndex::Hash(const uint8_t* part) {
+  // Bytes 0-7 and 7-14 as two words, mixed by multiplication.
   uint64_t a = 0, b = 0;
   std::memcpy(&a, part, 8);
   std::memcpy(&b, part + 7, 8);
-  const uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full);
-  return static_cast<size_t>((h ^ (h >> 29)) * 0xFF51AFD7ED558CCDull >> 32) & mask_;
+  uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full);
+  h ^= h >> 29;
+  return h * 0xFF51AFD7ED558CCDull;
 }
 
-const PartNumberIndex::Slot& PartNumberIndex::At(const uint8_t* part) const {
-  for (size_t i = Home(part);; i = (i + 1) & mask_) {
-    const Slot& s = slots_[i];
-    if (!s.used || std::memcmp(s.key, part, kPartNumberWidth) == 0) return s;
+// The high half of the product with the slot count: the hash's well-mixed high bits.
+size_t PartNumberIndex::Home(uint64_t hash) const {
+  return static_cast<size_t>((static_cast<unsigned __int128>(hash) * count_) >> 64);
+}
+
+PartNumberIndex::Slot& PartNumberIndex::At(const uint8_t* part, uint64_t hash) const {
+  for (size_t i = Home(hash);; i = i + 1 == count_ ? 0 : i + 1) {
+    Slot& s = slots_[i];
+    if (s.node == nullptr || (s.hash == hash && std::memcmp(PartOf(s.node), part, kPartNumberWidth) == 0)) return s;
   }
 }
 
+RecordNode* PartNumberIndex::Find(const uint8_t* part) const { return At(part, Hash(part)).node; }
+
 void PartNumberIndex::Add(RecordNode* node) {
-  const uint8_t* part = node->bytes + dfr::PartNumber;
-  Slot& s = const_cast<Slot&>(At(part));
-  if (s.used) return;
-  std::memcpy(s.key, part, kPartNumberWidth);
-  s.used = true;
+  const uint64_t hash = Hash(PartOf(node));
+  Slot& s = At(PartOf(node), hash);
+  if (s.node != nullptr) return;
+  s.hash = hash;
   s.node = node;
+}
+
+void PartNumberIndex::PrefetchRecord(const uint8_t* part) const {
+  const uint64_t hash = Hash(part);
+  for (size_t i = Home(hash);; i = i + 1 == count_ ? 0 : i + 1) {
+    const Slot& s = slots_[i];
+    if (s.node == nullptr) return;
+    if (s.hash == hash) {
+      __builtin_prefetch(PartOf(s.node));
+      return;
+    }
+  }
 }
 
 }  // namespace vlt
