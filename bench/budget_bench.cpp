@@ -4,10 +4,7 @@
 // file alone, as interleaved pairs; and the peak resident memory of the
 // program itself over the size of the DataFile.
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,8 +13,6 @@
 #include "bench_files.h"
 #include "budget/budget_context.h"
 #include "figures.h"
-
-extern char** environ;
 
 namespace vlt::bench {
 namespace {
@@ -39,25 +34,18 @@ void RunOnce(const std::vector<std::string>& args) {
 }
 
 // The peak resident memory (bytes) of the program vlt-budget run on its own with these
-// arguments, its output and errors to /dev/null.
+// arguments, its output and errors to /dev/null. A process started from this one would
+// count this one's peak as its own (the memory it shared until it started the program),
+// so a fresh copy of the benchmark program starts it and tells its peak.
 double PeakResident(const std::vector<std::string>& args) {
-  std::vector<char*> argv{const_cast<char*>(VLT_BUDGET_PROGRAM)};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, VLT_BUDGET_PROGRAM, &files, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  int status = 0;
-  rusage use{};
-  if (rc != 0 || wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  std::vector<std::string> argv = {"/proc/self/exe", "--peak-rss", VLT_BUDGET_PROGRAM};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const std::string told = OutputOf(argv);
+  if (told.empty()) {
     std::fprintf(stderr, "%s failed\n", VLT_BUDGET_PROGRAM);
     std::exit(1);
   }
-  return static_cast<double>(use.ru_maxrss) * 1024;
+  return std::strtod(told.c_str(), nullptr);
 }
 
 BENCH_FIGURES(BudgetFigures) {

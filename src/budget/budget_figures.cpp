@@ -1,6 +1,7 @@
 // The sums come from the calculator's own calculation: ClearProcessingSums,
 // AddFileSums per file, then the single or combined results. Each line's
-// contribution is what the same calculation adds for that record.
+// contribution is what the same calculation adds for that record; the lines
+// are cut into blocks in the same pass.
 #include "budget/budget_figures.h"
 
 #include "calc/records/display_units.h"
@@ -46,6 +47,25 @@ std::string TrimmedManufacturer(const RecordNode& n) { return Trimmed(Manufactur
 
 namespace {
 
+// Cuts the lines of a file into blocks of kLinesPerBlock as they are added up.
+struct LineCutter {
+  std::vector<LineBlock>& blocks;
+  LineBlock block;
+  LineCutter(std::vector<LineBlock>& b, size_t file) : blocks(b), block{static_cast<int>(file), nullptr, 0, true} {}
+  void operator()(const RecordNode& n) {
+    if (block.count == 0) block.first = &n;
+    if (++block.count < kLinesPerBlock) return;
+    blocks.push_back(block);
+    block = LineBlock{block.file, nullptr, 0, false};
+  }
+  // The sums of the file with its lines cut; the BlankRecord of an empty list is no line.
+  void AddUp(ProcessingState& p, int slot, const BudgetFile& f, double vcc) {
+    if (!f.holdsData) return AddFileSums(p, slot, f.list, vcc);
+    AddFileSums(p, slot, f.list, vcc, [this](const RecordNode& n) { (*this)(n); });
+    if (block.count > 0) blocks.push_back(block);
+  }
+};
+
 // Each file a rail at its own ASSIGNED Vcc, as the calculator shows it alone; the
 // required current and power are the rails' added up. Returns each file's supply.
 std::vector<double> RailsFigures(BudgetContext& c) {
@@ -56,7 +76,7 @@ std::vector<double> RailsFigures(BudgetContext& c) {
     const BudgetFile& f = c.files[k];
     const int slot = static_cast<int>(k) + 1;
     supply.push_back(f.assignedVcc);
-    AddFileSums(p, slot, f.list, f.assignedVcc);
+    LineCutter(fig.blocks, k).AddUp(p, slot, f, f.assignedVcc);
     ComputeSingleResults(p, slot, f.assignedVcc);
     fig.rails.push_back(MakeRail(f.name, f.assignedVcc, p.slotSums[slot], p.calCurrent[slot], p.calWattage[slot]));
     fig.requiredCurrent += p.calCurrent[slot];
@@ -74,7 +94,7 @@ std::vector<double> CommonFigures(BudgetContext& c) {
   fig.vcc = vcc;
   std::string name;
   for (size_t k = 0; k < c.files.size(); ++k) {
-    AddFileSums(p, static_cast<int>(k) + 1, c.files[k].list, vcc);
+    LineCutter(fig.blocks, k).AddUp(p, static_cast<int>(k) + 1, c.files[k], vcc);
     name += (k > 0 ? " + " : "") + c.files[k].name;
   }
   if (c.files.size() == 1) ComputeSingleResults(p, 1, vcc);
@@ -85,22 +105,6 @@ std::vector<double> CommonFigures(BudgetContext& c) {
   return std::vector<double>(c.files.size(), vcc);
 }
 
-// Every line of the files, cut into blocks of kLinesPerBlock.
-void CutLines(BudgetContext& c) {
-  for (size_t k = 0; k < c.files.size(); ++k) {
-    const RecordList& list = c.files[k].list;
-    if (!c.files[k].holdsData) continue;
-    LineBlock block{static_cast<int>(k), nullptr, 0, true};
-    for (const RecordNode* n = list.head; n != nullptr; n = n == list.tail ? nullptr : n->next) {
-      if (block.count == 0) block.first = n;
-      if (++block.count < kLinesPerBlock) continue;
-      c.fig.blocks.push_back(block);
-      block = LineBlock{static_cast<int>(k), nullptr, 0, false};
-    }
-    if (block.count > 0) c.fig.blocks.push_back(block);
-  }
-}
-
 }  // namespace
 
 void ComputeBudget(BudgetContext& c) {
@@ -108,7 +112,6 @@ void ComputeBudget(BudgetContext& c) {
   c.fig.supply = c.opt.rails ? RailsFigures(c) : CommonFigures(c);
   c.fig.totals = c.fig.proc.grand;
   for (BudgetRail& r : c.fig.rails) RateRail(c.opt, r);
-  CutLines(c);
 }
 
 }  // namespace vlt
