@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/memory_blocks.h"
+
 namespace vlt {
 
 namespace {
@@ -15,9 +17,13 @@ const uint8_t* PartOf(const RecordNode* node) { return node->bytes + dfr::PartNu
 }  // namespace
 
 PartNumberIndex::PartNumberIndex(size_t records)
-    : slots_(static_cast<Slot*>(std::calloc(SlotsFor(records), sizeof(Slot)))), count_(SlotsFor(records)) {
+    : count_(SlotsFor(records)),
+      slots_(static_cast<Slot*>(AllocateBlock(count_ * sizeof(Slot))), Free{count_ * sizeof(Slot)}) {
   if (slots_ == nullptr) throw std::bad_alloc();
+  std::memset(slots_.get(), 0, count_ * sizeof(Slot));
 }
+
+void PartNumberIndex::Free::operator()(Slot* s) const { FreeBlock(s, bytes); }
 
 uint64_t PartNumberIndex::Hash(const uint8_t* part) {
   // Bytes 0-7 and 7-14 as two words, mixed by multiplication.

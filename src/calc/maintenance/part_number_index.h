@@ -8,7 +8,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 #include "calc/records/records.h"
@@ -38,11 +37,13 @@ class PartNumberIndex {
   // The slot holding part, or the free slot where it would go.
   Slot& At(const uint8_t* part, uint64_t hash) const;
   struct Free {
-    void operator()(Slot* s) const { std::free(s); }
+    size_t bytes;
+    void operator()(Slot* s) const;
   };
-  // Zeroed by the allocator: a large table comes as fresh pages, never written twice.
-  std::unique_ptr<Slot[], Free> slots_;
   size_t count_;
+  // A large table is one block of huge pages, so looking a part number up seldom
+  // misses the address cache.
+  std::unique_ptr<Slot[], Free> slots_;
 };
 
 }  // namespace vlt
