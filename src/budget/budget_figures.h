@@ -19,7 +19,7 @@ void ForEachLine(const LineBlock& b, F f) {
   for (uint32_t i = 0; i < b.count; ++i, n = n->next) f(*n);
 }
 // The checks of every rail that --vin cannot feed; the lines' checks are found as they
-// are written (LineChecks).
+// are written (WriteChecks, check_text.h).
 void RunChecks(BudgetContext& c);
 // The checks of one line, as flags, in the order they are listed.
 constexpr unsigned kOverdriven = 1, kMaxBelowTyp = 2, kNoQuantity = 4, kNoCurrent = 8;

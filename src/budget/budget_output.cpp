@@ -60,11 +60,6 @@ class FileSink : public OutputSink {
   int rc_ = dos::kOk;
 };
 
-}  // namespace
-
-std::unique_ptr<OutputSink> StandardOutput(BudgetContext& c) { return std::make_unique<StreamSink>(c.writeOut, c.out); }
-std::unique_ptr<OutputSink> StandardError(BudgetContext& c) { return std::make_unique<StreamSink>(c.writeErr, c.err); }
-
 std::unique_ptr<OutputSink> CreateOutputFile(const std::string& path, std::string& reason) {
   auto f = std::make_unique<FileSink>(path);
   const int rc = f->Create();
@@ -73,8 +68,12 @@ std::unique_ptr<OutputSink> CreateOutputFile(const std::string& path, std::strin
   return nullptr;
 }
 
+}  // namespace
+
+std::unique_ptr<OutputSink> StandardError(BudgetContext& c) { return std::make_unique<StreamSink>(c.writeErr, c.err); }
+
 std::unique_ptr<OutputSink> OpenOutput(BudgetContext& c, std::string& reason) {
-  if (c.opt.output.empty() || c.opt.output == "-") return StandardOutput(c);
+  if (c.opt.output.empty() || c.opt.output == "-") return std::make_unique<StreamSink>(c.writeOut, c.out);
   for (const std::string& input : c.opt.files) {
     if (HostSameFile(c.opt.output, input)) {
       reason = c.opt.output + ": is an input, not written over";

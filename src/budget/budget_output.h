@@ -25,14 +25,11 @@ class OutputSink {
   virtual bool Finish(std::string& reason) = 0;
 };
 
-// Standard output: c.writeOut when the program set it, else c.out.
-std::unique_ptr<OutputSink> StandardOutput(BudgetContext& c);
-// Standard error the same way: c.writeErr, else c.err.
+// Standard error: c.writeErr when the program set it, else c.err.
 std::unique_ptr<OutputSink> StandardError(BudgetContext& c);
-// A host file created for writing, to be put in place by Finish; nullptr with a reason.
-std::unique_ptr<OutputSink> CreateOutputFile(const std::string& path, std::string& reason);
-// Where c's result goes: c.opt.output (-o), or standard output for none or "-"; nullptr
-// with a reason when that cannot be (an input named as the output, a file not created).
+// Where c's result goes: c.opt.output (-o), created now and put in place by Finish, or
+// standard output (c.writeOut, else c.out) for none or "-"; nullptr with a reason when
+// that cannot be (an input named as the output, a file not created).
 std::unique_ptr<OutputSink> OpenOutput(BudgetContext& c, std::string& reason);
 
 // Writes text to a host file in writes of at most piece bytes, through the atomic write:

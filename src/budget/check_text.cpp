@@ -13,8 +13,9 @@ namespace vlt {
 
 namespace {
 
-// A check listed takes about this much text.
-constexpr size_t kCheckBytes = 100;
+// A check listed takes about this much text; going through a block for its checks costs
+// about as much as writing them for a quarter of its lines.
+constexpr size_t kCheckBytes = 100, kBlockCheckBytes = kLinesPerBlock * kCheckBytes / 4;
 
 struct Form {
   CheckForm form;
@@ -91,7 +92,7 @@ size_t WriteChecks(const BudgetContext& c, CheckForm form, OutputSink& out, cons
   };
   const std::vector<LineBlock>& blocks = c.fig.blocks;
   FormatInOrder(
-      blocks.size(), kLinesPerBlock * kCheckBytes / 4,
+      blocks.size(), kBlockCheckBytes,
       [&](size_t b, BlockText& t) {
         const LineBlock& block = blocks[b];
         const double supply = c.fig.supply[static_cast<size_t>(block.file)];

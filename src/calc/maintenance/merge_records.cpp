@@ -33,7 +33,7 @@ using interactive::kHintRow, interactive::kMarkerColumn, interactive::kMergeeRow
 constexpr int kMarkerEnd = 78;
 constexpr int kSwitchColour = 12;  // light red
 constexpr int kQuantityMin = -32768, kQuantityMax = 32767;
-constexpr int kAhead = 8;  // records whose index slot is fetched ahead
+constexpr int kAhead = 8;  // how far ahead the index is fetched, in records
 
 // True for the single blank record of an empty list.
 bool IsLoneBlank(const RecordList& list) {
@@ -59,9 +59,9 @@ struct MergeRun {
     });
   }
 
-  // Calls f for every record of list in order, until it returns false; meanwhile the index slot of the record
-  // 2 * kAhead further on is fetched, and the record that the one kAhead further on
-  // finds, so a large index waits little on memory.
+  // Calls f for every record of list in order, until it returns false. Meanwhile the
+  // index slot of the record 2 * kAhead further on is fetched, and the record that the
+  // one kAhead further on finds, so a large index waits little on memory.
   template <class F>
   void ForEachAhead(const RecordList& list, F f) {
     const RecordNode* slotAhead = list.head;
