@@ -3,8 +3,11 @@
 // The program's own main only prints out and err and returns the exit code,
 // so a test runs the whole program in-process with a fresh context.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/records/processing_sums.h"
@@ -55,11 +58,13 @@ struct BudgetFile {
   int64_t partialBytes = 0;  // the bytes of a partial last record, left out of the list
 };
 
-// One line: the record and the supply it runs at; LineSums gives what it adds.
-struct BudgetLine {
+// A run of lines of one file, in list order: the budget's lines are cut into them so
+// that they can be written side by side and never stand as figures of their own.
+struct LineBlock {
   int file = 0;  // index into BudgetContext::files
-  const RecordNode* record = nullptr;
-  double vcc = 0;
+  const RecordNode* first = nullptr;
+  uint32_t count = 0;
+  bool firstOfFile = false;
 };
 
 struct BudgetCheck {
@@ -95,8 +100,9 @@ struct BudgetFigures {
   ProcessingSums totals;
   double requiredCurrent = 0, requiredPower = 0;  // mA, mW
   std::vector<BudgetRail> rails;
-  std::vector<BudgetLine> lines;
-  std::vector<BudgetCheck> checks;
+  std::vector<double> supply;       // each file's supply: the Vcc its lines run at
+  std::vector<LineBlock> blocks;    // every line, file after file
+  std::vector<BudgetCheck> railChecks;  // the rails --vin cannot feed; the lines' checks are found as written
   std::vector<LimitVerdict> limits;
 };
 
@@ -104,7 +110,11 @@ struct BudgetContext {
   BudgetOptions opt;
   std::vector<BudgetFile> files;
   BudgetFigures fig;
-  TextPieces out, err;  // standard output and standard error
+  TextPieces out, err;  // standard output and standard error, as far as not yet written
+  // Set by the program: writing to its standard output and error, false once a write
+  // failed. A long result goes out through them piece by piece as it is finished (after
+  // what out and err hold); unset, as in a test, its pieces are kept in out and err.
+  std::function<bool(std::string_view)> writeOut, writeErr;
 };
 
 // The whole program: parses args (without the program name), does what they ask and
