@@ -1,0 +1,378 @@
+// Each sheet file is read once, however often it is used; the hierarchy is
+// then walked from the root, one instance per sheet symbol, with the chain of
+// files on the way kept to find a cycle. Placed symbols are turned as KiCad
+// turns them: the matrix of the rotation, then the mirror applied in the
+// symbol's own coordinates.
+#include "budget/schematic/schematic_model.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "budget/schematic/sexpr.h"
+
+namespace vlt {
+
+namespace {
+
+// KiCad 6's format date: files of this version and older keep every reference in the root.
+constexpr int kKicad6Version = 20211123;
+// The oldest S-expression schematic KiCad 6 reads.
+constexpr int kOldestVersion = 20200310;
+constexpr int kMaxSheetDepth = 32;
+constexpr size_t kMaxSheetInstances = 4096;
+
+std::string Text(std::string_view v) { return std::string(v); }
+
+// A coordinate in mm as 100 nm units; false when it is not a finite number.
+bool Coordinate(std::string_view t, int64_t& out) {
+  double v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v) || std::fabs(v) > 1e9) return false;
+  out = std::llround(v * 10000.0);
+  return true;
+}
+
+struct SheetReader {
+  const SexprDoc& doc;
+  SheetFile& file;
+  SchematicError& err;
+
+  bool Fail(int node, const std::string& why) {
+    err.file = file.path;
+    err.line = node >= 0 ? static_cast<int>(doc[node].line) : 0;
+    err.reason = why;
+    return false;
+  }
+  // The point of (at x y ...) or (xy x y): the list's first two arguments.
+  bool Point(int list, SchPoint& p) {
+    if (list < 0) return true;
+    if (!Coordinate(SexprArgText(doc, list, 0), p.x) || !Coordinate(SexprArgText(doc, list, 1), p.y))
+      return Fail(list, "(" + Text(SexprHead(doc, list)) + ") needs two numbers");
+    return true;
+  }
+  bool At(int list, SchPoint& p) { return Point(SexprFind(doc, list, "at"), p); }
+  // A yes/no flag: (name yes), (name no), or the bare word in older files.
+  bool Flag(int list, std::string_view head, bool otherwise) {
+    const int f = SexprFind(doc, list, head);
+    if (f < 0) return otherwise;
+    const std::string_view v = SexprArgText(doc, f, 0);
+    return v.empty() || v == "yes";
+  }
+  bool HasWord(int list, std::string_view word) {
+    for (int c : Children(doc, list))
+      if (doc[c].kind == SexprKind::Symbol && doc[c].text == word) return true;
+    return false;
+  }
+  static int Integer(std::string_view t, int otherwise) {
+    int v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size() ? v : otherwise;
+  }
+
+  bool LibraryPin(int pin, int unit, int body, LibSymbol& sym) {
+    LibPin p;
+    const std::string_view type = SexprArgText(doc, pin, 0);
+    p.type = type == "power_in" ? PinType::PowerIn : type == "power_out" ? PinType::PowerOut
+             : type == "input"  ? PinType::Input   : PinType::Other;
+    p.hidden = HasWord(pin, "hide") || Flag(pin, "hide", false);
+    p.name = Text(SexprArgText(doc, SexprFind(doc, pin, "name"), 0));
+    p.number = Text(SexprArgText(doc, SexprFind(doc, pin, "number"), 0));
+    p.unit = unit;
+    p.body = body;
+    if (!At(pin, p.at)) return false;
+    sym.pins.push_back(std::move(p));
+    return true;
+  }
+  // The pins of a library symbol, of its own and of its units ("NAME_unit_body").
+  bool LibraryUnit(int list, int unit, int body, LibSymbol& sym) {
+    for (int c : Children(doc, list)) {
+      const std::string_view head = SexprHead(doc, c);
+      if (head == "pin" && !LibraryPin(c, unit, body, sym)) return false;
+      if (head != "symbol") continue;
+      const std::string_view name = SexprArgText(doc, c, 0);
+      const size_t b = name.rfind('_');
+      const size_t u = b == std::string_view::npos || b == 0 ? std::string_view::npos : name.rfind('_', b - 1);
+      const int subUnit = u == std::string_view::npos ? 0 : Integer(name.substr(u + 1, b - u - 1), 0);
+      const int subBody = b == std::string_view::npos ? 0 : Integer(name.substr(b + 1), 0);
+      if (!LibraryUnit(c, subUnit, subBody, sym)) return false;
+    }
+    return true;
+  }
+  bool Library(int list) {
+    for (int c : Children(doc, list)) {
+      if (SexprHead(doc, c) != "symbol") continue;
+      LibSymbol sym;
+      const int power = SexprFind(doc, c, "power");
+      sym.power = power >= 0;
+      sym.localPower = power >= 0 && SexprArgText(doc, power, 0) == "local";
+      if (!LibraryUnit(c, 0, 0, sym)) return false;
+      file.lib[Text(SexprArgText(doc, c, 0))] = std::move(sym);
+    }
+    return true;
+  }
+
+  // (instances (project "name" (path "/uuid/uuid" (reference "U1") (unit 1))))
+  void Instances(int list, std::vector<SymbolInstance>& out) {
+    for (int project : Children(doc, list)) {
+      if (SexprHead(doc, project) != "project") continue;
+      for (int path : Children(doc, project)) {
+        if (SexprHead(doc, path) != "path") continue;
+        SymbolInstance si;
+        si.path = Text(SexprArgText(doc, path, 0));
+        si.reference = Text(SexprArgText(doc, SexprFind(doc, path, "reference"), 0));
+        si.unit = Integer(SexprArgText(doc, SexprFind(doc, path, "unit"), 0), 0);
+        out.push_back(std::move(si));
+      }
+    }
+  }
+  bool Symbol(int list) {
+    PlacedSymbol s;
+    s.line = static_cast<int>(doc[list].line);
+    const int libName = SexprFind(doc, list, "lib_name");
+    s.lib = Text(SexprArgText(doc, libName >= 0 ? libName : SexprFind(doc, list, "lib_id"), 0));
+    const int at = SexprFind(doc, list, "at");
+    if (at < 0) return Fail(list, "a symbol without its place (at x y)");
+    if (!Point(at, s.at)) return false;
+    s.angle = ((Integer(SexprArgText(doc, at, 2), 0) % 360) + 360) % 360;
+    if (s.angle % 90 != 0) s.angle = 0;
+    const std::string_view mirror = SexprArgText(doc, SexprFind(doc, list, "mirror"), 0);
+    s.mirrorX = mirror == "x";
+    s.mirrorY = mirror == "y";
+    s.unit = Integer(SexprArgText(doc, SexprFind(doc, list, "unit"), 0), 1);
+    const int body = SexprFind(doc, list, "body_style");
+    s.body = Integer(SexprArgText(doc, body >= 0 ? body : SexprFind(doc, list, "convert"), 0), 1);
+    s.inBom = Flag(list, "in_bom", true);
+    s.dnp = Flag(list, "dnp", false);
+    s.uuid = Text(SexprArgText(doc, SexprFind(doc, list, "uuid"), 0));
+    for (int c : Children(doc, list)) {
+      const std::string_view head = SexprHead(doc, c);
+      if (head == "property") s.fields.emplace_back(Text(SexprArgText(doc, c, 0)), Text(SexprArgText(doc, c, 1)));
+      if (head == "instances") Instances(c, s.instances);
+    }
+    for (const auto& [name, value] : s.fields) {
+      if (name == "Reference") s.reference = value;
+      if (name == "Value") s.value = value;
+    }
+    file.symbols.push_back(std::move(s));
+    return true;
+  }
+  bool Wire(int list) {
+    const int pts = SexprFind(doc, list, "pts");
+    SchWire w;
+    if (pts < 0 || !Point(SexprArg(doc, pts, 0), w.a) || !Point(SexprArg(doc, pts, 1), w.b) || SexprArg(doc, pts, 1) < 0)
+      return Fail(list, "a wire without its two points");
+    file.wires.push_back(w);
+    return true;
+  }
+  bool Label(int list, LabelKind kind) {
+    SchLabel l;
+    l.kind = kind;
+    l.name = Text(SexprArgText(doc, list, 0));
+    if (!At(list, l.at)) return false;
+    file.labels.push_back(std::move(l));
+    return true;
+  }
+  bool Sheet(int list) {
+    SheetSymbol s;
+    s.line = static_cast<int>(doc[list].line);
+    s.uuid = Text(SexprArgText(doc, SexprFind(doc, list, "uuid"), 0));
+    int property = 0;
+    for (int c : Children(doc, list)) {
+      const std::string_view head = SexprHead(doc, c);
+      if (head == "property") {
+        if (property == 0) s.name = Text(SexprArgText(doc, c, 1));
+        if (property == 1) s.file = Text(SexprArgText(doc, c, 1));
+        ++property;
+      }
+      if (head == "pin") {
+        SheetPin p;
+        p.name = Text(SexprArgText(doc, c, 0));
+        if (!At(c, p.at)) return false;
+        s.pins.push_back(std::move(p));
+      }
+    }
+    if (s.file.empty()) return Fail(list, "a sheet that names no file");
+    file.sheets.push_back(std::move(s));
+    return true;
+  }
+  void RootInstances(int list) {
+    for (int path : Children(doc, list)) {
+      if (SexprHead(doc, path) != "path") continue;
+      SymbolInstance si;
+      si.path = Text(SexprArgText(doc, path, 0));
+      si.reference = Text(SexprArgText(doc, SexprFind(doc, path, "reference"), 0));
+      si.unit = Integer(SexprArgText(doc, SexprFind(doc, path, "unit"), 0), 0);
+      file.rootInstances[si.path] = si;
+    }
+  }
+
+  bool Read() {
+    const int root = doc.Root();
+    if (SexprHead(doc, root) != "kicad_sch") return Fail(root, "not a KiCad schematic (it does not begin with (kicad_sch)");
+    file.version = Integer(SexprArgText(doc, SexprFind(doc, root, "version"), 0), 0);
+    if (file.version < kOldestVersion)
+      return Fail(root, "a schematic of version " + std::to_string(file.version) +
+                            ", older than KiCad 6: open it in KiCad 6 or later and save it again");
+    file.uuid = Text(SexprArgText(doc, SexprFind(doc, root, "uuid"), 0));
+    for (int c : Children(doc, root)) {
+      const std::string_view head = SexprHead(doc, c);
+      bool ok = true;
+      if (head == "lib_symbols") ok = Library(c);
+      else if (head == "symbol") ok = Symbol(c);
+      else if (head == "wire") ok = Wire(c);
+      else if (head == "junction") ok = At(c, file.junctions.emplace_back());
+      else if (head == "label") ok = Label(c, LabelKind::Local);
+      else if (head == "global_label") ok = Label(c, LabelKind::Global);
+      else if (head == "hierarchical_label") ok = Label(c, LabelKind::Hierarchical);
+      else if (head == "sheet") ok = Sheet(c);
+      else if (head == "symbol_instances") RootInstances(c);
+      if (!ok) return false;
+    }
+    return true;
+  }
+};
+
+// The folder part of a path, with its slash ("" for a bare name).
+std::string Folder(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A sheet's file name as the parent writes it, as a path beside the parent.
+std::string SheetPath(const std::string& parent, std::string name) {
+  for (char& ch : name)
+    if (ch == '\\') ch = '/';
+  if (!name.empty() && name[0] == '/') return name;
+  while (name.compare(0, 2, "./") == 0) name.erase(0, 2);
+  return Folder(parent) + name;
+}
+
+struct HierarchyReader {
+  const SchematicFileReader& read;
+  Schematic& out;
+  SchematicError& err;
+  std::map<std::string, int> byPath;
+
+  // The index of the file at path in out.files, read when it is new; -1 after an error.
+  int File(const std::string& path, const std::string& from, int fromLine) {
+    const auto known = byPath.find(path);
+    if (known != byPath.end()) return known->second;
+    std::string text, reason;
+    if (!read(path, text, reason)) {
+      err = {from.empty() ? path : from, fromLine, from.empty() ? reason : "its sheet " + reason};
+      return -1;
+    }
+    if (text.compare(0, 23, "EESchema Schematic File") == 0) {
+      err = {path, 1, "a KiCad 5 schematic (the legacy .sch format): open it in KiCad 6 or later, which converts it, "
+                      "and save it as .kicad_sch"};
+      return -1;
+    }
+    SexprDoc doc;
+    int line = 0;
+    if (!doc.Parse(std::move(text), line, reason)) {
+      err = {path, line, reason};
+      return -1;
+    }
+    SheetFile f;
+    f.path = path;
+    if (!SheetReader{doc, f, err}.Read()) return -1;
+    out.files.push_back(std::move(f));
+    byPath[path] = static_cast<int>(out.files.size()) - 1;
+    return byPath[path];
+  }
+
+  // Adds the instances below instance `at`; chain holds the files on the way down.
+  bool Below(int at, std::vector<int>& chain) {
+    const SheetInstance parent = out.instances[static_cast<size_t>(at)];
+    const SheetFile& pf = out.files[static_cast<size_t>(parent.file)];
+    const std::vector<SheetSymbol> sheets = pf.sheets;
+    const std::string parentPath = pf.path;
+    for (size_t k = 0; k < sheets.size(); ++k) {
+      const SheetSymbol& sheet = sheets[k];
+      const std::string path = SheetPath(parentPath, sheet.file);
+      const int file = File(path, parentPath, sheet.line);
+      if (file < 0) return false;
+      for (int f : chain)
+        if (f == file) {
+          err = {parentPath, sheet.line, "a cycle of sheets: " + sheet.file + " is a sheet of itself"};
+          return false;
+        }
+      if (parent.depth + 1 > kMaxSheetDepth || out.instances.size() == kMaxSheetInstances) {
+        err = {parentPath, sheet.line, "sheets nested more than " + std::to_string(kMaxSheetDepth) +
+                                           " deep or more than " + std::to_string(kMaxSheetInstances) + " sheets"};
+        return false;
+      }
+      SheetInstance inst;
+      inst.file = file;
+      inst.parent = at;
+      inst.sheet = static_cast<int>(k);
+      inst.uuids = parent.uuids + "/" + sheet.uuid;
+      inst.names = parent.names + sheet.name + "/";
+      inst.depth = parent.depth + 1;
+      out.instances.push_back(inst);
+      chain.push_back(file);
+      if (!Below(static_cast<int>(out.instances.size()) - 1, chain)) return false;
+      chain.pop_back();
+    }
+    return true;
+  }
+};
+
+// KiCad's symbol transform: (x1 y1; x2 y2) maps library (x, y) to (x1 x + y1 y, x2 x + y2 y).
+struct Transform {
+  int x1 = 1, y1 = 0, x2 = 0, y2 = -1;
+  // This transform applied after t, as KiCad composes an orientation step.
+  void Then(const Transform& t) {
+    const Transform m = *this;
+    x1 = m.x1 * t.x1 + m.x2 * t.y1;
+    y1 = m.y1 * t.x1 + m.y2 * t.y1;
+    x2 = m.x1 * t.x2 + m.x2 * t.y2;
+    y2 = m.y1 * t.x2 + m.y2 * t.y2;
+  }
+};
+
+}  // namespace
+
+bool ReadSchematic(const std::string& rootPath, const SchematicFileReader& read, Schematic& out, SchematicError& err) {
+  out = Schematic();
+  HierarchyReader h{read, out, err, {}};
+  const int root = h.File(rootPath, "", 0);
+  if (root < 0) return false;
+  SheetInstance inst;
+  inst.file = root;
+  inst.names = "/";
+  const SheetFile& rf = out.files[static_cast<size_t>(root)];
+  // From KiCad 7 on, instance paths begin with the root sheet's uuid.
+  if (rf.version > kKicad6Version && rf.rootInstances.empty()) inst.uuids = "/" + rf.uuid;
+  out.instances.push_back(inst);
+  std::vector<int> chain = {root};
+  return h.Below(0, chain);
+}
+
+SymbolInstance InstanceOf(const Schematic& s, const SheetInstance& inst, const PlacedSymbol& sym) {
+  const SheetFile& root = s.files[static_cast<size_t>(s.instances[0].file)];
+  const auto old = root.rootInstances.find(inst.uuids + "/" + sym.uuid);
+  SymbolInstance r;
+  if (old != root.rootInstances.end()) r = old->second;
+  for (const SymbolInstance& si : sym.instances)
+    if (old == root.rootInstances.end() && si.path == inst.uuids) r = si;
+  if (r.reference.empty()) r.reference = sym.reference;
+  if (r.unit <= 0) r.unit = sym.unit;
+  return r;
+}
+
+SchPoint PinPlace(const PlacedSymbol& sym, const SchPoint& pin) {
+  Transform t;
+  const Transform ccw{0, 1, -1, 0}, cw{0, -1, 1, 0};
+  if (sym.angle == 90) t.Then(ccw);
+  if (sym.angle == 180) {
+    t.Then(ccw);
+    t.Then(ccw);
+  }
+  if (sym.angle == 270) t.Then(cw);
+  if (sym.mirrorX) t.Then({1, 0, 0, -1});
+  if (sym.mirrorY) t.Then({-1, 0, 0, 1});
+  return {sym.at.x + t.x1 * pin.x + t.y1 * pin.y, sym.at.y + t.x2 * pin.x + t.y2 * pin.y};
+}
+
+}  // namespace vlt
