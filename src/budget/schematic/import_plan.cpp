@@ -122,7 +122,8 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
       if (!alsoLoad) continue;
     }
     if (in.empty()) continue;
-    const auto split = rules.splits.find(p.reference);
+    const auto split = std::find_if(rules.splits.begin(), rules.splits.end(),
+                                    [&](const auto& sp) { return Lower(sp.first) == Lower(p.reference); });
     if (split != rules.splits.end()) {
       const auto named = std::find_if(in.begin(), in.end(), [&](const std::string& r) { return NamesNet(split->second, r); });
       if (named == in.end()) {
@@ -143,7 +144,7 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
     }
   }
   for (const auto& [ref, net] : rules.splits)
-    if (std::none_of(parts.begin(), parts.end(), [&](const SchPart& p) { return p.reference == ref; })) {
+    if (std::none_of(parts.begin(), parts.end(), [&](const SchPart& p) { return Lower(p.reference) == Lower(ref); })) {
       reason = "--split " + ref + "=" + net + ": no part " + ref + " in the schematic";
       return false;
     }
