@@ -151,7 +151,7 @@ int RunSchematicImport(BudgetContext& c) {
   Schematic s;
   SchematicError err;
   if (!ReadSchematic(path, ReadSheetFile, s, err))
-    return refuse(err.line > 0 ? err.file + ":" + std::to_string(err.line) + ": " + err.reason : err.file + ": " + err.reason);
+    return refuse(err.line > 0 ? err.file + ":" + std::to_string(err.line) + ": " + err.reason : err.reason);
   const std::vector<SchPart> parts = SchematicParts(Connect(s), o.field);
   ImportPlan plan;
   if (!BuildImportPlan(parts, rules, dataBase, plan, reason)) return refuse(reason);

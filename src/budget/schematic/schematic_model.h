@@ -113,7 +113,8 @@ struct Schematic {
   std::vector<SheetInstance> instances;  // the root first, each parent before its children
 };
 
-// Where a schematic went wrong: the file, the line (0 when none) and why.
+// Where a schematic went wrong: the file, the line and why; line 0 when the file could
+// not be read, its reason then naming the file.
 struct SchematicError {
   std::string file;
   int line = 0;

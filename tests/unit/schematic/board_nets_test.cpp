@@ -11,6 +11,7 @@
 #include "budget/budget_files.h"
 #include "budget/schematic/connectivity.h"
 #include "budget/schematic/sexpr.h"
+#include "../budget/budget_run.h"
 #include "schematic_files.h"
 
 namespace vlt::test {
@@ -84,6 +85,37 @@ TEST_P(BoardNets, EveryPowerPinIsOnTheBoardsNetOfItsPad) {
   EXPECT_EQ(wrong, 0u) << "of " << compared;
   EXPECT_GE(compared, p.minPins);
   std::printf("%s: %zu power pins compared\n", p.schematic.c_str(), compared);
+}
+
+// With --rail for the rails the names do not give, the import writes the DataFiles and
+// a skeleton that vlt-budget tree runs (exit 0, or 1 for a check it finds).
+TEST_P(BoardNets, ImportWritesDataFilesAndATreeThatRuns) {
+  const Project& p = GetParam();
+  if (!FileThere(p.schematic)) GTEST_SKIP() << p.schematic << " is not there (" << MissingHint(p.schematic) << ")";
+  CalcHarness h;
+  h.WriteDataBase("CHIP.BSE", {{1, "74LS245", "TI", 0, 5.25, 0, 38, 70, 20}, {2, "RP2040", "RPI", 0, 3.63, 0, 20, 50, 56}});
+  std::vector<std::string> args = {"import", p.schematic, "--db", h.dir.File("CHIP.BSE"), "-o", h.dir.path, "--report", "json"};
+  const BudgetResult dry = RunVltBudget([&] { auto a = args; a.push_back("--dry-run"); return a; }());
+  ASSERT_TRUE(dry.code == 0 || dry.code == 3) << dry.err;
+  const nlohmann::json plan = Json(dry);
+  for (const auto& u : plan["unresolved"]) {
+    args.push_back("--rail");
+    args.push_back(u["net"].get<std::string>() + "=3.3");
+  }
+  args.insert(args.end(), {"--tree", h.dir.File("POWER.toml")});
+  const BudgetResult r = RunVltBudget(args);
+  ASSERT_TRUE(r.code == 0 || r.code == 3) << r.err;  // 3: chips the small DataBase lacks
+  const auto j = Json(r);
+  EXPECT_TRUE(j["unresolved"].empty());
+  size_t written = 0;
+  for (const auto& rail : j["rails"]) {
+    if (rail["datafile"].is_null()) continue;
+    ++written;
+    EXPECT_TRUE(h.Exists(rail["datafile"])) << rail["datafile"];
+  }
+  EXPECT_GT(written, 0u);
+  const BudgetResult tree = RunVltBudget({"tree", h.dir.File("POWER.toml")});
+  EXPECT_TRUE(tree.code == 0 || tree.code == 1) << tree.err << h.ReadBytes("POWER.toml");
 }
 
 INSTANTIATE_TEST_SUITE_P(
