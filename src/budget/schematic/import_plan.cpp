@@ -83,10 +83,11 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
                      ImportPlan& plan, std::string& reason) {
   std::map<std::string, Rail> rails;
   std::map<std::string, std::vector<std::string>> onRail;  // net: the references of every part on it
+  std::set<std::pair<std::string, std::string>> seen;       // net, reference: once on onRail
   std::set<std::string> grounds;
   auto touch = [&](const std::string& net, const std::string& ref) {
     rails[net].net = net;
-    AddOnce(onRail[net], ref);
+    if (seen.insert({net, ref}).second) onRail[net].push_back(ref);
   };
   for (const SchPart& p : parts) {
     std::vector<std::string> in = RailsOf(p, PinType::PowerIn);
@@ -132,25 +133,27 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
       }
       in = {*named};
     }
-    if (in.size() > 1) plan.doubleCounted[p.reference] = in;
+    // A passive or mechanical part is listed and puts no rail in need of a voltage.
     plan.lookups[p.reference] = LookUp(p, rules, dataBase);
+    if (plan.lookups[p.reference].passive) continue;
+    if (in.size() > 1) plan.doubleCounted[p.reference] = in;
     for (const std::string& r : in) {
       touch(r, p.reference);
       RailLoad load{&p, {}};
       for (const PartPin& pin : p.pins)
         if (pin.type == PinType::PowerIn && pin.net == r) load.pins.push_back(pin.number);
       std::sort(load.pins.begin(), load.pins.end(), ReferenceBefore);
-      if (!plan.lookups[p.reference].passive) rails[r].loads.push_back(std::move(load));
+      rails[r].loads.push_back(std::move(load));
     }
   }
-  for (const auto& [ref, net] : rules.splits)
-    if (std::none_of(parts.begin(), parts.end(), [&](const SchPart& p) { return Lower(p.reference) == Lower(ref); })) {
-      reason = "--split " + ref + "=" + net + ": no part " + ref + " in the schematic";
+  for (const auto& split : rules.splits)
+    if (std::none_of(parts.begin(), parts.end(), [&](const SchPart& p) { return Lower(p.reference) == Lower(split.first); })) {
+      reason = "--split " + split.first + "=" + split.second + ": no part " + split.first + " in the schematic";
       return false;
     }
-  for (const auto& [given, volts] : rules.railVolts)
-    if (std::none_of(rails.begin(), rails.end(), [&](const auto& r) { return NamesNet(given, r.first); })) {
-      reason = "--rail " + given + "=...: no rail of that name in the schematic";
+  for (const auto& given : rules.railVolts)
+    if (std::none_of(rails.begin(), rails.end(), [&](const auto& r) { return NamesNet(given.first, r.first); })) {
+      reason = "--rail " + given.first + "=...: no rail of that name in the schematic";
       return false;
     }
   for (auto& [net, rail] : rails) {

@@ -20,6 +20,10 @@ constexpr int kKicad6Version = 20211123;
 constexpr int kOldestVersion = 20200310;
 constexpr int kMaxSheetDepth = 32;
 constexpr size_t kMaxSheetInstances = 4096;
+// Lists the import has no use for: how things are drawn, never what they connect.
+const std::vector<std::string_view> kNotRead = {"effects", "stroke", "fill", "polyline", "rectangle", "circle", "arc",
+                                                "bezier", "text", "text_box", "image", "title_block", "pin_names",
+                                                "pin_numbers", "embedded_files", "embedded_fonts"};
 
 std::string Text(std::string_view v) { return std::string(v); }
 
@@ -128,27 +132,32 @@ struct SheetReader {
   bool Symbol(int list) {
     PlacedSymbol s;
     s.line = static_cast<int>(doc[list].line);
-    const int libName = SexprFind(doc, list, "lib_name");
-    s.lib = Text(SexprArgText(doc, libName >= 0 ? libName : SexprFind(doc, list, "lib_id"), 0));
-    const int at = SexprFind(doc, list, "at");
+    std::string_view libName, libId;
+    int at = -1;
+    // One pass over the placement's elements: a board holds thousands of them.
+    for (int c : Children(doc, list)) {
+      const std::string_view head = SexprHead(doc, c);
+      if (head.empty()) continue;
+      const std::string_view arg = SexprArgText(doc, c, 0);
+      if (head == "property") s.fields.emplace_back(Text(arg), Text(SexprArgText(doc, c, 1)));
+      else if (head == "at") at = c;
+      else if (head == "lib_name") libName = arg;
+      else if (head == "lib_id") libId = arg;
+      else if (head == "mirror") {
+        s.mirrorX = arg == "x";
+        s.mirrorY = arg == "y";
+      } else if (head == "unit") s.unit = Integer(arg, 1);
+      else if (head == "body_style" || head == "convert") s.body = Integer(arg, 1);
+      else if (head == "in_bom") s.inBom = arg != "no";
+      else if (head == "dnp") s.dnp = arg.empty() || arg == "yes";
+      else if (head == "uuid") s.uuid = Text(arg);
+      else if (head == "instances") Instances(c, s.instances);
+    }
+    s.lib = Text(libName.empty() ? libId : libName);
     if (at < 0) return Fail(list, "a symbol without its place (at x y)");
     if (!Point(at, s.at)) return false;
     s.angle = ((Integer(SexprArgText(doc, at, 2), 0) % 360) + 360) % 360;
     if (s.angle % 90 != 0) s.angle = 0;
-    const std::string_view mirror = SexprArgText(doc, SexprFind(doc, list, "mirror"), 0);
-    s.mirrorX = mirror == "x";
-    s.mirrorY = mirror == "y";
-    s.unit = Integer(SexprArgText(doc, SexprFind(doc, list, "unit"), 0), 1);
-    const int body = SexprFind(doc, list, "body_style");
-    s.body = Integer(SexprArgText(doc, body >= 0 ? body : SexprFind(doc, list, "convert"), 0), 1);
-    s.inBom = Flag(list, "in_bom", true);
-    s.dnp = Flag(list, "dnp", false);
-    s.uuid = Text(SexprArgText(doc, SexprFind(doc, list, "uuid"), 0));
-    for (int c : Children(doc, list)) {
-      const std::string_view head = SexprHead(doc, c);
-      if (head == "property") s.fields.emplace_back(Text(SexprArgText(doc, c, 0)), Text(SexprArgText(doc, c, 1)));
-      if (head == "instances") Instances(c, s.instances);
-    }
     for (const auto& [name, value] : s.fields) {
       if (name == "Reference") s.reference = value;
       if (name == "Value") s.value = value;
@@ -269,7 +278,7 @@ struct HierarchyReader {
     }
     SexprDoc doc;
     int line = 0;
-    if (!doc.Parse(std::move(text), line, reason)) {
+    if (!doc.Parse(std::move(text), line, reason, kNotRead)) {
       err = {path, line, reason};
       return -1;
     }

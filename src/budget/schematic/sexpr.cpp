@@ -3,6 +3,7 @@
 // list that is open; a list's end pops it.
 #include "budget/schematic/sexpr.h"
 
+
 namespace vlt {
 
 namespace {
@@ -12,7 +13,9 @@ bool IsControl(char ch) { return static_cast<unsigned char>(ch) < 0x20 && !IsBla
 
 struct OpenList {
   int node;
-  int last;  // its last child so far; -1 while it has none
+  int last;        // its last child so far; -1 while it has none
+  int parentLast;  // the parent's last child before this list
+  bool skipped;    // a list passed over: its elements are not kept
 };
 
 // The character a backslash escape stands for; the escape's own letter when it is not one.
@@ -25,9 +28,16 @@ char Escaped(char ch) {
   }
 }
 
+// Whether word is one of the list; the first letter and the length decide most without a compare.
+bool Listed(const std::vector<std::string_view>& list, std::string_view word) {
+  for (const std::string_view w : list)
+    if (w.size() == word.size() && w[0] == word[0] && w == word) return true;
+  return false;
+}
+
 }  // namespace
 
-bool SexprDoc::Parse(std::string text, int& line, std::string& reason) {
+bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std::vector<std::string_view>& skip) {
   text_ = std::move(text);
   nodes_.clear();
   unescaped_.clear();
@@ -37,6 +47,9 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason) {
     return false;
   }
   std::vector<OpenList> open;
+  // Most files hold an element per eight bytes or more: one allocation for all.
+  nodes_.reserve(std::min(kMaxSexprNodes, text_.size() / 8 + 16));
+  int skipping = 0;  // lists open inside a skipped one
   const char* const begin = text_.data();
   const size_t n = text_.size();
   size_t i = 0;
@@ -48,6 +61,7 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason) {
   };
   // Links a new node into the open list; false when there is none or too many nodes.
   auto add = [&](SexprKind kind, std::string_view t, uint32_t at) {
+    if (skipping > 0) return true;
     if (nodes_.size() == kMaxSexprNodes) return false;
     SexprNode node;
     node.kind = kind;
@@ -74,13 +88,16 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason) {
     if (done) return fail("text after the end of the outermost list");
     if (ch == '(') {
       if (open.size() == static_cast<size_t>(kMaxSexprDepth)) return fail("lists nested more than " + std::to_string(kMaxSexprDepth) + " deep");
+      const int parentLast = open.empty() ? -1 : open.back().last;
       if (!add(SexprKind::List, {}, static_cast<uint32_t>(line))) return fail("more than " + std::to_string(kMaxSexprNodes) + " elements");
-      open.push_back({static_cast<int>(nodes_.size()) - 1, -1});
+      open.push_back({static_cast<int>(nodes_.size()) - 1, -1, parentLast, skipping > 0});
+      skipping += skipping > 0;
       ++i;
       continue;
     }
     if (open.empty()) return fail(ch == ')' ? "a ')' without its '('" : "not an S-expression: it does not begin with '('");
     if (ch == ')') {
+      skipping -= open.back().skipped;
       open.pop_back();
       done = open.empty();
       ++i;
@@ -124,6 +141,17 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason) {
       return fail("an element of more than " + std::to_string(kMaxSexprAtom >> 20) + " MiB");
     }
     if (!add(kind, atom, at)) return fail("more than " + std::to_string(kMaxSexprNodes) + " elements");
+    // A list the reader passes over is taken back at its head: its node and the head's.
+    OpenList& o = open.back();
+    if (skipping == 0 && kind == SexprKind::Symbol && o.last == o.node + 1 && open.size() > 1 && Listed(skip, atom)) {
+      nodes_.resize(static_cast<size_t>(o.node));
+      OpenList& parent = open[open.size() - 2];
+      parent.last = o.parentLast;
+      if (parent.last < 0) nodes_[static_cast<size_t>(parent.node)].first = -1;
+      else nodes_[static_cast<size_t>(parent.last)].next = -1;
+      o.skipped = true;
+      skipping = 1;
+    }
   }
   if (!open.empty()) {
     line = static_cast<int>(nodes_[static_cast<size_t>(open.back().node)].line);

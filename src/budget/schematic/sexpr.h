@@ -5,7 +5,8 @@
 // points into the document's own copy of the file, an unescaped string into a
 // store beside it. Nesting, the size of one atom, the number of nodes and the
 // size of the file are bounded, so a hostile file is refused before it takes
-// memory or stack; the error names the line.
+// memory or stack; the error names the line. A reader may name lists it has no
+// use for, which are then passed over without nodes.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -35,8 +36,9 @@ class SexprDoc {
   SexprDoc() = default;
   SexprDoc(const SexprDoc&) = delete;  // the nodes point into the text
   SexprDoc& operator=(const SexprDoc&) = delete;
-  // Parses text; false with the line and reason of the first fault.
-  bool Parse(std::string text, int& line, std::string& reason);
+  // Parses text; false with the line and reason of the first fault. Lists whose head is
+  // one of skip (a reader's "effects", "stroke") are checked but not kept.
+  bool Parse(std::string text, int& line, std::string& reason, const std::vector<std::string_view>& skip = {});
   // The outermost list (the first node); only after a successful Parse.
   int Root() const { return 0; }
   const SexprNode& operator[](int i) const { return nodes_[static_cast<size_t>(i)]; }

@@ -12,10 +12,35 @@ namespace vlt {
 
 namespace {
 
+// The text with every byte that is not part of well-formed UTF-8 as '?': TOML is UTF-8.
+std::string Utf8Text(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    const size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    bool ok = n > 0 && i + n <= s.size();
+    for (size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(s[i + k]) >> 6) == 2;
+    if (ok && n > 1) ok = b >= 0xC2 && !(b == 0xE0 && static_cast<unsigned char>(s[i + 1]) < 0xA0) &&
+                          !(b == 0xED && static_cast<unsigned char>(s[i + 1]) >= 0xA0) &&
+                          !(b == 0xF0 && static_cast<unsigned char>(s[i + 1]) < 0x90) && b <= 0xF4 &&
+                          !(b == 0xF4 && static_cast<unsigned char>(s[i + 1]) >= 0x90);
+    out += ok ? s.substr(i, n) : "?";
+    i += ok ? n : 1;
+  }
+  return out;
+}
+
+// A comment's text on one line.
+std::string CommentText(const std::string& s) {
+  std::string c;
+  for (const char ch : Utf8Text(s)) c += static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F ? ' ' : ch;
+  return c;
+}
+
 // A TOML basic string.
 std::string Quoted(const std::string& s) {
   std::string q = "\"";
-  for (const char ch : s) {
+  for (const char ch : Utf8Text(s)) {
     if (ch == '"' || ch == '\\') q += '\\';
     if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) {
       static const char hex[] = "0123456789ABCDEF";
@@ -27,13 +52,6 @@ std::string Quoted(const std::string& s) {
     }
   }
   return q + "\"";
-}
-
-// A comment's text on one line.
-std::string CommentText(const std::string& s) {
-  std::string c;
-  for (const char ch : s) c += static_cast<unsigned char>(ch) < 0x20 ? ' ' : ch;
-  return c;
 }
 
 std::string Number(double v) {

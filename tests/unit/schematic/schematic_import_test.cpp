@@ -153,6 +153,21 @@ TEST_F(SchematicImport, AFileInTheWayIsKeptUnlessForced) {
   EXPECT_NE(db.err.find("is an input of the import"), std::string::npos) << db.err;
 }
 
+TEST_F(SchematicImport, AHostileValueStaysInsideItsTomlComment) {
+  // A quote, a line feed, a bracket and a byte that is not UTF-8 in the regulator's value.
+  std::string board;
+  std::ifstream in(kBoards + "board.kicad_sch", std::ios::binary);
+  board.assign(std::istreambuf_iterator<char>(in), {});
+  const std::string value = "(property \"Value\" \"LM7805\"";
+  board.replace(board.find(value), value.size(), "(property \"Value\" \"LM\\\"78\xff\\n[x]\"");
+  std::ofstream(File("board.kicad_sch"), std::ios::binary) << board;
+  std::filesystem::copy_file(kBoards + "sensor.kicad_sch", File("sensor.kicad_sch"));
+  const BudgetResult r = Import(File("board.kicad_sch"), {"--rail", "VDDA=3.3", "--tree", File("POWER.toml")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const BudgetResult tree = RunVltBudget({"tree", File("POWER.toml")});
+  EXPECT_TRUE(tree.code == 0 || tree.code == 1) << tree.err << h.ReadBytes("POWER.toml");
+}
+
 TEST_F(SchematicImport, OlderAndNewerFormats) {
   // KiCad 7 named a power symbol's net by its pin: the "+3.3V" symbol drawn from "+3V3".
   const BudgetResult v7 = Import(kBoards + "v7.kicad_sch", {"--report", "json", "--dry-run"});
