@@ -108,18 +108,20 @@ struct SheetReader {
     return true;
   }
 
-  // (instances (project "name" (path "/uuid/uuid" (reference "U1") (unit 1))))
+  // (path "/uuid/uuid" (reference "U1") (unit 1))
+  SymbolInstance InstancePath(int path) {
+    SymbolInstance si;
+    si.path = Text(SexprArgText(doc, path, 0));
+    si.reference = Text(SexprArgText(doc, SexprFind(doc, path, "reference"), 0));
+    si.unit = Integer(SexprArgText(doc, SexprFind(doc, path, "unit"), 0), 0);
+    return si;
+  }
+  // (instances (project "name" (path ...) ...) ...)
   void Instances(int list, std::vector<SymbolInstance>& out) {
     for (int project : Children(doc, list)) {
       if (SexprHead(doc, project) != "project") continue;
-      for (int path : Children(doc, project)) {
-        if (SexprHead(doc, path) != "path") continue;
-        SymbolInstance si;
-        si.path = Text(SexprArgText(doc, path, 0));
-        si.reference = Text(SexprArgText(doc, SexprFind(doc, path, "reference"), 0));
-        si.unit = Integer(SexprArgText(doc, SexprFind(doc, path, "unit"), 0), 0);
-        out.push_back(std::move(si));
-      }
+      for (int path : Children(doc, project))
+        if (SexprHead(doc, path) == "path") out.push_back(InstancePath(path));
     }
   }
   bool Symbol(int list) {
@@ -200,10 +202,7 @@ struct SheetReader {
   void RootInstances(int list) {
     for (int path : Children(doc, list)) {
       if (SexprHead(doc, path) != "path") continue;
-      SymbolInstance si;
-      si.path = Text(SexprArgText(doc, path, 0));
-      si.reference = Text(SexprArgText(doc, SexprFind(doc, path, "reference"), 0));
-      si.unit = Integer(SexprArgText(doc, SexprFind(doc, path, "unit"), 0), 0);
+      SymbolInstance si = InstancePath(path);
       file.rootInstances[si.path] = si;
     }
   }

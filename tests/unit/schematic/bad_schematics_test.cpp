@@ -2,7 +2,6 @@
 // file and the line of the fault, and writes nothing.
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "../budget/budget_run.h"
 
@@ -24,7 +23,10 @@ const std::string kSheet =
     "    (property \"Sheetfile\" \"SUB\")\n"
     "  )\n)\n";
 
-std::string SheetOf(const std::string& file) { return std::regex_replace(kSheet, std::regex("SUB"), file); }
+std::string SheetOf(const std::string& file) {
+  std::string text = kSheet;
+  return text.replace(text.find("SUB"), 3, file);
+}
 
 TEST(BadSchematics, EachIsRefusedWithItsFileAndLine) {
   const std::vector<BadSchematic> cases = {
