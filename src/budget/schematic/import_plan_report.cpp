@@ -63,7 +63,9 @@ std::string LoadLine(const RailLoad& load, const PartLookup& l) {
 
 std::string ImportPlanText(const ImportPlan& plan, const std::string& schematic, const std::string& dir, bool dryRun) {
   std::string out = PrintableText(schematic) + ": " + std::to_string(plan.rails.size()) + " rails" +
-                    (dryRun ? ", dry run, nothing written\n" : ", DataFiles in " + PrintableText(dir) + "\n");
+                    (dryRun                    ? ", dry run, nothing written\n"
+                     : !plan.unresolved.empty() ? ", nothing written: rails without a voltage\n"
+                                                : ", DataFiles in " + PrintableText(dir) + "\n");
   for (const Rail& r : plan.rails) {
     out += "RAIL " + PrintableText(r.net) + "  " + Volts(r.volts) + "  " + (r.datafile.empty() ? "no chip on it, no DataFile" : r.datafile) + "\n";
     for (const RailLoad& load : r.loads) out += LoadLine(load, plan.lookups.at(load.part->reference));

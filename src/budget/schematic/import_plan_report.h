@@ -9,6 +9,7 @@
 
 namespace vlt {
 
+// The text; its first line says where the DataFiles went, or why nothing was written.
 std::string ImportPlanText(const ImportPlan& plan, const std::string& schematic, const std::string& dir, bool dryRun);
 std::string ImportPlanJson(const ImportPlan& plan, const std::string& schematic);
 // The lines of standard error: chips without a DataBase match, ambiguous ones, and each

@@ -180,7 +180,7 @@ int RunSchematicImport(BudgetContext& c) {
       return refuse(reason);
   }
   c.err += ImportPlanProblems(plan);
-  c.out += o.jsonReport ? ImportPlanJson(plan, path) : ImportPlanText(plan, path, dir, o.dryRun || !resolved);
+  c.out += o.jsonReport ? ImportPlanJson(plan, path) : ImportPlanText(plan, path, dir, o.dryRun);
   bool placed = true;
   for (const auto& [ref, l] : plan.lookups) placed = placed && (l.passive || l.match.record != nullptr);
   return resolved && placed ? budget_exit::kOk : budget_exit::kUnmatched;
