@@ -15,6 +15,8 @@ namespace {
 constexpr int kKicad6Version = 20211123;
 constexpr int kMaxSheetDepth = 32;
 constexpr size_t kMaxSheetInstances = 4096;
+// The bytes of every sheet file together (one file may be used under many spellings).
+constexpr size_t kMaxSchematicBytes = size_t{1} << 30;
 
 // The folder part of a path, with its slash ("" for a bare name).
 std::string Folder(const std::string& path) {
@@ -36,6 +38,7 @@ struct HierarchyReader {
   Schematic& out;
   SchematicError& err;
   std::map<std::string, int> byPath;
+  size_t bytes = 0;  // read so far
 
   // The index of the file at path in out.files, read when it is new; -1 after an error.
   int File(const std::string& path, const std::string& from, int fromLine) {
@@ -44,6 +47,11 @@ struct HierarchyReader {
     std::string text, reason;
     if (!read(path, text, reason)) {
       err = {from.empty() ? path : from, fromLine, from.empty() ? reason : "its sheet " + reason};
+      return -1;
+    }
+    bytes += text.size();
+    if (bytes > kMaxSchematicBytes) {
+      err = {from, fromLine, "the sheets hold more than " + std::to_string(kMaxSchematicBytes >> 20) + " MiB together"};
       return -1;
     }
     SheetFile f;

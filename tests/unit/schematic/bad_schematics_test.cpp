@@ -64,6 +64,17 @@ TEST(BadSchematics, EachIsRefusedWithItsFileAndLine) {
   }
 }
 
+TEST(BadSchematics, ASheetThatReachesItselfThroughALinkStops) {
+  // l is the folder itself: l/board.kicad_sch, l/l/board.kicad_sch ... are new names of one file.
+  CalcHarness h;
+  h.WriteDataBase("CHIP.BSE", {});
+  std::ofstream(h.dir.File("board.kicad_sch")) << SheetOf("l/board.kicad_sch");
+  std::filesystem::create_directory_symlink(".", h.dir.File("l"));
+  const BudgetResult r = RunVltBudget({"import", h.dir.File("board.kicad_sch"), "--db", h.dir.File("CHIP.BSE")});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find(":3: sheets nested more than 32 deep"), std::string::npos) << r.err;
+}
+
 TEST(BadSchematics, AGigabyteFileIsRefusedUnread) {
   CalcHarness h;
   h.WriteDataBase("CHIP.BSE", {});
