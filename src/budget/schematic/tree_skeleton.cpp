@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "budget/schematic/rail_names.h"
 #include "platform/number_format.h"
@@ -113,20 +114,13 @@ struct Skeleton {
     // Regulators first, so a rail's producer is known before the sources are.
     std::map<std::string, std::string> fromOf;  // net: the net its converter is fed from
     std::vector<std::pair<const Converter*, std::string>> placed;
+    std::vector<std::tuple<const Converter*, std::string, const char*>> reviewed;  // and why
     for (const Converter& c : plan.converters) {
       const std::string name = Unique(Key(c.part->reference + (CountFor(c.part) > 1 ? "_" + RailFileStem(c.to) : "")));
       if (c.alsoLoad || fromOf.count(c.to) != 0 || FedFrom(c.from, c.to, fromOf)) {
-        const char* why = c.alsoLoad ? "it is also a load on other rails (an internal regulator?): review before using it"
-                          : fromOf.count(c.to) != 0 ? "a second regulator of the same rail: review before using it"
-                                                    : "it would close a loop of regulators";
-        review += "# " + std::string(why) + "\n";
-        std::string block = ConverterBlock(c, name, "?");
-        for (size_t at = 0; at < block.size();) {
-          const size_t end = block.find('\n', at);
-          review += "# " + block.substr(at, end - at) + "\n";
-          at = end + 1;
-        }
-        review += "\n";
+        reviewed.emplace_back(&c, name, c.alsoLoad ? "it is also a load on other rails (an internal regulator?)"
+                                        : fromOf.count(c.to) != 0 ? "a second regulator of the same rail"
+                                                                  : "it would close a loop of regulators");
         continue;
       }
       fromOf[c.to] = c.from;
@@ -142,6 +136,16 @@ struct Skeleton {
       sources += "# current_limit = 1  # TODO: what the supply gives (A)\n\n";
     }
     for (const auto& [c, name] : placed) converters += ConverterBlock(*c, name, producer.at(c->from)) + "\n";
+    for (const auto& [c, name, why] : reviewed) {
+      review += "# " + std::string(why) + ": review it before taking it in\n";
+      const std::string block = ConverterBlock(*c, name, producer.at(c->from));
+      for (size_t at = 0; at < block.size();) {
+        const size_t end = block.find('\n', at);
+        review += "# " + block.substr(at, end - at) + "\n";
+        at = end + 1;
+      }
+      review += "\n";
+    }
     for (const Rail& r : plan.rails) {
       if (r.datafile.empty()) continue;
       loads += "[loads." + Unique("chips_" + Key(RailFileStem(r.net))) + "]  # the chips on " + CommentText(r.net) + "\n";
