@@ -18,6 +18,17 @@ constexpr int kValueNamesPowerNet = 20231120;
 
 enum Priority { kSheetPin = 2, kHierLabel = 3, kLocalLabel = 4, kPowerPin = 5, kGlobalLabel = 6 };
 
+// A name as KiCad writes it in a net's name: a slash, which separates sheets there, as {slash}.
+std::string NetText(const std::string& name) {
+  std::string out;
+  size_t from = 0;
+  for (size_t at = name.find('/'); at != std::string::npos; at = name.find('/', from)) {
+    out.append(name, from, at - from).append("{slash}");
+    from = at + 1;
+  }
+  return out.append(name, from, std::string::npos);
+}
+
 struct Driver {
   int node;
   int priority;
@@ -142,18 +153,20 @@ struct Builder {
       touching.push_back({l.at, n});
       if (l.kind == LabelKind::Global) {
         g.Join(n, g.Name("G" + l.name));
-        drivers.push_back({n, kGlobalLabel, 0, l.name});
+        drivers.push_back({n, kGlobalLabel, 0, NetText(l.name)});
       } else if (l.kind == LabelKind::Local) {
         g.Join(n, g.Name("L" + std::to_string(at) + "/" + l.name));
-        drivers.push_back({n, kLocalLabel, inst.depth, inst.names + l.name});
+        drivers.push_back({n, kLocalLabel, inst.depth, inst.names + NetText(l.name)});
       } else {
+        // Within its sheet a hierarchical label is also a local label of its name.
+        g.Join(n, g.Name("L" + std::to_string(at) + "/" + l.name));
         hierLabels[static_cast<size_t>(at)].push_back({l.name, n});
-        drivers.push_back({n, kHierLabel, inst.depth, inst.names + l.name});
+        drivers.push_back({n, kHierLabel, inst.depth, inst.names + NetText(l.name)});
       }
     }
     for (const SheetSymbol& sheet : f.sheets)
       for (const SheetPin& p : sheet.pins)
-        drivers.push_back({g.Point(at, p.at), kSheetPin, inst.depth + 1, inst.names + sheet.name + "/" + p.name});
+        drivers.push_back({g.Point(at, p.at), kSheetPin, inst.depth + 1, inst.names + NetText(sheet.name) + "/" + NetText(p.name)});
     for (const auto& [p, n] : touching) wires.Touch(g, p, n);
     for (const PlacedSymbol& sym : f.symbols) Symbol(at, inst, f, sym);
   }
@@ -174,10 +187,10 @@ struct Builder {
           const bool local = lib->second.localPower;
           const std::string& name = f.version >= kValueNamesPowerNet ? sym.value : pin.name;
           g.Join(n, g.Name(local ? "L" + std::to_string(at) + "/" + name : "G" + name));
-          drivers.push_back({n, kPowerPin, local ? inst.depth : 0, local ? inst.names + name : name});
+          drivers.push_back({n, kPowerPin, local ? inst.depth : 0, local ? inst.names + NetText(name) : NetText(name)});
         } else if (pin.type == PinType::PowerIn && pin.hidden) {
           g.Join(n, g.Name("G" + pin.name));
-          drivers.push_back({n, kPowerPin, 0, pin.name});
+          drivers.push_back({n, kPowerPin, 0, NetText(pin.name)});
         }
         u.pins.push_back({&pin, 0});
         nodes.push_back(n);

@@ -2,8 +2,8 @@
 // meet at equal points: pin ends, wire ends, junctions, label anchors and sheet
 // pins; a wire end, junction or label on the inside of a wire joins it too.
 // Across the hierarchy a hierarchical label meets the pin of its name on the
-// sheet symbol that placed its instance, a local label every label of its name
-// in the same instance, a global label, a power symbol and a hidden power-input
+// sheet symbol that placed its instance, a local or hierarchical label every
+// such label of its name in the same instance, a global label, a power symbol and a hidden power-input
 // pin (by its name) every net of that name. A power symbol names its net by its
 // value in files of KiCad 8 and later, by its pin's name before (as KiCad 6 and
 // 7 did: a "+3.3V" symbol drawn from the library's "+3V3" is on "+3V3"). Buses are not

@@ -33,6 +33,13 @@ std::string SheetPath(const std::string& parent, std::string name) {
   return Folder(parent) + name;
 }
 
+// A sheet's name in the path of its nets: a slash in it as {slash}, as KiCad writes it.
+std::string SheetNameText(const std::string& name) {
+  std::string out;
+  for (const char ch : name) out += ch == '/' ? std::string("{slash}") : std::string(1, ch);
+  return out;
+}
+
 struct HierarchyReader {
   const SchematicFileReader& read;
   Schematic& out;
@@ -87,7 +94,7 @@ struct HierarchyReader {
       inst.parent = at;
       inst.sheet = static_cast<int>(k);
       inst.uuids = parent.uuids + "/" + sheet.uuid;
-      inst.names = parent.names + sheet.name + "/";
+      inst.names = parent.names + SheetNameText(sheet.name) + "/";
       inst.depth = parent.depth + 1;
       out.instances.push_back(inst);
       chain.push_back(file);
