@@ -20,7 +20,7 @@ namespace budget_exit {
 constexpr int kOk = 0;
 constexpr int kOverBudget = 1;  // a limit exceeded, or a check with --strict
 constexpr int kRefused = 2;     // bad usage, or a file that is missing, unreadable or of the wrong kind
-constexpr int kUnmatched = 3;   // import: rows with no DataBase match were left out
+constexpr int kUnmatched = 3;   // import: rows with no DataBase match were left out, or rails without a voltage
 }  // namespace budget_exit
 
 enum class OutputFormat { Text, Csv, Json, Svg, Html };
@@ -47,6 +47,9 @@ struct BudgetOptions {
   bool verbose = false;            // import: -v
   bool dryRun = false;             // import: --dry-run
   std::optional<std::string> mode; // tree: --mode, the mode an svg draws
+  std::vector<std::string> railVolts;  // import of a schematic: --rail NET=VOLTS
+  std::vector<std::string> splits;     // import of a schematic: --split REF=RAIL
+  std::string treeOut;                 // import of a schematic: --tree POWER.toml
 };
 
 // A DataFile as read: its name as given, its ASSIGNED Vcc and its list.

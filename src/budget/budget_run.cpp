@@ -15,6 +15,7 @@
 #include "budget/command_line.h"
 #include "budget/import/data_base_parts.h"
 #include "budget/record_export.h"
+#include "budget/schematic/schematic_import.h"
 #include "budget/tree/pareto_chart.h"
 #include "budget/tree/tree_run.h"
 #include "platform/number_format.h"
@@ -93,7 +94,7 @@ int RunFigures(BudgetContext& c) {
 int RunCommand(BudgetContext& c, const std::vector<std::string>& args) {
   const int parsed = ParseCommandLine(c, args);
   if (parsed >= 0) return parsed;
-  if (c.opt.command == "import") return RunImport(c);
+  if (c.opt.command == "import") return IsSchematicPath(c.opt.files[0]) ? RunSchematicImport(c) : RunImport(c);
   if (c.opt.command == "export") return RunExport(c);
   if (c.opt.command == "tree") return RunTree(c);
   if (c.opt.command == "db import") return RunDataBaseImport(c);

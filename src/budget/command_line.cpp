@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "budget/schematic/schematic_import.h"
 #include "calc/records/records.h"
 #include "platform/number_format.h"
 #include "platform/real6.h"
@@ -64,6 +65,29 @@ CLI::Validator RailLimit() {
       "");
 }
 
+// NAME=VALUE with neither side empty.
+CLI::Validator Pair(const std::string& form) {
+  return CLI::Validator(
+      [form](std::string& text) {
+        const size_t eq = text.find('=');
+        return eq == std::string::npos || eq == 0 || eq + 1 == text.size() ? "\"" + text + "\" is not " + form : std::string();
+      },
+      "");
+}
+
+// NET=VOLTS: a voltage other than 0, negative for a negative rail.
+CLI::Validator RailVolts() {
+  return CLI::Validator(
+      [](std::string& text) {
+        const size_t eq = text.rfind('=');
+        if (eq == std::string::npos || eq == 0) return "\"" + text + "\" is not --rail NET=VOLTS";
+        std::string volts = text.substr(eq + 1);
+        if (!volts.empty() && volts[0] == '-') volts.erase(0, 1);
+        return QuantityProblem(volts, true, Kind::Volts);
+      },
+      "");
+}
+
 void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
   app.add_option("files", o.files, "one DataFile, or two processed together")->expected(0, 2)->type_name("FILE.DAT");
   auto* vcc = app.add_option("--vcc", o.vcc, "supply voltage (V): the common Vcc of two files")
@@ -93,15 +117,22 @@ void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
 }
 
 void ImportOptionsOf(CLI::App& sub, BudgetOptions& o) {
-  sub.add_option("bom", o.files, "the BOM as KiCad, Altium or Eagle exports it (CSV)")->required()->expected(1)->type_name("BOM.csv");
+  sub.add_option("bom", o.files, "the BOM as KiCad, Altium or Eagle exports it (CSV), or a KiCad schematic (.kicad_sch)")
+      ->required()->expected(1)->type_name("BOM.csv|BOARD.kicad_sch");
   sub.add_option("--db", o.dataBase, "the DataBase (CHIP.BSE) the parts are looked up in")->required()->type_name("CHIP.BSE");
-  sub.add_option("-o,--output", o.output, "the DataFile to write")->type_name("DESIGN.DAT");
+  sub.add_option("-o,--output", o.output, "the DataFile to write; of a schematic, the folder of its DataFiles")->type_name("DESIGN.DAT|DIR");
   // The calculator refuses an ASSIGNED Vcc of 0 for a DataFile, and so does the import.
-  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V), above 0")
-      ->required()
+  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V), above 0; a BOM needs it")
       ->check(Quantity(true, Kind::Volts))
       ->type_name("V");
-  sub.add_option("--field", o.field, "the BOM column holding part numbers (default MPN, else Value)")->type_name("COLUMN");
+  sub.add_option("--field", o.field, "the BOM column or schematic field holding part numbers (default MPN, else Value)")->type_name("COLUMN");
+  sub.add_option("--rail", o.railVolts, "schematic: the voltage of a rail its name does not give (NET=VOLTS)")
+      ->check(RailVolts())
+      ->type_name("NET=V");
+  sub.add_option("--split", o.splits, "schematic: count a chip with power inputs on several rails on this one only")
+      ->check(Pair("--split REF=RAIL"))
+      ->type_name("REF=RAIL");
+  sub.add_option("--tree", o.treeOut, "schematic: write the power tree's skeleton here (TOML)")->type_name("POWER.toml");
   sub.add_flag("--force", o.force, "replace an existing output file");
   sub.add_option("--skip-refs", o.skipRefs, "designator prefixes of parts that draw no current (default "
                  "R,RN,C,L,FB,J,P,CN,X,Y,TP,H,MH,SW,JP,F,BT,FID,NT,LOGO; '' looks every row up)")->type_name("R,C,...");
@@ -147,7 +178,14 @@ void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
 
 // The checks CLI11 cannot express; an empty text when the options go together.
 std::string UsageProblem(const BudgetOptions& o) {
-  if (o.command == "import" && o.output.empty() && !o.dryRun) return "import: give the DataFile to write, -o DESIGN.DAT";
+  if (o.command == "import" && !IsSchematicPath(o.files[0])) {
+    if (!o.railVolts.empty() || !o.splits.empty() || !o.treeOut.empty())
+      return "import: --rail, --split and --tree are for a KiCad schematic (.kicad_sch)";
+    if (!o.vcc) return "import: give the DataFile's ASSIGNED Vcc, --vcc V";
+    if (o.output.empty() && !o.dryRun) return "import: give the DataFile to write, -o DESIGN.DAT";
+  }
+  if (o.command == "import" && IsSchematicPath(o.files[0]) && o.vcc)
+    return "import: a schematic's rails take their voltages from their names or --rail NET=VOLTS, not --vcc";
   if (!o.command.empty()) return "";
   if (o.files.empty()) return "no DataFile given (vlt-budget --help tells the usage)";
   if (o.files.size() == 2 && !o.vcc && !o.rails)
