@@ -182,6 +182,4 @@ int RunImport(BudgetContext& c) {
   return placed ? budget_exit::kOk : budget_exit::kUnmatched;
 }
 
-bool ReadPartMap(const std::string& path, PartMap& map, std::string& reason) { return ReadMap(path, map, reason); }
-
 }  // namespace vlt

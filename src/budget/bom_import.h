@@ -8,8 +8,5 @@
 namespace vlt {
 
 int RunImport(BudgetContext& c);
-// Reads a --map file: every row a BOM value or MPN and the DataBase part number it
-// stands for. False with a reason naming the file.
-bool ReadPartMap(const std::string& path, PartMap& map, std::string& reason);
 
 }  // namespace vlt

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <map>
 
-#include "budget/bom_import.h"
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
+#include "budget/import/part_map.h"
 #include "budget/schematic/import_plan.h"
 #include "budget/schematic/import_plan_report.h"
 #include "budget/schematic/schematic_model.h"
@@ -147,7 +147,12 @@ int RunSchematicImport(BudgetContext& c) {
   PlanRules rules = RulesOf(o);
   std::string reason;
   if (!ReadDataBase(o.dataBase, dataBase, reason)) return refuse(reason);
-  if (!o.mapFile.empty() && !ReadPartMap(o.mapFile, rules.map, reason)) return refuse(reason);
+  if (!o.mapFile.empty()) {
+    PartMapFile map;
+    if (!ReadPartMap(o.mapFile, o.field, dataBase, map, reason)) return refuse(reason);
+    c.err += UnheldMapEntries(map, dataBase);
+    rules.map = std::move(map.map);
+  }
   Schematic s;
   SchematicError err;
   if (!ReadSchematic(path, ReadSheetFile, s, err))
