@@ -55,6 +55,9 @@ int Flush(DosFileState& f) {
     }
     done += static_cast<size_t>(w);
   }
+  // A file being created goes to the disk while the rest of it is still being written,
+  // so the sync at its close waits only for the last piece.
+  if (f.creating) sync_file_range(f.fd, f.bufStart, static_cast<off_t>(f.bufLen), SYNC_FILE_RANGE_WRITE);
   return dos::kOk;
 }
 

@@ -1,8 +1,9 @@
 // Temporary files of complete-or-nothing writes. Where the file system allows
 // it the temporary file has no name at all (O_TMPFILE) until the moment it
-// replaces its target: it is linked under a hidden name and at once renamed
-// over the target. Elsewhere (or with VLT_NAMED_TEMPORARIES set) it is made
-// under that hidden name from the start. Every named temporary file is listed
+// replaces its target: it is linked under the target's name when there is no
+// target yet, else under a hidden name and at once renamed over the target.
+// Elsewhere (or with VLT_NAMED_TEMPORARIES set) it is made under that hidden
+// name from the start. Every named temporary file is listed
 // in a small table of the process (signal dispositions and descriptors are
 // process-wide too, and the signal path has no program context), so a program
 // ended by a signal removes its unfinished temporary files first.
@@ -122,8 +123,8 @@ std::string RandomHiddenName(const std::string& host) {
   return name;
 }
 
-bool AllDigits(const std::string& s, size_t count = 0) {
-  if (s.empty() || (count != 0 && s.size() != count)) return false;
+bool AllDigits(const std::string& s) {
+  if (s.empty()) return false;
   for (char c : s)
     if (!isdigit(static_cast<unsigned char>(c))) return false;
   return true;
@@ -223,9 +224,12 @@ int OpenTemporary(const std::string& target, unsigned perms, TempFile& t) {
 
 int CommitTemporary(TempFile& t, const std::string& target) {
   if (t.path.empty()) {
-    // Linked under a hidden name and renamed over the target at once: rename replaces
-    // a file, linking does not.
+    // A new file is linked under its name at once; over an old one it is linked under a
+    // hidden name and renamed over the target at once: rename replaces a file, linking
+    // does not.
     const std::string proc = "/proc/self/fd/" + std::to_string(t.fd);
+    if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return dos::kOk;
+    if (errno != EEXIST) return ErrnoToDos(errno);
     for (int tries = 0; t.path.empty(); ++tries) {
       std::string name = RandomHiddenName(target);
       Remember(name);
