@@ -178,10 +178,11 @@ FileIdentity DosFileIdentity(const DosFile& f);
 //    the target (see dos_temporary.cpp), and no other file;
 //  - starts the new file without a name (O_TMPFILE) beside the target, with the old
 //    file's permissions (0644 for a new one).
-// DosClose syncs the new file, links it under a hidden name, renames it over the target
-// (the new file takes the lock along) and syncs the directory. A kill leaves nothing
-// but, at worst (between the link and the rename), that hidden temporary, which the next
-// replacement of its file removes. Where O_TMPFILE is unavailable (and with
+// While the new file is written, each finished piece is handed to the disk. DosClose
+// syncs it, links it under the target's name (a new file) or under a hidden name that it
+// renames over the target (the new file takes the lock along), and syncs the directory.
+// A kill leaves nothing but, at worst (between the link and the rename), that hidden
+// temporary, which the next replacement of its file removes. Where O_TMPFILE is unavailable (and with
 // VLT_NAMED_TEMPORARIES set, which tests use) the temporary has its hidden name from the
 // start.
 struct ReplaceOptions {
@@ -229,9 +230,9 @@ int DosClose(DosFile& f);
 int DosDelete(Dos& d, const std::string& name);
 // Patch by replacement: writes n bytes at a byte offset of an existing file by replacing
 // it (as above) with a patched copy, which keeps its permissions, owner, date and time.
-// Linux refuses to open a running executable for writing, but it may be replaced. On failure the file is
-// untouched and no temporary file is left; a DOS code (100 when the bytes would not lie
-// inside the file, 101 when the disk is full).
+// Linux refuses to open a running executable for writing, but it may be replaced. On
+// failure the file is untouched and no temporary file is left; a DOS code (100 when the
+// bytes would not lie inside the file, 101 when the disk is full).
 int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n);
 // The same patch made from the bytes the file holds there now: under the file's lock,
 // the n bytes at offset are read and handed to edit, and what edit leaves in them is

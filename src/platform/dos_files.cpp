@@ -57,7 +57,8 @@ int Flush(DosFileState& f) {
   }
   // A file being created goes to the disk while the rest of it is still being written,
   // so the sync at its close waits only for the last piece.
-  if (f.creating) sync_file_range(f.fd, f.bufStart, static_cast<off_t>(f.bufLen), SYNC_FILE_RANGE_WRITE);
+  if (f.creating)
+    sync_file_range(f.fd, f.bufStart, static_cast<off_t>(f.bufLen), SYNC_FILE_RANGE_WRITE);
   return dos::kOk;
 }
 
@@ -92,10 +93,6 @@ int ReadAt(int fd, void* out, size_t n, int64_t pos) {
   return dos::kOk;
 }
 
-int64_t Nanoseconds(const struct timespec& t) {
-  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 // Opens an existing host file for reading; a DOS code.
 int OpenHost(const std::string& host, int recSize, DosFile& file) {
   file = DosFile{};
@@ -117,7 +114,7 @@ int OpenHost(const std::string& host, int recSize, DosFile& file) {
   char real[PATH_MAX];
   f.identity = {realpath(host.c_str(), real) != nullptr ? real : host,
                 static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                static_cast<int64_t>(st.st_size), Nanoseconds(st.st_mtim)};
+                static_cast<int64_t>(st.st_size), dosi::Nanoseconds(st.st_mtim)};
   f.buf.resize(kBufferSize);
   return dos::kOk;
 }

@@ -7,6 +7,7 @@
 // keep the host's spelling, so they match exactly.
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ int ResolveName(const Dos& d, const DosName& n, std::string& host, bool forCreat
 std::string FormatName(const DosName& n);
 // A host path in DOS form on the drive that maps the longest prefix of it; "" when none does.
 std::string HostToDos(const Dos& d, const std::string& host);
+// A host time in nanoseconds since the epoch.
+int64_t Nanoseconds(const struct timespec& t);
 // Packed DOS date and time of a host time (local time; clamped to 1980..2107).
 uint32_t StampOfTime(int64_t t);
 // Puts a packed DOS date and time on an open file as its modification time; a DOS code.

@@ -47,8 +47,8 @@ int KeepOwnerAndTimes(DosFile& out, const struct stat& st) {
   // Only a privileged process may give the copy another owner; others own it already.
   if (fchown(f.fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) return dosi::ErrnoToDos(errno);
   f.keepTimes = true;
-  f.accessedNs = static_cast<int64_t>(st.st_atim.tv_sec) * 1000000000 + st.st_atim.tv_nsec;
-  f.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  f.accessedNs = dosi::Nanoseconds(st.st_atim);
+  f.modifiedNs = dosi::Nanoseconds(st.st_mtim);
   return dos::kOk;
 }
 

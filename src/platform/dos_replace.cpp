@@ -61,10 +61,6 @@ int Refuse(std::string& why, std::string text) {
   return dos::kAccessDenied;
 }
 
-int64_t Nanoseconds(const struct timespec& t) {
-  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 // True when the file at real is not the one the identity was taken of, or has changed.
 bool ChangedSince(const std::string& real, const FileIdentity& was) {
   struct stat st;
