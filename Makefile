@@ -20,9 +20,9 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
-# Only the two programs, not the tests, are built before the demo starts.
+# Only the three programs, not the tests, are built before the demo starts.
 run: deps configure
-	cmake --build $(BUILD) -j $(JOBS) --target vlt instal
+	cmake --build $(BUILD) -j $(JOBS) --target vlt instal vlt-budget
 	@bash scripts/demo-run $(BUILD)/vlt
 
 test: all sanitize fuzz
@@ -47,7 +47,7 @@ fuzz: deps
 
 FUZZ_SECONDS ?= 600
 fuzz-long: fuzz
-	for t in files numbers; do \
+	for t in files numbers tree; do \
 	  $(FUZZ)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=2048 \
 	    -artifact_prefix=$(FUZZ)/fuzz-found/ $(FUZZ)/fuzz-found/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done

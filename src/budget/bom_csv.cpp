@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "budget/budget_files.h"
+
 namespace vlt {
 
 namespace {
@@ -105,6 +107,14 @@ bool ParseBomCsv(const std::string& text, std::vector<CsvRow>& rows, std::string
   }
   rows = std::move(c.rows);
   return true;
+}
+
+bool ReadBomCsvFile(const std::string& path, std::vector<CsvRow>& rows, std::string& reason) {
+  std::string text;
+  if (!ReadTextFile(path, text, reason)) return false;
+  if (ParseBomCsv(text, rows, reason)) return true;
+  reason = path + ": " + reason;
+  return false;
 }
 
 }  // namespace vlt

@@ -28,5 +28,7 @@ char DetectSeparator(const std::string& text);
 // with a reason when the text is not well-formed CSV, a row or cell is too large, or a
 // row's field count differs from the header's.
 bool ParseBomCsv(const std::string& text, std::vector<CsvRow>& rows, std::string& reason);
+// ParseBomCsv of a file's bytes; false with a reason naming the file.
+bool ReadBomCsvFile(const std::string& path, std::vector<CsvRow>& rows, std::string& reason);
 
 }  // namespace vlt

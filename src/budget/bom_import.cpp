@@ -16,6 +16,7 @@
 #include "budget/budget_files.h"
 #include "budget/import/bom_columns.h"
 #include "budget/import/import_report.h"
+#include "budget/import/part_map.h"
 #include "budget/import/part_matching.h"
 #include "budget/import/passive_parts.h"
 #include "budget/printable_text.h"
@@ -35,8 +36,15 @@ bool MarkedDnp(const std::string& cell) {
   return !v.empty() && v != "0" && v != "no" && v != "false";
 }
 
-// The quantity of a row: its quantity cell, else its references counted. False with a reason.
+// The quantity of a row: its quantity cell, else its references counted. False with a
+// reason, also for references that run backwards or name a part twice, with or without
+// a quantity cell beside them.
 bool RowQuantity(const CsvRow& row, const BomColumns& col, int16_t& q, std::string& reason) {
+  const std::string problem = ReferenceProblem(Cell(row, col.refs));
+  if (!problem.empty()) {
+    reason = "references \"" + PrintableText(Cell(row, col.refs)) + "\": " + PrintableText(problem);
+    return false;
+  }
   const std::string qty = TrimCell(Cell(row, col.qty));
   long long n = 0;
   if (qty.empty()) {
@@ -71,7 +79,7 @@ void AppendMatched(RecordList& out, const RecordNode& part, int16_t item, int16_
 struct ImportRules {
   BomColumns col;
   SkipRefs skip;
-  PartMap map;
+  PartMapFile map;
 };
 
 // Builds the DataFile list from the rows; false with a reason (and nothing to write).
@@ -95,7 +103,7 @@ bool BuildList(const std::vector<CsvRow>& rows, const ImportRules& rules, const 
     std::string partNumber, valueCp437;
     PartMatch m;
     if (Utf8ToCp437(typed, partNumber) && Utf8ToCp437(value, valueCp437))
-      m = MatchPart(dataBase, rules.map, partNumber, valueCp437, passive);
+      m = MatchPart(dataBase, rules.map.map, partNumber, valueCp437, passive);
     if (m.record == nullptr && passive) {
       ++tally.passive;
       continue;
@@ -103,7 +111,12 @@ bool BuildList(const std::vector<CsvRow>& rows, const ImportRules& rules, const 
     if (m.record == nullptr) {
       std::vector<std::string> candidates;
       for (const std::string& c : m.candidates) candidates.push_back(Cp437ToUtf8(c));
-      (candidates.empty() ? tally.unmatched : tally.ambiguous).push_back({refs, value, typed, candidates});
+      UnplacedRow r{refs, value, typed, candidates, 0, ""};
+      if (!m.mapKey.empty()) {
+        r.mapRow = rules.map.rows.at(m.mapKey);
+        r.mapTarget = Cp437ToUtf8(TrimCell(rules.map.map.at(m.mapKey)));
+      }
+      (candidates.empty() ? tally.unmatched : tally.ambiguous).push_back(r);
       continue;
     }
     if (tally.written == 32767) {
@@ -116,39 +129,16 @@ bool BuildList(const std::vector<CsvRow>& rows, const ImportRules& rules, const 
   return true;
 }
 
-// Reads a CSV file into rows; false with a reason naming the file.
-bool ReadCsv(const std::string& path, std::vector<CsvRow>& rows, std::string& reason) {
-  std::string text;
-  if (!ReadTextFile(path, text, reason)) return false;
-  if (ParseBomCsv(text, rows, reason)) return true;
-  reason = path + ": " + reason;
-  return false;
-}
-
-// The --map file: every row a BOM value or MPN and the DataBase part number it stands for.
-bool ReadMap(const std::string& path, PartMap& map, std::string& reason) {
-  std::vector<CsvRow> rows;
-  if (!ReadCsv(path, rows, reason)) return false;
-  if (rows[0].size() < 2) {
-    reason = path + ": a map needs two columns, BOM value or MPN and DataBase part number";
-    return false;
-  }
-  for (const CsvRow& row : rows) {
-    std::string from, to;
-    if (Utf8ToCp437(row[0], from) && Utf8ToCp437(row[1], to)) map[MapKey(from)] = to;
-  }
-  return true;
-}
-
 // Reads the BOM, finds its columns and reads the map; false with a reason.
-bool ReadInputs(const BudgetOptions& o, std::vector<CsvRow>& rows, ImportRules& rules, std::string& reason) {
-  if (!ReadCsv(o.files[0], rows, reason)) return false;
+bool ReadInputs(const BudgetOptions& o, const RecordList& dataBase, std::vector<CsvRow>& rows, ImportRules& rules,
+                std::string& reason) {
+  if (!ReadBomCsvFile(o.files[0], rows, reason)) return false;
   if (!FindBomColumns(rows[0], o.field, rules.col, reason)) {
     reason = o.files[0] + ": " + reason;
     return false;
   }
   rules.skip = o.skipRefs ? ParseSkipRefs(*o.skipRefs) : DefaultSkipRefs();
-  return o.mapFile.empty() || ReadMap(o.mapFile, rules.map, reason);
+  return o.mapFile.empty() || ReadPartMap(o.mapFile, o.field, dataBase, rules.map, reason);
 }
 
 }  // namespace
@@ -169,9 +159,13 @@ int RunImport(BudgetContext& c) {
   std::vector<CsvRow> rows;
   ImportRules rules;
   std::string reason;
-  if (!ReadDataBase(o.dataBase, dataBase, reason) || !ReadInputs(o, rows, rules, reason)) return refuse(reason);
+  int64_t partial = 0;
+  if (!ReadDataBase(o.dataBase, dataBase, reason, &partial) || !ReadInputs(o, dataBase, rows, rules, reason))
+    return refuse(reason);
+  c.err += PartialRecordWarning(o.dataBase, partial);
   RecordList out = CreateEmptyList(FileKind::DataFile);
   ImportTally tally;
+  tally.mapFile = o.mapFile;
   if (!BuildList(rows, rules, dataBase, *o.vcc, out, tally, reason)) return refuse(bomPath + ": " + reason);
   if (!o.dryRun) {
     DosFile f;
@@ -181,6 +175,7 @@ int RunImport(BudgetContext& c) {
     rc = WriteList(f, out, *o.vcc);
     if (rc != dos::kOk) return refuse(FileErrorReason(o.output, rc, true));
   }
+  c.err += UnheldMapEntries(rules.map, dataBase);
   c.err += ImportProblems(tally);
   c.out += o.jsonReport                 ? ImportReportJson(tally)
            : o.verbose || o.dryRun      ? ImportReportText(tally, o.output, o.dryRun)

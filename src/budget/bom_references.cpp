@@ -22,18 +22,35 @@ bool SplitReference(const std::string& ref, std::string& prefix, long long& numb
   return true;
 }
 
-// The parts one entry names: a range "C103-C105" (or "C103-105") counts its numbers,
-// anything else one.
-long long CountEntry(const std::string& entry) {
-  const size_t dash = entry.find('-');
-  if (dash == std::string::npos || dash == 0 || dash + 1 == entry.size()) return 1;
-  std::string firstPrefix, lastPrefix;
+// The numbers first..last of one prefix that an entry names: "C103-C105" (or
+// "C103-105") as a range, "C7" as one number.
+struct Span {
+  std::string prefix;  // in capitals
   long long first = 0, last = 0;
-  if (!SplitReference(entry.substr(0, dash), firstPrefix, first) ||
-      !SplitReference(entry.substr(dash + 1), lastPrefix, last))
-    return 1;
-  if (!lastPrefix.empty() && lastPrefix != firstPrefix) return 1;
-  return last >= first ? last - first + 1 : 1;
+};
+
+// The span of an entry; false for one that names no numbered part ("U?", "J-1").
+bool EntrySpan(const std::string& entry, Span& s) {
+  const size_t dash = entry.find('-');
+  std::string lastPrefix;
+  bool numbered = false;
+  if (dash == std::string::npos || dash == 0 || dash + 1 == entry.size()) {
+    numbered = SplitReference(entry, s.prefix, s.first);
+    s.last = s.first;
+  } else {
+    numbered = SplitReference(entry.substr(0, dash), s.prefix, s.first) &&
+               SplitReference(entry.substr(dash + 1), lastPrefix, s.last) &&
+               (lastPrefix.empty() || lastPrefix == s.prefix);
+  }
+  for (char& ch : s.prefix) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return numbered;
+}
+
+// The parts one entry names: a range counts its numbers, anything else one.
+long long CountEntry(const std::string& entry) {
+  Span s;
+  if (entry.find('-') == std::string::npos || !EntrySpan(entry, s)) return 1;
+  return s.last >= s.first ? s.last - s.first + 1 : 1;
 }
 
 bool IsSeparator(char ch) { return ch == ',' || ch == ';' || std::isspace(static_cast<unsigned char>(ch)); }
@@ -59,6 +76,29 @@ long long CountReferences(const std::string& refs) {
   long long count = 0;
   ForEachEntry(refs, [&](const std::string& e) { count = std::min(kHuge, count + CountEntry(e)); });
   return count;
+}
+
+std::string ReferenceProblem(const std::string& refs) {
+  std::vector<std::pair<Span, std::string>> spans;
+  std::string problem;
+  ForEachEntry(refs, [&](const std::string& e) {
+    Span s;
+    if (!problem.empty() || !EntrySpan(e, s)) return;
+    if (s.last < s.first) problem = "the range " + e + " runs backwards";
+    spans.emplace_back(s, e);
+  });
+  if (!problem.empty()) return problem;
+  std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) {
+    return a.first.prefix != b.first.prefix ? a.first.prefix < b.first.prefix : a.first.first < b.first.first;
+  });
+  for (size_t i = 1; i < spans.size(); ++i) {
+    const Span &before = spans[i - 1].first, &s = spans[i].first;
+    if (s.prefix != before.prefix || s.first > before.last) continue;
+    const std::string& a = spans[i - 1].second;
+    const std::string& b = spans[i].second;
+    return a == b ? a + " is named twice" : a + " and " + b + " name the same part";
+  }
+  return "";
 }
 
 std::vector<std::string> ReferencePrefixes(const std::string& refs) {

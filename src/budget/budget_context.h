@@ -43,6 +43,7 @@ struct BudgetOptions {
   bool jsonReport = false;         // import: --report json
   bool verbose = false;            // import: -v
   bool dryRun = false;             // import: --dry-run
+  std::optional<std::string> mode; // tree: --mode, the mode an svg draws
 };
 
 // A DataFile as read: its name as given, its ASSIGNED Vcc and its list.
@@ -51,6 +52,7 @@ struct BudgetFile {
   double assignedVcc = 0;
   RecordList list;
   bool holdsData = false;  // false when the file holds only a header or the BlankRecord
+  int64_t partialBytes = 0;  // the bytes of a partial last record, left out of the list
 };
 
 // One line: the record and the supply it runs at; LineSums gives what it adds.

@@ -7,6 +7,7 @@
 #include "budget/budget_figures.h"
 #include "budget/chunked_text.h"
 #include "budget/budget_report.h"
+#include "budget/csv_formula_guard.h"
 #include "budget/csv_rows.h"
 #include "budget/text_append.h"
 #include "calc/records/display_units.h"
@@ -41,16 +42,16 @@ void AppendLine(std::string& out, const BudgetLine& line, const std::string& nam
   }
   *p++ = ',';
   p = PutInteger(p, ItemNumber(n));
-  // Part number and manufacturer, quoted when they need it.
+  // Part number and manufacturer, quoted when they need it and guarded against formulas.
   for (const int field : {dfr::PartNumber, dfr::Manufacturer}) {
     *p++ = ',';
     char* start = p;
     p = PutCp437(p, n.bytes + field, field == dfr::PartNumber ? kPartNumberWidth : kManufacturerWidth, false);
     const std::string_view text(start, static_cast<size_t>(p - start));
-    if (NeedsCsvQuotes(text)) {
-      const std::string plain(text);
+    if (NeedsCsvQuotes(text) || CsvTextIsFormula(text)) {
+      const std::string cell = CsvText(text);
       out.append(buf, start);
-      AppendCsvField(out, plain);
+      AppendCsvField(out, cell);
       p = buf;
     }
   }
@@ -74,7 +75,7 @@ TextPieces BudgetCsv(const BudgetContext& c) {
   std::vector<std::string> names;
   for (const BudgetFile& f : c.files) {
     names.emplace_back();
-    AppendCsvField(names.back(), f.name);
+    AppendCsvField(names.back(), CsvText(f.name));
   }
   const size_t lines = c.opt.totals ? 0 : c.fig.lines.size();
   AppendChunked(out, lines, [&](std::string& piece, size_t begin, size_t end) {

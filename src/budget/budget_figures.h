@@ -3,6 +3,9 @@
 // each file a rail at its own ASSIGNED Vcc), every line's contribution, the
 // rails with their headroom and regulator loss, the checks and the limits.
 #pragma once
+#include <algorithm>
+#include <cmath>
+
 #include "budget/budget_context.h"
 
 namespace vlt {
@@ -15,11 +18,15 @@ void RunChecks(BudgetContext& c);
 // The checks of one line, as flags, in the order they are listed.
 constexpr unsigned kOverdriven = 1, kMaxBelowTyp = 2, kNoQuantity = 4, kNoCurrent = 8;
 constexpr unsigned kLineChecks[] = {kOverdriven, kMaxBelowTyp, kNoQuantity, kNoCurrent};
+// A voltage below another by more than a Real6 cell and a typed figure of the same
+// voltage can differ (the stored 3.3 reads back as 3.2999999999992724): far less than
+// the cells' 0.01 V.
+inline bool VoltsBelow(double v, double than) { return than - v > 1e-9 * std::max(1.0, std::fabs(than)); }
 // Which checks a DataFile line fails at the supply it runs at.
 unsigned LineCheckFlags(const RecordNode& n, double supply);
 // The same from the line's figures (volts, mA).
 inline unsigned LineCheckFlags(double maxVcc, double typ, double max, int quantity, double supply) {
-  return (maxVcc < supply ? kOverdriven : 0u) | (max < typ ? kMaxBelowTyp : 0u) | (quantity <= 0 ? kNoQuantity : 0u) |
+  return (VoltsBelow(maxVcc, supply) ? kOverdriven : 0u) | (max < typ ? kMaxBelowTyp : 0u) | (quantity <= 0 ? kNoQuantity : 0u) |
          (typ == 0 && max == 0 ? kNoCurrent : 0u);
 }
 // One of them as it is listed.

@@ -1,6 +1,7 @@
 // Files by host path: the kind is taken from the header as the calculator
 // recognises it, the records are read by ReadList. A partial record at the end
-// is ignored, as the calculator ignores it.
+// is left out, as the calculator leaves it out, and its size is handed back
+// so that the run can say so.
 #include "budget/budget_files.h"
 
 #include "calc/records/records.h"
@@ -17,7 +18,7 @@ const char* KindName(FileKind k) {
 // Opens path, recognises its header and, when it is of the wanted kind, reads the list
 // after it. headerVcc gets the header's ASSIGNED Vcc of a DataFile. The file closes with f.
 bool ReadRecords(const std::string& path, FileKind want, RecordList& list, double& headerVcc,
-                 std::string& reason) {
+                 int64_t& partialBytes, std::string& reason) {
   const int size = RecordSize(want);
   DosFile f;
   int rc = HostOpenRead(path, size, f);
@@ -45,6 +46,7 @@ bool ReadRecords(const std::string& path, FileKind want, RecordList& list, doubl
     return false;
   }
   if (want == FileKind::DataFile) headerVcc = Real6ToDouble(header + dfr::AssignedVcc);
+  partialBytes = PartialRecordBytes(f, want);
   return true;
 }
 
@@ -52,14 +54,23 @@ bool ReadRecords(const std::string& path, FileKind want, RecordList& list, doubl
 
 bool ReadDataFile(const std::string& path, BudgetFile& out, std::string& reason) {
   out.name = path;
-  if (!ReadRecords(path, FileKind::DataFile, out.list, out.assignedVcc, reason)) return false;
+  if (!ReadRecords(path, FileKind::DataFile, out.list, out.assignedVcc, out.partialBytes, reason)) return false;
   out.holdsData = ListHoldsData(out.list);
   return true;
 }
 
-bool ReadDataBase(const std::string& path, RecordList& out, std::string& reason) {
-  double unused = 0;
-  return ReadRecords(path, FileKind::DataBase, out, unused, reason);
+bool ReadDataBase(const std::string& path, RecordList& out, std::string& reason, int64_t* partialBytes) {
+  double unusedVcc = 0;
+  int64_t partial = 0;
+  const bool read = ReadRecords(path, FileKind::DataBase, out, unusedVcc, partial, reason);
+  if (partialBytes != nullptr) *partialBytes = partial;
+  return read;
+}
+
+std::string PartialRecordWarning(const std::string& path, int64_t bytes) {
+  if (bytes == 0) return "";
+  return "vlt-budget: warning: " + path + ": ends in " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes") +
+         " of an incomplete record, left out\n";
 }
 
 bool ReadTextFile(const std::string& path, std::string& out, std::string& reason) {

@@ -11,8 +11,13 @@ namespace vlt {
 // Reads a DataFile: its header must carry the DataFile signature. False with a reason.
 bool ReadDataFile(const std::string& path, BudgetFile& out, std::string& reason);
 // Reads a DataBase: its header must carry the DataBase signature. A file of no bytes is an
-// empty DataBase, as the calculator takes it. False with a reason.
-bool ReadDataBase(const std::string& path, RecordList& out, std::string& reason);
+// empty DataBase, as the calculator takes it. False with a reason. partialBytes, when
+// given, gets the bytes of a partial last record, which are left out.
+bool ReadDataBase(const std::string& path, RecordList& out, std::string& reason,
+                  int64_t* partialBytes = nullptr);
+// The line on standard error for a file whose partial last record of `bytes` was left
+// out (a file written from the list would not hold it); "" for 0 bytes.
+std::string PartialRecordWarning(const std::string& path, int64_t bytes);
 // The whole of a file of bytes. False with a reason.
 bool ReadTextFile(const std::string& path, std::string& out, std::string& reason);
 // Whether anything, a file or a directory, stands at the host path.

@@ -21,9 +21,11 @@ namespace vlt {
 
 namespace {
 
-// The budget of one or two DataFiles; its exit code.
+// The budget of one or two DataFiles; its exit code. A file that ends in a partial
+// record is a warning, which fails the run with --strict.
 int RunFigures(BudgetContext& c) {
   c.files.reserve(c.opt.files.size());
+  int partial = 0;
   for (const std::string& path : c.opt.files) {
     c.files.emplace_back();
     std::string reason;
@@ -31,6 +33,8 @@ int RunFigures(BudgetContext& c) {
       c.err += "vlt-budget: " + reason + "\n";
       return budget_exit::kRefused;
     }
+    c.err += PartialRecordWarning(path, c.files.back().partialBytes);
+    partial += c.files.back().partialBytes > 0;
   }
   // As in the calculator, both slots never hold the same file.
   if (c.files.size() == 2 && HostSameFile(c.opt.files[0], c.opt.files[1])) {
@@ -77,6 +81,10 @@ int RunFigures(BudgetContext& c) {
   if (c.opt.strict && !c.fig.checks.empty()) {
     over = true;
     c.err += "vlt-budget: --strict: checks listed: " + std::to_string(c.fig.checks.size()) + "\n";
+  }
+  if (c.opt.strict && partial > 0) {
+    over = true;
+    c.err += "vlt-budget: --strict: files with an incomplete record: " + std::to_string(partial) + "\n";
   }
   return over ? budget_exit::kOverBudget : budget_exit::kOk;
 }

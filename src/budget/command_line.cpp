@@ -12,6 +12,7 @@
 
 #include "calc/records/records.h"
 #include "platform/number_format.h"
+#include "platform/real6.h"
 
 namespace vlt {
 
@@ -32,15 +33,19 @@ enum class Kind { Amount, Volts };
 
 // A number of volts, amperes or watts: finite, not negative (or above 0), and within what
 // a Real6 holds; a voltage also within what the Vcc cells of the calculator's record
-// tables show, as its Vcc prompts take it. "" when it is one.
+// tables show, as its Vcc prompts take it. A voltage that must be above 0 is judged as
+// a Real6 holds it, so one too small for a Real6 counts as 0. "" when it is one.
 std::string QuantityProblem(const std::string& text, bool positive, Kind kind) {
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
   const int vccWidth = kVccCellWidth;
   const bool shown = kind == Kind::Amount ? v <= 1e38 : FitsColumn(v, vccWidth);
-  if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || (positive && v == 0) || !shown) {
+  const double held = kind == Kind::Volts ? RoundToReal6(v) : v;
+  if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || (positive && held == 0) || !shown) {
     const std::string limit = kind == Kind::Amount ? "1e38" : std::string(vccWidth, '9');
-    return "\"" + text + "\" is not a number " + (positive ? "above 0" : "of 0 or more") + " (up to " + limit + ")";
+    const std::string zero = v > 0 && held == 0 ? ", and it is stored as 0" : "";
+    return "\"" + text + "\" is not a number " + (positive ? "above 0" : "of 0 or more") + " (up to " + limit + ")" +
+           zero;
   }
   return "";
 }
@@ -97,7 +102,11 @@ void ImportOptionsOf(CLI::App& sub, BudgetOptions& o) {
   sub.add_option("bom", o.files, "the BOM as KiCad, Altium or Eagle exports it (CSV)")->required()->expected(1)->type_name("BOM.csv");
   sub.add_option("--db", o.dataBase, "the DataBase (CHIP.BSE) the parts are looked up in")->required()->type_name("CHIP.BSE");
   sub.add_option("-o,--output", o.output, "the DataFile to write")->type_name("DESIGN.DAT");
-  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V)")->required()->check(Quantity(false, Kind::Volts))->type_name("V");
+  // The calculator refuses an ASSIGNED Vcc of 0 for a DataFile, and so does the import.
+  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V), above 0")
+      ->required()
+      ->check(Quantity(true, Kind::Volts))
+      ->type_name("V");
   sub.add_option("--field", o.field, "the BOM column holding part numbers (default MPN, else Value)")->type_name("COLUMN");
   sub.add_flag("--force", o.force, "replace an existing output file");
   sub.add_option("--skip-refs", o.skipRefs, "designator prefixes of parts that draw no current (default "
@@ -139,6 +148,7 @@ void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
       ->type_name("FORMAT");
   OutputOptionsOf(sub, o);
   sub.add_flag("--strict", o.strict, "exit 1 also when a warning is listed");
+  sub.add_option("--mode", o.mode, "svg: the operating mode drawn (default: the first)")->type_name("NAME");
 }
 
 // The checks CLI11 cannot express; an empty text when the options go together.

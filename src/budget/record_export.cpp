@@ -9,6 +9,7 @@
 #include "budget/budget_files.h"
 #include "budget/budget_numbers.h"
 #include "budget/budget_output.h"
+#include "budget/csv_formula_guard.h"
 #include "budget/csv_rows.h"
 #include "platform/cp437.h"
 
@@ -35,8 +36,8 @@ std::string ExportCsv(const RecordList& list, bool holdsData) {
   if (df) AppendCsvRow(out, {"item", "part", "manufacturer", "quantity", "max_vcc", "assigned_vcc", "typ_icc_ma", "max_icc_ma", "pins"});
   else AppendCsvRow(out, {"item", "part", "manufacturer", "max_vcc", "typ_icc_ma", "max_icc_ma", "pins"});
   for (const RecordNode* n = holdsData ? list.head : nullptr; n != nullptr; n = n->next) {
-    std::vector<std::string> row = {std::to_string(ItemNumber(*n)), Cp437ToUtf8(TrimmedPart(*n)),
-                                    Cp437ToUtf8(TrimmedManufacturer(*n))};
+    std::vector<std::string> row = {std::to_string(ItemNumber(*n)), CsvText(Cp437ToUtf8(TrimmedPart(*n))),
+                                    CsvText(Cp437ToUtf8(TrimmedManufacturer(*n)))};
     if (df) row.push_back(std::to_string(Quantity(*n)));
     row.push_back(NumberText(MaxVcc(*n, list.kind)));
     if (df) row.push_back(NumberText(AssignedVcc(*n)));
@@ -76,9 +77,10 @@ int RunExport(BudgetContext& c) {
   const std::string& path = c.opt.files[0];
   std::string reason, text;
   bool ok = false;
+  int64_t partial = 0;
   if (PeekKind(path) == FileKind::DataBase) {
     RecordList list;
-    ok = ReadDataBase(path, list, reason);
+    ok = ReadDataBase(path, list, reason, &partial);
     if (ok) {
       const bool holdsData = ListHoldsData(list);
       text = c.opt.format == OutputFormat::Json ? ExportJson(path, list, holdsData, 0) : ExportCsv(list, holdsData);
@@ -86,11 +88,13 @@ int RunExport(BudgetContext& c) {
   } else {
     BudgetFile f;
     ok = ReadDataFile(path, f, reason);
+    partial = f.partialBytes;
     if (ok) {
       text = c.opt.format == OutputFormat::Json ? ExportJson(path, f.list, f.holdsData, f.assignedVcc)
                                                 : ExportCsv(f.list, f.holdsData);
     }
   }
+  if (ok) c.err += PartialRecordWarning(path, partial);
   if (ok) ok = DeliverOutput(c, std::move(text), reason);
   if (!ok) {
     c.err += "vlt-budget: " + reason + "\n";

@@ -1,8 +1,9 @@
-// The missing-file report and the deletion offer. The offer deletes only
-// files that were copied in this run (a file whose copy failed is the only
-// one there is), and is not made when the target is the source directory,
-// whichever way its name reaches it (another drive over the same host
-// directory, a symbolic link): the host directories are compared.
+// The missing-file report and the deletion offer. MISSINGF.TXT lists the
+// files that were not found and, apart, those whose copy failed. The offer
+// deletes only files that were copied in this run (a file whose copy failed
+// is the only one there is), and is not made when the target is the source
+// directory, whichever way its name reaches it (another drive over the same
+// host directory, a symbolic link): the host directories are compared.
 #include "install/after_copy.h"
 
 #include <string>
@@ -46,23 +47,46 @@ bool SameDirectory(const InstallerContext& ic) {
 
 }  // namespace
 
-std::string MissingFilesText(const InstallerContext& ic) {
-  std::string t = "File(s) missing:\r\n\r\n";
+std::vector<std::string> FailedFiles(const InstallerContext& ic) {
+  std::vector<std::string> names;
   for (const PackageFile& f : ic.run.files)
-    if (f.missing) t += "  " + f.name + "\r\n";
-  t += "\r\nYour software package may have been tampered with.\r\n";
-  t += "Please contact the author for an authentic package.\r\n";
+    if (f.failed) names.push_back(f.name);
+  return names;
+}
+
+std::string MissingFilesText(const InstallerContext& ic) {
+  std::string t;
+  if (ic.run.missingCount > 0) {
+    t += "File(s) missing:\r\n\r\n";
+    for (const PackageFile& f : ic.run.files)
+      if (f.missing) t += "  " + f.name + "\r\n";
+    t += "\r\n";
+  }
+  const std::vector<std::string> failed = FailedFiles(ic);
+  if (!failed.empty()) {
+    t += "File(s) not installed:\r\n\r\n";
+    for (const std::string& name : failed) t += "  " + name + "\r\n";
+    t += "\r\n";
+  }
+  if (ic.run.missingCount > 0) {
+    t += "Your software package may have been tampered with.\r\n";
+    t += "Please contact the author for an authentic package.\r\n";
+  } else {
+    t += "Their copy failed; please run the installation again.\r\n";
+  }
   return t;
 }
 
 void ReportMissingFiles(InstallerContext& ic) {
   Toolkit& tk = ic.tk;
-  if (ic.run.missingCount == 0) return;
-  std::vector<BoxLine> rows{"", " Missing files not found:", ""};
-  for (const PackageFile& f : ic.run.files)
-    if (f.missing) rows.emplace_back(" " + f.name);
-  rows.emplace_back("");
-  ShowBox(tk, win::MissingFiles, rows, KeyWait(7), BoxBell::First);
+  if (ic.run.missingCount == 0 && FailedFiles(ic).empty()) return;
+  if (ic.run.missingCount > 0) {
+    std::vector<BoxLine> rows{"", " Missing files not found:", ""};
+    for (const PackageFile& f : ic.run.files)
+      if (f.missing) rows.emplace_back(" " + f.name);
+    rows.emplace_back("");
+    ShowBox(tk, win::MissingFiles, rows, KeyWait(7), BoxBell::First);
+  }
 
   const std::string name = TargetFile(ic, "MISSINGF.TXT");
   const int len = static_cast<int>(name.size());

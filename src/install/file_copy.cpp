@@ -2,7 +2,7 @@
 // at again; without room the window says so and nothing is copied. A copy is
 // written to a temporary file beside its target and renamed over it when it
 // is complete, so a failing copy leaves no half file and keeps an older one;
-// it is reported with the DOS error box and counts as not copied. A copied
+// it is reported with the DOS error box and counts as not installed. A copied
 // file gets the current date and time and its original's permissions. A
 // target that is the source file itself (the target directory reaches the
 // source directory another way) is not copied onto itself: it counts as
@@ -122,6 +122,7 @@ CopyResult CopyPackageFiles(InstallerContext& ic) {
       ++ic.run.copiedCount;
       WriteInColour(tk, 10, " Copied");
     } else {
+      f.failed = true;
       WriteInColour(tk, 14, " Failed");
     }
     WriteLn(tk);

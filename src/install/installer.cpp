@@ -1,8 +1,10 @@
 // The installer's sequence. Exit codes: 1 after the usage text, the DOS
 // version error, a source directory too long to hold, the own-file check,
 // "nothing to do", an abort because of missing files, a lack of memory for
-// the copy buffer, a copy refused for lack of room and an archive that failed
-// or could not be started; 2 without a terminal; 0 otherwise.
+// the copy buffer, a copy refused for lack of room, a file whose copy failed
+// and an archive that failed or could not be started; 2 without a terminal;
+// 0 otherwise. A failed copy ends as a failed archive does: the error on the
+// plain screen, naming the files not installed, and no deletion offer.
 #include "install/installer.h"
 
 #include "install/after_copy.h"
@@ -31,6 +33,7 @@ constexpr int kMinDosVersion = 200;
 constexpr int kMessageRow = 14;
 constexpr int kCopyBufferBytes = 64000;
 constexpr size_t kMaxSourceDirectory = 67;
+constexpr size_t kPlainLineMax = 79;
 
 const std::vector<std::string>& UsageLines() {
   static const std::vector<std::string> lines = {
@@ -83,6 +86,22 @@ void SetUpScreen(InstallerContext& ic, bool forcedMono) {
   }
 }
 
+// The plain-screen lines of a files-mode installation in which these copies failed.
+std::vector<std::string> NotInstalledLines(const std::vector<std::string>& failed) {
+  std::vector<std::string> lines = {"%Installation Error, file(s) not installed:"};
+  std::string line = " ";
+  for (const std::string& name : failed) {
+    if (line.size() + 1 + name.size() > kPlainLineMax) {
+      lines.push_back(line);
+      line = " ";
+    }
+    line += " " + name;
+  }
+  lines.push_back(line);
+  lines.push_back("The package is not installed completely; nothing has been deleted");
+  return lines;
+}
+
 // Files mode from the copy to the deletion offer; the exit code.
 int InstallFiles(InstallerContext& ic) {
   switch (CopyPackageFiles(ic)) {
@@ -100,6 +119,12 @@ int InstallFiles(InstallerContext& ic) {
     case CopyResult::Copied: break;
   }
   ReportMissingFiles(ic);
+  const std::vector<std::string> failed = FailedFiles(ic);
+  if (!failed.empty()) {
+    DosChDir(ic.pf.dos, ic.run.targetPath + "\\");
+    EndWithMessage(ic, NotInstalledLines(failed));
+    return kExitError;
+  }
   if (ic.pkg.offerDeletion) OfferDeletion(ic);
   DosChDir(ic.pf.dos, ic.run.targetPath + "\\");
   ShowEndBox(ic);

@@ -19,6 +19,7 @@ struct PackageFile {
   std::string name;      // at most 12 characters
   bool missing = false;  // not found in the source directory
   bool copied = false;   // copied to the target in this run
+  bool failed = false;   // its copy failed: it is not installed
 };
 
 // The installation under way.

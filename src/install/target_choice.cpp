@@ -4,11 +4,14 @@
 // lies outside A..last drive or is the excluded source diskette; a drive
 // that cannot be used or has less than 1024 bytes to spare beyond the
 // package asks again. A directory that exists is used only after "Y"; a
-// directory text holding a drive's colon would leave the chosen drive and is
-// refused as no valid name.
+// directory text holding a drive's colon would leave the chosen drive, and one
+// holding a character no DOS name can hold (a wildcard, a quote, "<", ">",
+// "|", a control character) would make a directory no DOS program could
+// name: both are refused as no valid name, before anything is made.
 #include "install/target_choice.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "install/installer_about.h"
@@ -58,6 +61,16 @@ std::string Upper(std::string s) {
   for (char& ch : s)
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   return s;
+}
+
+// True when the directory text holds a character that no DOS name can hold, or a colon.
+bool HoldsNoNameChar(const std::string& text) {
+  for (const char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code < 32 || code == 127 || std::string_view("\"*:<>?|").find(ch) != std::string_view::npos)
+      return true;
+  }
+  return false;
 }
 
 // True when the typed text stands for the drive's root.
@@ -178,7 +191,7 @@ bool ChooseTargetDirectory(InstallerContext& ic) {
     const Answer a = TakeFieldEnding(ic, 3);
     if (a == Answer::Abort) return false;
     if (a == Answer::Again) continue;
-    if (text.find(':') != std::string::npos) {
+    if (HoldsNoNameChar(text)) {
       ReportDosError(tk, kDosErrors, dos::kAccessDenied, kErrorRow);
       continue;
     }

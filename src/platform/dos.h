@@ -65,10 +65,12 @@ char DosDefaultDrive(const Dos& d);
 // Free bytes on drive n (1 = A:, 0 = default), or -1 for an invalid or not ready drive.
 int64_t DosDiskFree(const Dos& d, int drive);
 // Diskette probe of drive 0 (A:) or 1 (B:): 0 readable and writable, 3 write-protected,
-// 128 not ready; -1 for drive numbers of 2 and more.
-int DosProbeDiskette(const Dos& d, int drive);
+// 128 not ready; -1 for drive numbers of 2 and more. It reads a sector and writes it
+// back; without writeBack (a diskette that is only to be read) it only reads, so a
+// write-protected diskette answers 0.
+int DosProbeDiskette(const Dos& d, int drive, bool writeBack = true);
 // The same probe, once more when the first answers 6 (the disk was changed).
-int DosProbeDisketteTwice(const Dos& d, int drive);
+int DosProbeDisketteTwice(const Dos& d, int drive, bool writeBack = true);
 // The diskette drive a name points at: 0 when "A:" stands anywhere in it (either case),
 // else 1 when "B:" does, else -1.
 int DisketteOf(const std::string& name);

@@ -78,16 +78,16 @@ int64_t DosDiskFree(const Dos& d, int drive) {
   return static_cast<int64_t>(vs.f_bavail) * static_cast<int64_t>(vs.f_frsize);
 }
 
-int DosProbeDiskette(const Dos& d, int drive) {
+int DosProbeDiskette(const Dos& d, int drive, bool writeBack) {
   if (drive < 0 || drive > 1) return -1;
   dosi::Drive dr = dosi::DriveInfo(d, static_cast<char>('A' + drive));
   if (dr.status != dos::kOk) return 128;
-  return dr.readOnly ? 3 : 0;
+  return writeBack && dr.readOnly ? 3 : 0;
 }
 
-int DosProbeDisketteTwice(const Dos& d, int drive) {
-  int status = DosProbeDiskette(d, drive);
-  if (status == 6) status = DosProbeDiskette(d, drive);
+int DosProbeDisketteTwice(const Dos& d, int drive, bool writeBack) {
+  int status = DosProbeDiskette(d, drive, writeBack);
+  if (status == 6) status = DosProbeDiskette(d, drive, writeBack);
   return status;
 }
 

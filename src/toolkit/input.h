@@ -27,7 +27,9 @@ struct InputLine {
   std::string text;
   uint8_t lastKey = 0;
 };
-InputLine ReadInputLine(Toolkit& tk, int column, int row, int maxLength);
+// The field takes maxLength characters; shown in fewer cells (shownCells), it scrolls
+// to keep the cursor in view. 0 shows all of it.
+InputLine ReadInputLine(Toolkit& tk, int column, int row, int maxLength, int shownCells = 0);
 
 // What a prompt makes of the key that ended its line.
 enum class PromptEnd {
@@ -56,7 +58,8 @@ struct PromptReply {
   uint8_t lastKey = 0;  // the ending key, after the standard reading when it applies
 };
 // Reads one line of a prompt at a window position and tells what its ending key means.
-PromptReply ReadPrompt(Toolkit& tk, int column, int row, int maxLength, const PromptKeys& keys);
+PromptReply ReadPrompt(Toolkit& tk, int column, int row, int maxLength, const PromptKeys& keys,
+                       int shownCells = 0);
 
 std::string EditField(Toolkit& tk, int column, int row, int width, const std::string& initialText,
                       bool upDownEnds);

@@ -30,8 +30,9 @@ PromptEnd EndOf(uint8_t lastKey, const PromptKeys& keys) {
 
 }  // namespace
 
-PromptReply ReadPrompt(Toolkit& tk, int column, int row, int maxLength, const PromptKeys& keys) {
-  InputLine line = ReadInputLine(tk, column, row, maxLength);
+PromptReply ReadPrompt(Toolkit& tk, int column, int row, int maxLength, const PromptKeys& keys,
+                       int shownCells) {
+  InputLine line = ReadInputLine(tk, column, row, maxLength, shownCells);
   if (keys.standardReading) ApplyStandardReading(line);
   return {EndOf(line.lastKey, keys), std::move(line.text), line.lastKey};
 }

@@ -2,7 +2,9 @@
 // position, typed characters overwrite at the cursor index (the text grows
 // only past its end, and once the field is full the last cell keeps being
 // replaced). Enter ends; Esc and F1..F10 end it as special keys, an F-key
-// leaving the text as the one character whose code is its scan code.
+// leaving the text as the one character whose code is its scan code. A field
+// longer than the room it is shown in scrolls: the cells show the part of the
+// text around the cursor.
 #include <algorithm>
 
 #include "toolkit/input.h"
@@ -10,20 +12,34 @@
 
 namespace vlt {
 
-// Blank the field, write the text and put the cursor on the index.
-static void RedrawLine(Toolkit& tk, int column, int row, int maxLength, const std::string& text,
-                       int index) {
-  PutRun(tk, column, row, ' ', TextAttr(tk), maxLength);
-  PutText(tk, column, row, text, TextAttr(tk));
-  GotoXY(tk, column + std::min(index, maxLength) - 1, row);
+namespace {
+
+// Where the line stands: its cells, and the first character of the text they show.
+struct LineView {
+  int column, row, cells;
+  int first = 0;  // 0-based index of the character in the first cell
+};
+
+// Blank the cells, write the part of the text they show and put the cursor on the index;
+// the view scrolls just far enough to keep the cursor's cell in it.
+void RedrawLine(Toolkit& tk, LineView& v, int maxLength, const std::string& text, int index) {
+  const int cursor = std::min(index, maxLength) - 1;  // 0-based character under the cursor
+  v.first = std::clamp(v.first, cursor - v.cells + 1, cursor);
+  PutRun(tk, v.column, v.row, ' ', TextAttr(tk), v.cells);
+  if (v.first < static_cast<int>(text.size()))
+    PutText(tk, v.column, v.row, text.substr(v.first, v.cells), TextAttr(tk));
+  GotoXY(tk, v.column + cursor - v.first, v.row);
 }
 
+}  // namespace
+
 // Read one line and the key that ended it.
-InputLine ReadInputLine(Toolkit& tk, int column, int row, int maxLength) {
+InputLine ReadInputLine(Toolkit& tk, int column, int row, int maxLength, int shownCells) {
   maxLength = std::max(1, maxLength);
+  LineView view{column, row, shownCells > 0 ? std::min(shownCells, maxLength) : maxLength};
   std::string text;
   int index = 1;
-  PutRun(tk, column, row, ' ', TextAttr(tk), maxLength);
+  PutRun(tk, column, row, ' ', TextAttr(tk), view.cells);
   GotoXY(tk, column, row);
   for (;;) {
     const uint8_t c = ReadKeyCode(tk);
@@ -31,7 +47,6 @@ InputLine ReadInputLine(Toolkit& tk, int column, int row, int maxLength) {
       if (c == key::kEsc || c >= 32) {
         if (index > static_cast<int>(text.size())) text.push_back(static_cast<char>(c));
         else text[index - 1] = static_cast<char>(c);
-        if (c != key::kEsc) PutText(tk, column + index - 1, row, std::string(1, c), TextAttr(tk));
         if (++index > maxLength) index = maxLength;
       }
       if (c == key::kBackspace) {
@@ -63,7 +78,7 @@ InputLine ReadInputLine(Toolkit& tk, int column, int row, int maxLength) {
         default: break;
       }
     }
-    RedrawLine(tk, column, row, maxLength, text, index);
+    RedrawLine(tk, view, maxLength, text, index);
   }
   return {text, 0};
 }

@@ -47,6 +47,24 @@ line=$(grep -n '^from = "usb"$' BAD.toml | head -1 | cut -d: -f1)
 grep -q "BAD.toml:$line:8: \"usb\" is used but not defined" err.txt || fail "line $line not named: $(cat err.txt)"
 [ ! -e bad.json ] || fail "bad.json written"
 
+# With modes, the svg draws one mode, the first unless --mode names another.
+{ sed 's/^current_limit = 0.8$/current_limit = 0.8\noff = ["sleep"]/' POWER.toml; printf '[modes.run]\nseconds = 5\n[modes.sleep]\nseconds = 55\n'; } >MODES.toml
+"$bin" tree MODES.toml --format svg -o first.svg || fail "modes svg exits $?"
+"$bin" tree MODES.toml --format svg --mode run -o run.svg || fail "--mode run exits $?"
+"$bin" tree MODES.toml --format svg --mode sleep -o sleep.svg || fail "--mode sleep exits $?"
+cmp -s first.svg run.svg || fail "the svg without --mode is not the first mode's"
+grep -q 'mode sleep' sleep.svg || fail "the sleep picture does not name its mode"
+grep -q '>ldo, 3.30 V<' run.svg || fail "ldo_3v3 is not at 3.30 V while running"
+grep -q '>ldo, 0.00 V<' sleep.svg || fail "the off LDO is not at 0 V in sleep"
+"$bin" tree MODES.toml --format svg --mode nap -o nap.svg 2>err.txt
+[ $? -eq 2 ] || fail "an unknown --mode does not exit 2"
+grep -q -- '--mode nap: the modes of MODES.toml are run, sleep' err.txt || fail "unknown mode: $(cat err.txt)"
+[ ! -e nap.svg ] || fail "nap.svg written"
+"$bin" tree POWER.toml --format svg --mode run -o nap.svg 2>err.txt
+[ $? -eq 2 ] || fail "--mode on a tree without modes does not exit 2"
+"$bin" tree MODES.toml --format json --mode run -o nap.json 2>err.txt
+[ $? -eq 2 ] || fail "--mode with json does not exit 2"
+
 # The Pareto chart of one DataFile: one bar per line, as XML.
 "$bin" SAMPLE.DAT --format svg -o pareto.svg || fail "pareto exits $?"
 "$bin" SAMPLE.DAT --format json -o sample.json

@@ -2,12 +2,14 @@
 # The installer in a real terminal, as an author and a user meet it: the usage
 # text; the author's workflow (INSTAL.DAT, the master, F9, F3, F7) and the
 # clone that installs the files onto a mapped drive and types its keystrokes
-# for the shell; the keystroke fallback line; a clone under another name; a
-# real self-extracting archive (Info-ZIP's unzipsfx) burned in with F4 and
-# extracted into the target; a damaged archive, which ends with its error, exit
-# code 1 and the archive kept; the archive missing; a target drive mapped onto
-# the package directory, which gets no deletion offer; the block's marker once
-# in the program's file and its display texts scrambled there.
+# for the shell; the keystroke fallback line; a copy that fails under a file
+# size limit, which ends with the files not installed, exit code 1 and nothing
+# deleted; a clone under another name; a real self-extracting archive
+# (Info-ZIP's unzipsfx) burned in with F4 and extracted into the target; a
+# damaged archive, which ends with its error, exit code 1 and the archive kept;
+# the archive missing; a target drive mapped onto the package directory, which
+# gets no deletion offer; the block's marker once in the program's file and its
+# display texts scrambled there.
 # Usage: bash install.sh <vlt> <instal>
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"
@@ -31,6 +33,20 @@ install_zipped() {
   wait_for "Target: \\ZIPPED"
   send Enter
   wait_for "Press a key to return..."
+}
+
+# From the start window: drive D:, and the directory text replacing the default one
+# (empty for the root).
+install_on_d() {
+  wait_for "Press any key to start"
+  send Space
+  wait_for "Available drives are:"
+  send -l "d"
+  send Enter
+  wait_for "Target:"
+  send C-y
+  [ -z "$1" ] || send -l "$1"
+  send Enter
 }
 
 # After F7: waits for the notice that the clone is written (the clone's name stands
@@ -128,6 +144,23 @@ wait_for "To finish the installation, please type:"
 wait_line "  echo typed"
 wait_for "TYPED=[]"
 
+# A copy that fails (a file size limit below BIG.BIN's size): the files not installed are
+# named on the restored screen and in MISSINGF.TXT, nothing is deleted, exit code 1.
+start "cd '$work/pkg' && ulimit -f 60 && VLT_PACE=0 VLT_DRIVE_D='$work/d' ./install; echo \"EXIT=\$?\"; read -r -t 5 line; echo \"TYPED=[\$line]\"; sleep 30"
+install_on_d '\FULL'
+wait_for "not enough disk space."
+send Space
+wait_for "EXIT=1"
+wait_line "%Installation Error, file(s) not installed:"
+wait_line "  BIG.BIN"
+wait_line "The package is not installed completely; nothing has been deleted"
+wait_for "TYPED=[]"
+! screen_text | grep -q "End of installation" || fail "a failed copy ended as an installation"
+[ ! -e "$work/d/FULL/BIG.BIN" ] || fail "a part of BIG.BIN was left in the target"
+cmp -s "$work/pkg/ONE.TXT" "$work/d/FULL/ONE.TXT" || fail "ONE.TXT not copied beside the failed one"
+tr -d '\r' <"$work/d/FULL/MISSINGF.TXT" | grep -qx "  BIG.BIN" || fail "MISSINGF.TXT does not list BIG.BIN"
+[ -s "$work/pkg/BIG.BIN" ] && [ -s "$work/pkg/ONE.TXT" ] || fail "a source file was deleted"
+
 # A clone under another name stops at its own-file check.
 mv "$work/pkg/install" "$work/pkg/SETUP"
 run_in "$work/pkg" SETUP ""
@@ -210,14 +243,7 @@ wait_for "Offer deletion .......... ON"
 send -l "0"
 wait_for "AUTHOR ACCESS MENU"
 send Escape
-wait_for "Press any key to start"
-send Space
-wait_for "Available drives are:"
-send -l "d"
-send Enter
-wait_for "Target:"
-send C-y
-send Enter
+install_on_d ""
 wait_for "End of installation process"
 send -l "y"
 wait_for "EXIT=0"

@@ -16,4 +16,8 @@ struct BomColumns {
 // header has neither a reference nor a quantity column, or lacks the --field column.
 bool FindBomColumns(const CsvRow& header, const std::string& field, BomColumns& col, std::string& reason);
 
+// Whether a header cell names a column the part numbers are read from: Value, Comment, a
+// manufacturer part number column, or the --field column.
+bool NamesPartColumn(const std::string& cell, const std::string& field);
+
 }  // namespace vlt

@@ -1,6 +1,6 @@
 // Part numbers are raised to capitals as data entry stores them; a part number
-// or manufacturer longer than its field, or a figure that is not a number, is
-// refused rather than cut. An empty figure is 0.
+// or manufacturer longer than its field, a pin count of more than two digits, or
+// a figure that is not a number, is refused rather than cut. An empty figure is 0.
 #include "budget/import/data_base_parts.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +14,7 @@
 #include "budget/budget_files.h"
 #include "budget/budget_numbers.h"
 #include "budget/budget_output.h"
+#include "budget/csv_formula_guard.h"
 #include "budget/csv_rows.h"
 #include "budget/import/bom_columns.h"
 #include "budget/import/part_matching.h"
@@ -26,6 +27,8 @@ namespace vlt {
 namespace {
 
 constexpr FileKind kDb = FileKind::DataBase;
+// The calculator's pins cells hold two digits.
+constexpr double kMaxPins = 99;
 const char* const kColumns[] = {"part", "manufacturer", "max_vcc", "typ_icc_ma", "max_icc_ma", "pins"};
 
 int Refused(BudgetContext& c, const std::string& reason) {
@@ -68,7 +71,7 @@ bool ReadPartsRow(const CsvRow& row, const int (&col)[6], PartsRow& p, std::stri
   if (p.part.empty()) reason = "no part number";
   else if (p.part.size() > kPartNumberWidth) reason = "part number longer than 15 characters";
   else if (p.maker.size() > kManufacturerWidth) reason = "manufacturer longer than 12 characters";
-  else if (p.pins > 32767 || p.pins != std::floor(p.pins)) reason = "pins is not a whole number up to 32767";
+  else if (p.pins > kMaxPins || p.pins != std::floor(p.pins)) reason = "pins is not a whole number up to 99";
   return reason.empty();
 }
 
@@ -141,12 +144,14 @@ int RunDataBaseImport(BudgetContext& c) {
   std::string refusal;
   int rc = HostCreate(dbPath, kDataBaseRecordSize, f, {nullptr, &refusal});
   if (rc != dos::kOk) return Refused(c, ReplaceErrorReason(dbPath, rc, refusal));
-  if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason)) return Refused(c, reason);
+  int64_t partial = 0;
+  if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason, &partial)) return Refused(c, reason);
   if (!ReadTextFile(partsPath, text, reason)) return Refused(c, reason);
   int added = 0;
   std::vector<std::string> kept;
   if (!ParseBomCsv(text, rows, reason) || !AddParts(rows, list, added, kept, reason))
     return Refused(c, partsPath + ": " + reason);
+  c.err += PartialRecordWarning(dbPath, partial);
   rc = WriteList(f, list, 0);
   if (rc != dos::kOk) return Refused(c, FileErrorReason(dbPath, rc, true));
   c.out += dbPath + ": records added: " + std::to_string(added) + ", already there and left as they are: " +
@@ -159,7 +164,9 @@ int RunDataBaseExport(BudgetContext& c) {
   const std::string& path = c.opt.files[0];
   RecordList list;
   std::string reason;
-  if (!ReadDataBase(path, list, reason)) return Refused(c, reason);
+  int64_t partial = 0;
+  if (!ReadDataBase(path, list, reason, &partial)) return Refused(c, reason);
+  c.err += PartialRecordWarning(path, partial);
   const bool json = c.opt.format == OutputFormat::Json;
   std::string out;
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
@@ -171,7 +178,7 @@ int RunDataBaseExport(BudgetContext& c) {
                          {"typ_icc_ma", Significant(TypIcc(*n, kDb))}, {"max_icc_ma", Significant(MaxIcc(*n, kDb))},
                          {"pins", Pins(*n, kDb)}});
     else
-      AppendCsvRow(out, {part, maker, NumberText(MaxVcc(*n, kDb)), NumberText(TypIcc(*n, kDb)),
+      AppendCsvRow(out, {CsvText(part), CsvText(maker), NumberText(MaxVcc(*n, kDb)), NumberText(TypIcc(*n, kDb)),
                          NumberText(MaxIcc(*n, kDb)), std::to_string(Pins(*n, kDb))});
     if (n == list.tail) break;
   }

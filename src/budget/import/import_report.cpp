@@ -18,8 +18,12 @@ std::string Candidates(const std::vector<std::string>& c) {
   return text;
 }
 
-std::string RowText(const UnplacedRow& r) {
-  return PrintableText(r.reference) + "  value " + Quoted(r.value) + "  part number " + Quoted(r.part);
+std::string RowText(const UnplacedRow& r, const std::string& mapFile) {
+  std::string text = PrintableText(r.reference) + "  value " + Quoted(r.value) + "  part number " + Quoted(r.part);
+  if (r.mapRow > 0)
+    text += "  (" + PrintableText(mapFile) + " row " + std::to_string(r.mapRow) + " maps it to " +
+            PrintableText(r.mapTarget) + ", which the DataBase does not hold)";
+  return text;
 }
 
 }  // namespace
@@ -41,10 +45,10 @@ std::string ImportReportText(const ImportTally& t, const std::string& output, bo
            "  (" + l.rule + ")\n";
   if (t.lines.empty()) out += "  none\n";
   out += "UNMATCHED\n";
-  for (const UnplacedRow& r : t.unmatched) out += "  " + RowText(r) + "\n";
+  for (const UnplacedRow& r : t.unmatched) out += "  " + RowText(r, t.mapFile) + "\n";
   if (t.unmatched.empty()) out += "  none\n";
   out += "AMBIGUOUS\n";
-  for (const UnplacedRow& r : t.ambiguous) out += "  " + RowText(r) + "  candidates " + Candidates(r.candidates) + "\n";
+  for (const UnplacedRow& r : t.ambiguous) out += "  " + RowText(r, t.mapFile) + "  candidates " + Candidates(r.candidates) + "\n";
   if (t.ambiguous.empty()) out += "  none\n";
   return out;
 }
@@ -53,7 +57,11 @@ std::string ImportReportJson(const ImportTally& t) {
   Json lines = Json::array(), unmatched = Json::array(), ambiguous = Json::array();
   for (const ImportedLine& l : t.lines)
     lines.push_back({{"reference", l.reference}, {"value", l.value}, {"part", l.part}, {"rule", l.rule}});
-  for (const UnplacedRow& r : t.unmatched) unmatched.push_back({{"reference", r.reference}, {"value", r.value}});
+  for (const UnplacedRow& r : t.unmatched) {
+    Json row = {{"reference", r.reference}, {"value", r.value}};
+    if (r.mapRow > 0) row.update({{"map_row", r.mapRow}, {"map_part", r.mapTarget}});
+    unmatched.push_back(row);
+  }
   for (const UnplacedRow& r : t.ambiguous)
     ambiguous.push_back({{"reference", r.reference}, {"value", r.value}, {"candidates", r.candidates}});
   const Json j = {{"written", t.written}, {"left_out_passive", t.passive}, {"dnp", t.dnp},
@@ -63,9 +71,9 @@ std::string ImportReportJson(const ImportTally& t) {
 
 std::string ImportProblems(const ImportTally& t) {
   std::string err;
-  for (const UnplacedRow& r : t.unmatched) err += "vlt-budget: no DataBase match: " + RowText(r) + "\n";
+  for (const UnplacedRow& r : t.unmatched) err += "vlt-budget: no DataBase match: " + RowText(r, t.mapFile) + "\n";
   for (const UnplacedRow& r : t.ambiguous)
-    err += "vlt-budget: ambiguous, not imported: " + RowText(r) + "  candidates " + Candidates(r.candidates) + "\n";
+    err += "vlt-budget: ambiguous, not imported: " + RowText(r, t.mapFile) + "  candidates " + Candidates(r.candidates) + "\n";
   return err;
 }
 

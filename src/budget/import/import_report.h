@@ -14,9 +14,12 @@ struct ImportedLine {
 struct UnplacedRow {
   std::string reference, value, part;  // part: the part number looked up
   std::vector<std::string> candidates;  // an ambiguous row's part numbers; empty when unmatched
+  int mapRow = 0;                       // the row of the --map entry that sent it nowhere, else 0
+  std::string mapTarget;                // that entry's part number
 };
 
 struct ImportTally {
+  std::string mapFile;  // the --map file, or ""
   int written = 0, passive = 0, dnp = 0;
   std::vector<ImportedLine> lines;
   std::vector<UnplacedRow> unmatched, ambiguous;

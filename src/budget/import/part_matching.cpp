@@ -81,7 +81,11 @@ PartMatch MatchPart(const RecordList& dataBase, const PartMap& map, const std::s
   if (IsBlank(dataBase)) return {};
   for (const std::string* text : {&part, &value}) {
     const auto entry = map.find(MapKey(*text));
-    if (!text->empty() && entry != map.end()) return Exact(dataBase, MatchKey(entry->second), "map");
+    if (text->empty() || entry == map.end()) continue;
+    PartMatch m = Exact(dataBase, MatchKey(entry->second), "map");
+    m.rule = "map";
+    m.mapKey = entry->first;
+    return m;
   }
   const std::string key = MatchKey(part);
   PartMatch m = Exact(dataBase, key, "exact");

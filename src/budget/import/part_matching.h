@@ -1,6 +1,7 @@
 // Finding a BOM row's part in the DataBase as the BOM spells it, never by a
 // guess. In order, the first rule that finds anything decides:
-//   map           the --map entry of the row's part number or value, matched exactly;
+//   map           the --map entry of the row's part number or value, matched exactly
+//                 (a part number the DataBase does not hold leaves the row unmatched);
 //   exact         the part number as data entry matches it (capitals, trimmed, its
 //                 first 15 characters; the first of equal records);
 //   begins_with   the one record that begins with it, or that it begins with;
@@ -23,8 +24,9 @@ using PartMap = std::map<std::string, std::string>;
 
 struct PartMatch {
   const RecordNode* record = nullptr;   // the DataBase record, when exactly one was found
-  const char* rule = "";                // the rule that found it
+  const char* rule = "";                // the rule that decided: the one that found it, or "map"
   std::vector<std::string> candidates;  // the part numbers of an ambiguous row (trimmed)
+  std::string mapKey;                   // the map entry that decided, found or not
 };
 
 // The key of a map entry: capitals, trimmed.

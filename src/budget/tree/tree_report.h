@@ -1,7 +1,8 @@
-// The power tree written out: text (a table of every node's three cases, then
-// the checks), json (one object), svg (the tree's picture) and html (one page
-// holding the picture, a Pareto chart per rail and the tables). Currents in A,
-// powers in W, temperatures in degrees Celsius; all text UTF-8.
+// The power tree written out: text (a table of every node's three cases per
+// mode, then the checks), json (one object), svg (the tree's picture in one
+// mode) and html (one page holding every mode's picture, a Pareto chart per
+// rail and the tables). Currents in A, powers in W, temperatures in degrees
+// Celsius; all text UTF-8.
 #pragma once
 #include <string>
 
@@ -11,12 +12,18 @@ namespace vlt {
 
 std::string TreeText(const TreeRun& run);
 std::string TreeJson(const TreeRun& run);
-std::string TreeSvg(const TreeRun& run);
+// The picture of the tree's figures in one mode (an index into run.modes).
+std::string TreeSvg(const TreeRun& run, int mode);
 std::string TreeHtml(const TreeRun& run);
 // The headroom class of a node's box: "none" without a limit, "low" within 70 % of its
 // limit, "mid" 70 to 90 %, "high" above 90 % and "over" above the limit.
 const char* HeadroomClass(const TreeNode& n, const NodeFigures& f);
 // How deep a node hangs below its source (0 for a source).
-int TreeDepth(const PowerTree& tree, int node);
+inline int TreeDepth(const PowerTree& tree, int node) { return tree.nodes[node].depth; }
+// What a check's line adds after its message: its mode, the corners where it fails and
+// a waiver's reason, as "(mode sleep; corners low, high)"; "" when there is none of these.
+std::string CheckWhere(const TreeRun& run, const TreeCheck& c);
+// "error", "warning" or "waived".
+const char* CheckLevel(const TreeCheck& c);
 
 }  // namespace vlt

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "budget/printable_text.h"
 #include "budget/tree/tree_report.h"
 #include "platform/number_format.h"
 
@@ -44,7 +45,7 @@ std::string LabelText(const std::string& s) {
 std::string Num(double v, int decimals) { return FormatFixed(v, 0, decimals); }
 
 std::string BoxLabel(const TreeNode& n, const NodeFigures& f) {
-  std::string label = LabelText(n.name) + "\\n" + TreeKindName(n.kind) + ", " + Num(n.voltage, 2) + " V\\n" +
+  std::string label = LabelText(n.name) + "\\n" + TreeKindName(n.kind) + ", " + Num(f.typ.voltageOut, 2) + " V\\n" +
                       Num(f.req.currentOut, 3) + " A, " + Num(f.req.powerOut, 3) + " W required";
   if (!IsLoad(n.kind) && n.kind != TreeKind::Source) label += "\\nloss " + Num(f.req.loss, 3) + " W";
   if (f.headroomPct) label += "\\nheadroom " + Num(*f.headroomPct, 1) + " %";
@@ -67,7 +68,8 @@ std::string WithoutVersion(std::string svg) {
 
 }  // namespace
 
-std::string TreeSvg(const TreeRun& run) {
+std::string TreeSvg(const TreeRun& run, int mode) {
+  const ModeFigures& fig = run.modes[mode];
   static lt_symlist_t builtins[] = {{"gvplugin_dot_layout_LTX_library", &gvplugin_dot_layout_LTX_library},
                                     {"gvplugin_core_LTX_library", &gvplugin_core_LTX_library},
                                     {nullptr, nullptr}};
@@ -80,15 +82,16 @@ std::string TreeSvg(const TreeRun& run) {
   Set(g.get(), "fontsize", "10");
   Set(g.get(), "labelloc", "b");
   Set(g.get(), "label",
-      "Power tree " + LabelText(run.tree.path) + ", ambient " + Num(run.tree.ambient, 1) +
+      "Power tree " + LabelText(PrintableText(run.tree.path)) +
+          (run.tree.hasModes ? ", mode " + LabelText(run.tree.modes[mode].name) : "") + ", ambient " + Num(run.tree.ambient, 1) +
           " \u00B0C\\nbox colour: required output current against current_limit, green up to 70 %, "
           "yellow 70-90 %, orange above 90 %, red over, grey without a limit\\nedge width: required power");
   double widest = 0;
-  for (const NodeFigures& f : run.fig) widest = std::max(widest, f.req.powerIn);
+  for (const NodeFigures& f : fig) widest = std::max(widest, f.req.powerIn);
   std::vector<Agnode_t*> boxes;
   for (size_t k = 0; k < run.tree.nodes.size(); ++k) {
     const TreeNode& n = run.tree.nodes[k];
-    const NodeFigures& f = run.fig[k];
+    const NodeFigures& f = fig[k];
     Agnode_t* v = agnode(g.get(), const_cast<char*>(n.name.c_str()), 1);
     Set(v, "shape", "box");
     Set(v, "style", IsLoad(n.kind) ? "filled" : "filled,bold");

@@ -85,15 +85,15 @@ const RecordColumn* FindColumn(const RecordColumns& t, ColumnField field) {
 std::string CellText(const RecordColumns& t, const RecordColumn& col, const RecordNode& n) {
   const FileKind k = t.kind;
   switch (col.field) {
-    case ColumnField::Item: return FormatInt(ItemNumber(n), col.width);
+    case ColumnField::Item: return FitInt(ItemNumber(n), col.width);
     case ColumnField::PartNumber: return PartNumber(n);
     case ColumnField::Manufacturer: return Manufacturer(n);
-    case ColumnField::AssignedVcc: return FormatFixed(AssignedVcc(n), col.width, col.decimals);
-    case ColumnField::MaxVcc: return FormatFixed(MaxVcc(n, k), col.width, col.decimals);
-    case ColumnField::TypIcc: return FormatFixed(TypIcc(n, k), col.width, col.decimals);
-    case ColumnField::MaxIcc: return FormatFixed(MaxIcc(n, k), col.width, col.decimals);
-    case ColumnField::Pins: return FormatInt(Pins(n, k), col.width);
-    case ColumnField::Quantity: return FormatInt(Quantity(n), col.width);
+    case ColumnField::AssignedVcc: return FitFixed(AssignedVcc(n), col.width, col.decimals);
+    case ColumnField::MaxVcc: return FitFixed(MaxVcc(n, k), col.width, col.decimals);
+    case ColumnField::TypIcc: return FitFixed(TypIcc(n, k), col.width, col.decimals);
+    case ColumnField::MaxIcc: return FitFixed(MaxIcc(n, k), col.width, col.decimals);
+    case ColumnField::Pins: return FitInt(Pins(n, k), col.width);
+    case ColumnField::Quantity: return FitInt(Quantity(n), col.width);
   }
   return std::string();
 }

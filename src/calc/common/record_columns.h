@@ -38,7 +38,9 @@ const RecordColumns& DataBaseColumns();
 // The column of a table that shows a field, or nullptr.
 const RecordColumn* FindColumn(const RecordColumns& t, ColumnField field);
 
-// The text of a record's cell in its format (a number wider than the cell is written whole).
+// The text of a record's cell in its format. A number too wide for its cell drops
+// decimals, and one that does not fit even then fills the cell with overflow marks, so
+// no number runs over a border.
 std::string CellText(const RecordColumns& t, const RecordColumn& col, const RecordNode& n);
 
 // Draws the table with its top border on window row `top` and `dataRows` empty data

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/data/data_windows.h"
+#include "toolkit/cut_text.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -57,9 +58,10 @@ bool HoldsNoData(Dos& d, const std::string& name) {
   return none;
 }
 
-// The two lines of one DataFile; an empty, never saved file is deleted.
-void AddSlotLines(CalcContext& c, FileState& s, std::vector<SummaryLine>& out) {
-  out.push_back({" " + s.name.substr(0, kShownNameMax)});
+// The two lines of one DataFile, its name in at most nameRoom characters; an empty,
+// never saved file is deleted.
+void AddSlotLines(CalcContext& c, FileState& s, int nameRoom, std::vector<SummaryLine>& out) {
+  out.push_back({" " + CutFromLeft(s.name, nameRoom)});
   if (s.wasSaved) {
     out.push_back({"  -changed", true});
   } else if (s.isEmpty && OnlyBlankRecord(s.list) && HoldsNoData(c.pf.dos, s.name) &&
@@ -71,15 +73,15 @@ void AddSlotLines(CalcContext& c, FileState& s, std::vector<SummaryLine>& out) {
 }
 
 // The DataFile lines (or " Program Aborted").
-void AddDataFileLines(CalcContext& c, std::vector<SummaryLine>& out) {
+void AddDataFileLines(CalcContext& c, int nameRoom, std::vector<SummaryLine>& out) {
   if (c.shell.programAborted) {
     out.push_back({" Program Aborted", true});
     return;
   }
-  AddSlotLines(c, c.data.slot[1], out);
+  AddSlotLines(c, c.data.slot[1], nameRoom, out);
   if (c.data.secondSlotUnused) return;
   out.push_back({""});
-  AddSlotLines(c, c.data.slot[2], out);
+  AddSlotLines(c, c.data.slot[2], nameRoom, out);
 }
 
 // The DataBase lines of the exit form.
@@ -119,7 +121,7 @@ void ShowExitSummary(CalcContext& c) {
   int height = d.loadedFileCount == 0 ? 8 : d.loadedFileCount == 1 ? 9 : 12;
   if (d.dataBase.name.empty()) height -= 2;
   std::vector<SummaryLine> lines;
-  AddDataFileLines(c, lines);
+  AddDataFileLines(c, static_cast<int>(kShownNameMax), lines);
   AddDataBaseLines(c, lines);
   Toolkit& tk = c.tk;
   HideCursor(tk);
@@ -138,11 +140,12 @@ void ShowExitSummary(CalcContext& c) {
   CloseWindow(tk);
 }
 
-// The lines of the re-initialization, into the FILE CLOSINGS window; lists released.
+// The lines of the re-initialization, into the FILE CLOSINGS window (a name too long
+// for its row keeps its end); lists released.
 void ShowReinitSummary(CalcContext& c) {
   Toolkit& tk = c.tk;
   std::vector<SummaryLine> lines;
-  AddDataFileLines(c, lines);
+  AddDataFileLines(c, RoomInRow(tk, 1), lines);
   for (const SummaryLine& line : lines) {
     WriteSummaryLine(tk, line);
     WriteLn(tk);

@@ -6,7 +6,8 @@
 // save asks for another name instead of writing the list over it. CHIP.BSE is
 // held locked for as long as the program runs; one that another program holds
 // is read and marked the same way, so its changes go to another file, or back
-// into it only while nobody changed it since it was read.
+// into it only while nobody changed it since it was read. The bytes of a
+// partial last record are left out, after a box has said so.
 #include "calc/data/data_windows.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
@@ -110,6 +111,8 @@ void LoadDataBase(CalcContext& c, DosFile& f) {
   if (rc != dos::kOk) db.unreadable = true;  // the list stays as it was: never save over the file
   if (!IsBlank(db.list)) db.isEmpty = false;
   CloseWindow(c.tk);
+  const int64_t partial = PartialRecordBytes(f, FileKind::DataBase);
+  if (rc == dos::kOk && partial > 0) ShowPartialRecord(c.tk, " CHIP.BSE", partial);
   Pause(c.pf, 100);
 }
 

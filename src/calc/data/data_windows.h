@@ -18,6 +18,7 @@ constexpr WindowSpec kInputFileHelp{6, 13, 70, 10, scheme::Initialization,
 constexpr WindowSpec kNoInputFile{21, 12, 41, 5, scheme::Error, "", 0};
 constexpr WindowSpec kAssignedVcc{22, 12, 39, 6, scheme::AssignedVcc, " ASSIGNED Vcc ", 0};
 constexpr WindowSpec kInputEmpty{28, 11, 27, 7, scheme::Prompt, "", 2};
+constexpr WindowSpec kPartialRecord{24, 10, 33, 9, scheme::Prompt, "", 2};
 constexpr WindowSpec kDataBaseCreated{11, 14, 60, 7, scheme::Prompt, "", 2};
 constexpr WindowSpec kDataBaseEmpty{22, 14, 39, 7, scheme::Prompt, "", 2};
 constexpr WindowSpec kReadingDataBase{29, 16, 25, 5, scheme::Prompt, "", 3};

@@ -149,7 +149,10 @@ int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
     bool checkRoom = false;
     int64_t freeBytes = 0;
     if (diskette >= 0) {
-      status = DosProbeDisketteTwice(c.pf.dos, diskette);
+      // An existing file named to be read is only read: its diskette needs no write
+      // probe, so a write-protected one serves. (Asked anew after a diskette went in.)
+      const bool onlyRead = use == NameUse::Read && IsFile(c, name);
+      status = DosProbeDisketteTwice(c.pf.dos, diskette, !onlyRead);
       if (status == 0) {
         freeBytes = DosDiskFree(c.pf.dos, diskette + 1);
         checkRoom = true;

@@ -102,7 +102,10 @@ int AskSecondFile(CalcContext& c) {
   Pause(c.pf, 150);
   Write(tk, " Input Filename 2  > ");
   for (;;) {
+    // A name declined or refused here names no file: the panel must not show it.
     s.name.clear();
+    s.displayName.clear();
+    s.nameTruncated = false;
     PromptReply reply = ReadPrompt(tk, kNameColumn, kNameRow, kNameMax, kSecondNamePrompt);
     if (reply.end == PromptEnd::Help) ShowNameHelp(tk, false);
     if (reply.end != PromptEnd::Answer) continue;

@@ -9,6 +9,7 @@
 
 #include "calc/data/data_windows.h"
 #include "calc/data/file_names.h"
+#include "calc/data/name_refusal.h"
 #include "toolkit/boxes.h"
 #include "toolkit/input.h"
 #include "toolkit/windows.h"
@@ -70,7 +71,9 @@ enum class Answer { Again, Name, Escape };
 Answer ReadNewName(CalcContext& c, int row, bool (*check)(CalcContext&, std::string&),
                    bool checkAlways, std::string& name) {
   Toolkit& tk = c.tk;
-  PromptReply reply = ReadPrompt(tk, kNameColumn, row, kNameMax, kMustSavePrompt);
+  // The name scrolls in the box's row, which is narrower than the longest name.
+  PromptReply reply = ReadPrompt(tk, kNameColumn, row, kNameMax, kMustSavePrompt,
+                                 WindowWidth(tk) - kNameColumn + 1);
   name = std::move(reply.text);
   const bool answered = reply.end == PromptEnd::Answer;
   bool accepted = false;
@@ -84,6 +87,35 @@ Answer ReadNewName(CalcContext& c, int row, bool (*check)(CalcContext&, std::str
   return Answer::Name;
 }
 
+// True, after the refusal box, when the name reaches another file in memory than `own`
+// (the other input slot or the DataBase): saving there would write over its records.
+bool ReachesAnotherOpenFile(CalcContext& c, const FileState& own, const std::string& name) {
+  struct Open {
+    const FileState* file;
+    const char* as;
+  } open[] = {{&c.data.slot[1], "    as input file 1"},
+              {&c.data.slot[2], "    as input file 2"},
+              {&c.data.dataBase, "    as the DataBase"}};
+  for (const Open& o : open) {
+    const std::string& other = o.file->name;
+    if (o.file == &own || other.find_first_not_of(' ') == std::string::npos) continue;
+    if (SameDosFile(c.pf.dos, name, other)) {
+      ShowNameRefused(c.tk, " File is already open", o.as);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Reads answers until one is a usable name of no other open file.
+void ReadOwnNewName(CalcContext& c, const FileState& own, int row,
+                    bool (*check)(CalcContext&, std::string&), bool checkAlways,
+                    std::string& name) {
+  while (ReadNewName(c, row, check, checkAlways, name) != Answer::Name ||
+         ReachesAnotherOpenFile(c, own, name)) {
+  }
+}
+
 }  // namespace
 
 // Asks for a new name for the slot's file; its DisplayName stays as it was.
@@ -92,8 +124,7 @@ void AskNewDataFileName(CalcContext& c, int slot, int result) {
   OpenMustSaveBox(tk, result, " default extension is '.DAT'.");
   int row = WhereY(tk);
   std::string name;
-  while (ReadNewName(c, row, CheckNewDataFileName, false, name) != Answer::Name) {
-  }
+  ReadOwnNewName(c, c.data.slot[slot], row, CheckNewDataFileName, false, name);
   c.data.slot[slot].name = name;
   CloseWindow(tk);
   GotoXY(tk, 1, WhereY(tk));
@@ -109,8 +140,7 @@ bool AskNewDataBaseName(CalcContext& c, int result) {
   if (!creating) {
     OpenMustSaveBox(tk, result, " default extension is '.BSE'.");
     int row = WhereY(tk);
-    while (ReadNewName(c, row, CheckNewDataBaseName, true, name) != Answer::Name) {
-    }
+    ReadOwnNewName(c, db, row, CheckNewDataBaseName, true, name);
     db.name = name;
     db.unreadable = false;
     CloseWindow(tk);

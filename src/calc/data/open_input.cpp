@@ -1,7 +1,8 @@
 // Opening the file of one input slot once its name was checked: an existing
 // DataFile is read into the slot's list (a DataBase or any other file is
 // refused with a FILE READ ERROR box), a missing one is created with the
-// ASSIGNED Vcc the user types, and the outcome is told in a short box. The
+// ASSIGNED Vcc the user types, and the outcome is told in a short box (a
+// partial record at the end, which is left out, in a box of its own). The
 // file is closed again before this returns; only its lock stays, until the
 // slot is given up, so a second program cannot load it for writing too.
 #include "calc/data/open_input.h"
@@ -27,6 +28,14 @@ void ShowInputEmpty(Toolkit& tk) {
 
 }  // namespace
 
+void ShowPartialRecord(Toolkit& tk, const std::string& what, int64_t bytes) {
+  const std::string count = std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  ShowBox(tk, win::kPartialRecord,
+          {"", what + " ends in " + count, " of an incomplete record:", " they are left out, and a save",
+           " writes the file without them", ""},
+          KeyWait(8));
+}
+
 // Takes the lock of a file the program will write back, asking Retry while another
 // program holds it (DOS error 32); false when the user gave up. A file that cannot be
 // locked for another reason is left to the open that follows.
@@ -50,12 +59,15 @@ int OpenForReading(CalcContext& c, const std::string& name, DosFile& f) {
   return rc;
 }
 
-// Reads an opened file into the slot; true when it was a DataFile.
+// Reads an opened file into the slot; true when it was a DataFile. The bytes of a
+// partial last record are left out of the list, and the user is told so.
 bool ReadSlotFile(CalcContext& c, int slot, DosFile& f) {
   OpenReadingBox(c.tk);
   FileKind kind = LoadDataFileSlot(c, slot, f);
   CloseWindow(c.tk);
+  const int64_t partial = PartialRecordBytes(f, FileKind::DataFile);
   DosClose(f);
+  if (kind == FileKind::DataFile && partial > 0) ShowPartialRecord(c.tk, " Input file", partial);
   if (kind == FileKind::DataBase) ShowFileReadError(c.tk, ReadErrorForm::DataBaseInput);
   if (kind == FileKind::Unrecognized) ShowFileReadError(c.tk, ReadErrorForm::UnrecognizedInput);
   return kind == FileKind::DataFile;

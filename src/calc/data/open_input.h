@@ -17,6 +17,9 @@ void OpenDataBaseFile(CalcContext& c);
 // Opens and loads, or creates, the file of a slot whose name was checked; true when the
 // slot is settled.
 bool OpenInputSlot(CalcContext& c, int slot);
+// The box of a file read without the partial record at its end (`what` names the file:
+// " Input file", " CHIP.BSE"): the user learns that a save writes it without those bytes.
+void ShowPartialRecord(Toolkit& tk, const std::string& what, int64_t bytes);
 // Locks a file that will be written back, with the sharing-violation box at row and its
 // Retry; false when the user gave up.
 bool LockForWriting(CalcContext& c, const std::string& name, int row);

@@ -185,7 +185,7 @@ bool EnterRecord(Session& s) {
   const int16_t item = NextItemNumber(*s.record);
   for (;;) {
     SetTextAttr(s.c.tk, s.windowAttr);
-    WriteAt(s.c.tk, 3, kDataRow, FormatInt(item, 4));
+    WriteAt(s.c.tk, 3, kDataRow, FitInt(item, 4));
     std::string partNumber;
     if (!ReadPartNumber(s, partNumber)) return false;
     SetItemNumber(*s.record, item);

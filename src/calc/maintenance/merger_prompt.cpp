@@ -14,6 +14,7 @@
 #include "calc/maintenance/maintenance_windows.h"
 #include "calc/maintenance/merge_internal.h"
 #include "toolkit/boxes.h"
+#include "toolkit/cut_text.h"
 #include "toolkit/input.h"
 
 namespace vlt {
@@ -51,8 +52,10 @@ void DrawMergerPrompt(Toolkit& tk, const MergeTarget& t) {
   WriteLn(tk, "          (Press F1 for more information)");
   WriteLn(tk);
   WriteLn(tk, " The Merger file that you specify will merge into");
-  WriteHighlighted(tk, " " + t.shownName);
-  WriteLn(tk, " (Mergee).");
+  const std::string mergee = " (Mergee).";
+  const int room = RoomInRow(tk, 1 + static_cast<int>(mergee.size()));
+  WriteHighlighted(tk, " " + CutFromLeft(t.shownName, room));
+  WriteLn(tk, mergee);
   WriteLn(tk);
   WriteLn(tk, " Enter the Merger filename.  If it is not in the");
   WriteLn(tk, " PATH, enter the full directory path.  Default");

@@ -11,6 +11,7 @@
 #include "calc/common/record_table.h"
 #include "calc/maintenance/maintenance_windows.h"
 #include "toolkit/boxes.h"
+#include "toolkit/cut_text.h"
 #include "toolkit/input.h"
 
 namespace vlt {
@@ -72,7 +73,7 @@ void SaveDataFileAsText(CalcContext& c, int slot) {
   }
   ClrScr(tk);
   GotoXY(tk, 1, 2);
-  WriteLn(tk, " " + name);
+  WriteLn(tk, " " + CutFromLeft(name, RoomInRow(tk, 1)));
   WriteLn(tk, "  -written to disk.");
   HitAnyKey(tk, 11);
 }

@@ -10,6 +10,7 @@
 #include "calc/processing/processing_windows.h"
 #include "calc/processing/results.h"
 #include "toolkit/boxes.h"
+#include "toolkit/cut_text.h"
 #include "toolkit/input.h"
 #include "toolkit/sound.h"
 
@@ -79,7 +80,7 @@ void FinishReport(CalcContext& c, DosFile& report) {
   }
   ClrScr(tk);
   GotoXY(tk, 1, 2);
-  WriteLn(tk, " " + c.proc.reportName);
+  WriteLn(tk, " " + CutFromLeft(c.proc.reportName, RoomInRow(tk, 1)));
   Write(tk, "  -written to disk.");
   Pause(c.pf, 1000);
 }

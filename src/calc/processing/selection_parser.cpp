@@ -5,7 +5,9 @@
 // (non-numeric). A character's value is its digit value, 0 for non-digits.
 // The parser refuses a command with a box and asks again, or accepts it with
 // the positions it ignores overwritten by a tilde, after at most one notice
-// naming what was ignored. Every box is a " COMMAND PARSING ERROR " window.
+// naming what was ignored; a command left with no file number to process
+// (tildes and ignored characters only) is refused. Every box is a " COMMAND
+// PARSING ERROR " window.
 #include <string>
 #include <vector>
 
@@ -171,6 +173,10 @@ bool Rejected(const ParserFlags& f) {
          f.repetition;
 }
 
+// An accepted command that would process nothing: no file number of a loaded file
+// before its first blank, and no exit (0, or a blank first).
+bool NamesNoFile(const Parser& p) { return p.count == 0 && p.sel[0] != '0' && p.sel[0] != ' '; }
+
 // The notice for what an accepted command had ignored, by unused, unassigned and non-numeric.
 void ShowIgnoredNotice(CalcContext& c, const ParserFlags& f) {
   static const std::vector<std::string> kNotices[8] = {
@@ -211,7 +217,9 @@ void ParseSelection(CalcContext& c, std::string& selection, bool& commonVcc) {
                         " Repetitions not allowed."});
     }
     if (p.length == 1) ScanSingleCharacter(p);
-    if (!Rejected(p.f)) break;
+    if (Rejected(p.f)) continue;
+    if (!NamesNoFile(p)) break;
+    ShowParserBox(c, {" The command line names no file to process."});
   }
   ShowIgnoredNotice(c, p.f);
   selection = p.sel;

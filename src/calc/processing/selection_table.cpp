@@ -16,19 +16,14 @@ namespace {
 const std::vector<int> kColumnWidths = {8, 8, 32};
 const std::string kMargin = "  ";
 
-// The number of leading slots whose ASSIGNED Vcc is set.
-int CountOpenFiles(const CalcContext& c) {
-  int n = 0;
-  while (n < 2 && c.data.slot[n + 1].assignedVcc != 0) ++n;
-  return n;
-}
-
 }  // namespace
 
 // Draws the table of open files and the instructions into the current window.
 void ShowSelectionTable(CalcContext& c) {
   Toolkit& tk = c.tk;
-  const int files = CountOpenFiles(c);
+  // Every loaded file has its row, one whose header holds an ASSIGNED Vcc of 0 too: the
+  // parser takes the numbers of all of them.
+  const int files = c.data.loadedFileCount;
   const uint8_t before = TextAttr(tk);
 
   SetTextColour(tk, 14);

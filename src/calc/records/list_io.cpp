@@ -84,6 +84,8 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
   return dos::kOk;
 }
 
+int64_t PartialRecordBytes(const DosFile& f, FileKind kind) { return DosFileBytes(f) % RecordSize(kind); }
+
 // Writes the header and every node from Head to Tail, then closes the file; the first
 // error of any write or of the close is returned.
 int WriteList(DosFile& f, const RecordList& list, double assignedVcc, RecordProgress progress,

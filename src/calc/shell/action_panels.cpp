@@ -7,6 +7,7 @@
 
 #include "platform/machine.h"
 #include "platform/number_format.h"
+#include "toolkit/cut_text.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -78,13 +79,18 @@ void DrawFileBox(Toolkit& tk) {
   BoxRow(tk, kBoxBottom, 192, 196, 217);
 }
 
-// ": " and the slot's DisplayName, marked when it was cut to name and extension.
+// ": " and the slot's DisplayName, marked when it was cut to name and extension; a name
+// too long for the box keeps its end after "...".
 void DrawFileName(CalcContext& c, int slot, uint8_t attr) {
+  constexpr int kNameColumn = 46;
+  const std::string truncated = "  (truncated)";
   const FileState& f = c.data.slot[slot];
-  WriteAt(c.tk, 44, 2 + slot, std::string(": ") + (f.nameTruncated ? "\\" : "") + f.displayName);
+  const int room = kBoxRight - kNameColumn - (f.nameTruncated ? static_cast<int>(truncated.size()) : 0);
+  WriteAt(c.tk, kNameColumn - 2, 2 + slot,
+          ": " + CutFromLeft((f.nameTruncated ? "\\" : "") + f.displayName, room));
   if (f.nameTruncated) {
     SetTextColour(c.tk, 15);
-    Write(c.tk, "  (truncated)");
+    Write(c.tk, truncated);
     SetTextAttr(c.tk, attr);
   }
 }

@@ -149,6 +149,9 @@ void PerformAction(CalcContext& c, int action) {
 }
 
 void WriteBackChangedFiles(CalcContext& c, bool withDataFile) {
+  // After an abort (Esc at the prompt for a place to create the DataBase, inside the
+  // DataBase menu) the DataBase is still changed; the program ends without asking again.
+  if (c.shell.programAborted) return;
   const int slot = c.shell.selectedFile;
   if (withDataFile && slot >= 1 && slot <= 2) WriteBackIfChanged(c, slot);
   WriteBackIfChanged(c, 0);

@@ -1,10 +1,10 @@
 // Editing the cells of the bar record. A cell opens with the text the viewer
-// shows, cut to the cell's width; a changed text is stored at once: part
-// number and manufacturer in capitals, numbers read through the fixed
-// 8-position numeric entry. A number the parser refuses leaves the field as
-// it was (the PROMPT ERROR box has told the user): after Enter the same cell
-// is edited again; after any other key the cell shows the value it holds and
-// the editor goes on with that key.
+// shows (a number too wide for it with fewer decimals, or overflow marks); a
+// changed text is stored at once: part number and manufacturer in capitals,
+// numbers read through the fixed 8-position numeric entry. A number the
+// parser refuses leaves the field as it was (the PROMPT ERROR box has told
+// the user): after Enter the same cell is edited again; after any other key
+// the cell shows the value it holds and the editor goes on with that key.
 #include "calc/common/help.h"
 #include "calc/viewer/viewing.h"
 #include "toolkit/input.h"
@@ -22,14 +22,12 @@ int BarColumnCount(const Viewing& v) { return v.layout.columns.count - 1; }
 bool IsText(ColumnField f) { return f == ColumnField::PartNumber || f == ColumnField::Manufacturer; }
 bool IsInteger(ColumnField f) { return f == ColumnField::Pins || f == ColumnField::Quantity; }
 
-// The cell's text as the editor opens it.
+// The cell's text as the editor opens it: as the viewer shows it, a text without its
+// trailing blanks.
 std::string CellEditText(const Viewing& v, const RecordColumn& col, const RecordNode& n) {
   std::string text = CellText(v.layout.columns, col, n);
-  if (IsText(col.field)) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
-  return text.substr(0, col.width);
+  if (IsText(col.field)) text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
 std::string Capitals(std::string s) {

@@ -190,6 +190,27 @@ TEST_F(FileNames, AMappedDriveAThatIsNotReadyAsksToo) {
   EXPECT_SEEN(28, 14, "     Drive not ready,");
 }
 
+// Retry after a write-protected diskette went in: a file on it that is to be read is
+// taken, one to be written is refused.
+TEST_F(FileNames, AWriteProtectedDisketteInsertedAtRetryServesOnlyReading) {
+  SetEnv("VLT_DRIVE_A", MakeDir("floppy"));
+  h.WriteDataFile("floppy/DATA.DAT", 5, {});
+  for (NameUse use : {NameUse::Read, NameUse::Write}) {
+    SetEnv("VLT_DRIVE_A_NOTREADY", "1");
+    SetEnv("VLT_DRIVE_A_READONLY", "0");
+    con.beforeRead = [&](int) {
+      SetEnv("VLT_DRIVE_A_NOTREADY", "0");
+      SetEnv("VLT_DRIVE_A_READONLY", "1");
+    };
+    con.Type("r");
+    std::string name = "A:DATA";
+    bool accepted = false;
+    ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c, name, use); }));
+    EXPECT_EQ(accepted, use == NameUse::Read);
+  }
+  EXPECT_SEEN(28, 14, "     Drive not ready,");
+}
+
 TEST_F(FileNames, AllowedCharactersAreExactlyTheDosSet) {
   const std::string allowed =
       "!#$%&'()-.0123456789:@ABCDEFGHIJKLMNOPQRSTUVWXYZ\\^_`abcdefghijklmnopqrstuvwxyz{}~";

@@ -1,5 +1,6 @@
 // Input initialization: CHIP.BSE read, created or reported; the name prompts
-// with their refusals and help; new DataFiles with their ASSIGNED Vcc.
+// with their refusals and help; new DataFiles with their ASSIGNED Vcc; a
+// partial record at the end of a file.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -357,6 +358,30 @@ TEST_F(OpenInput, AHeaderOnlyFileOpensEmptyWithItsVcc) {
   EXPECT_DOUBLE_EQ(12, Slot(1).assignedVcc);
 }
 
+TEST_F(OpenInput, APartialLastRecordIsLeftOutOnlyAfterABoxSaysSo) {
+  WriteBase(3);
+  WriteRaw("CHIP.BSE", h.ReadBytes("CHIP.BSE") + std::string(20, 'x'));
+  h.WriteDataFile("SAMPLE.DAT", 5, {{1, "A", "TI", 1, 5, 5, 1, 2, 14}, {2, "B", "TI", 1, 5, 5, 1, 2, 14},
+                                    {3, "C", "TI", 1, 5, 5, 1, 2, 14}});
+  WriteRaw("SAMPLE.DAT", h.ReadBytes("SAMPLE.DAT") + std::string(40, 'x'));  // 300 bytes
+  con.Key(' ');  // CHIP.BSE's box
+  con.Type("sample\r");
+  con.Key(' ');  // SAMPLE.DAT's box
+  con.Type("\r");
+  ASSERT_TRUE(Init());
+  EXPECT_SEEN(25, 12, " CHIP.BSE ends in 20 bytes");
+  EXPECT_SEEN(25, 12, " Input file ends in 40 bytes");
+  EXPECT_SEEN(25, 13, " of an incomplete record:");
+  EXPECT_SEEN(25, 14, " they are left out, and a save");
+  EXPECT_SEEN(25, 15, " writes the file without them");
+  EXPECT_SEEN(33, 17, "Hit any key...");
+  EXPECT_EQ(3, CountNodes(c().data.dataBase.list));
+  EXPECT_EQ(3, CountNodes(Slot(1).list));
+  EXPECT_EQ(300u, h.ReadBytes("SAMPLE.DAT").size());  // reading changes nothing
+  ASSERT_TRUE(Call([](CalcContext& c) { SaveDataFile(c, 1); }));
+  EXPECT_EQ(4u * 65, h.ReadBytes("SAMPLE.DAT").size());
+}
+
 TEST_F(OpenInput, WriteProtectedCreationAsksAbortOrRetry) {
   SetEnv("VLT_DRIVE_D", MakeDir("d"));
   SetEnv("VLT_DRIVE_D_READONLY", "1");
@@ -376,6 +401,24 @@ TEST_F(OpenInput, WriteProtectedCreationAsksAbortOrRetry) {
   EXPECT_SEEN(28, 16, " Disk is write-protected,");
   EXPECT_EQ("D:\\NEW.DAT", Slot(1).name);
   EXPECT_EQ(65u, h.ReadBytes("d/NEW.DAT").size());
+}
+
+// A DataFile on a write-protected diskette is only read: it opens. A new name there needs
+// the write probe, which refuses it (nothing can be created on the diskette).
+TEST_F(OpenInput, AWriteProtectedDisketteServesAFileToRead) {
+  SetEnv("VLT_DRIVE_A", MakeDir("floppy"));
+  SetEnv("VLT_DRIVE_A_READONLY", "1");
+  WriteBase();
+  h.WriteDataFile("floppy/BOARD.DAT", 5, kTwoChips);
+  con.Type("a:new\r");    // refused: asked again
+  con.Type("a:board\r");  // opened
+  con.Type("\r");
+  ASSERT_TRUE(Init());
+  EXPECT_EQ("A:\\BOARD.DAT", Slot(1).name);
+  EXPECT_EQ(2, CountNodes(Slot(1).list));
+  EXPECT_NE(nullptr, SeenAnywhere(" File read and closed"));
+  EXPECT_EQ(nullptr, SeenAnywhere(" File does not exist; "));
+  EXPECT_FALSE(h.Exists("floppy/NEW.DAT"));
 }
 
 TEST_F(OpenInput, ReinitializationLeavesChipBseAlone) {

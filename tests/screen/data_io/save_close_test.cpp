@@ -101,6 +101,26 @@ TEST_F(SaveClose, TooLittleRoomAsksForAnotherPlaceUsedFromThenOn) {
   EXPECT_NE(nullptr, SeenAnywhere(" D:\\SAVED.DAT"));
 }
 
+// The box holds 28 cells for a name of up to 50 characters: a longer name scrolls, so
+// its end stays in view as it is typed, and the border stays.
+TEST_F(SaveClose, ALongNameScrollsInsideTheMustSaveBox) {
+  SetEnv("VLT_DRIVE_C_FREE", "1500");
+  SetEnv("VLT_DRIVE_D", MakeDir("d"));
+  MakeDir("d/LONGDIRECTORYNAME1234");
+  SetSlot(1, "C:\\SAMPLE.DAT", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  c().data.loadedFileCount = 1;
+  const std::string name = "d:\\longdirectoryname1234\\saved";  // 30 characters
+  con.Type(name);
+  const size_t enter = con.keys.size();
+  con.Type("\r");
+  ASSERT_TRUE(Save(1));
+  const Screen& typed = con.snapshots.at(enter);
+  EXPECT_TRUE(ShowsAt(typed, 29, 19, name.substr(3) + " \xBA")) << DumpScreen(typed);
+  EXPECT_EQ(56, typed.cursorCol);
+  EXPECT_EQ("D:\\LONGDIRECTORYNAME1234\\SAVED.DAT", c().data.slot[1].name);
+  EXPECT_EQ(11u * 65, h.ReadBytes("d/LONGDIRECTORYNAME1234/SAVED.DAT").size());
+}
+
 TEST_F(SaveClose, AWriteThatFailsPartWayKeepsTheOldFileAndAsksForAnotherPlace) {
   SetSlot(1, "C:\\SAMPLE.DAT", {});
   for (int16_t i = 1; i <= 300; ++i) AddChip(c().data.slot[1].list, i, "7400");
@@ -179,6 +199,42 @@ TEST_F(SaveClose, ANewNameIsWrittenWhereTypedNotWhereAppendOrPathFindIt) {
   EXPECT_EQ(keep, h.ReadBytes("LIB/KEEP.DAT"));
   EXPECT_EQ(mine, h.ReadBytes("BIN/MINE.DAT"));
   EXPECT_EQ(base, h.ReadBytes("LIB/BASE.BSE"));
+}
+
+TEST_F(SaveClose, TheMustSavePromptsRefuseTheOtherFilesInMemory) {
+  // No room on C:: both prompts come up; a name of another open file would be written over.
+  SetEnv("VLT_DRIVE_C_FREE", "100");
+  SetEnv("VLT_DRIVE_D", MakeDir("d"));
+  h.WriteDataFile("d/TWO.DAT", 5, {{1, "A", "TI", 1, 5, 5, 1, 2, 14}, {2, "B", "TI", 1, 5, 5, 1, 2, 14},
+                                   {3, "C", "TI", 1, 5, 5, 1, 2, 14}});
+  const std::string two = h.ReadBytes("d/TWO.DAT");
+  SetSlot(1, "C:\\SAMPLE.DAT", {1, 2});
+  SetSlot(2, "D:\\TWO.DAT", {1, 2, 3});
+  c().data.loadedFileCount = 2;
+  FileState& db = c().data.dataBase;
+  db.name = "C:\\CHIP.BSE";
+  AddChip(db.list, 1, "7400");
+  db.isEmpty = false;
+  con.Type("D:\\TWO\r"), con.Key(' ');   // the other slot's file
+  con.Type("c:\\chip.bse\r"), con.Key(' ');  // the DataBase
+  con.Type("d:\\one\r");
+  ASSERT_TRUE(Save(1));
+  EXPECT_SEEN(26, 10, " File is already open");
+  EXPECT_SEEN(26, 11, "    as input file 2");
+  EXPECT_SEEN(26, 11, "    as the DataBase");
+  EXPECT_EQ(two, h.ReadBytes("d/TWO.DAT"));
+  EXPECT_EQ("D:\\ONE.DAT", c().data.slot[1].name);
+  EXPECT_EQ(3u * 65, h.ReadBytes("d/ONE.DAT").size());
+
+  con.Type("d:\\two.dat\r"), con.Key(' ');  // the DataBase prompt: a DataFile slot's file
+  con.Type("d:\\one.dat\r"), con.Key(' ');
+  con.Type("d:\\base\r");
+  ASSERT_TRUE(Save(0));
+  EXPECT_SEEN(26, 11, "    as input file 1");
+  EXPECT_EQ(two, h.ReadBytes("d/TWO.DAT"));
+  EXPECT_EQ(3u * 65, h.ReadBytes("d/ONE.DAT").size());
+  EXPECT_EQ("D:\\BASE.BSE", db.name);
+  EXPECT_EQ(2u * 57, h.ReadBytes("d/BASE.BSE").size());
 }
 
 TEST_F(SaveClose, WriteProtectionRetriesThenAbortsIntoThePrompt) {
@@ -355,6 +411,21 @@ TEST_F(SaveClose, ReinitializationSummaryReleasesTheDataFileLists) {
   EXPECT_FALSE(c().data.slot[1].wasSaved);
   EXPECT_EQ(1, CountNodes(c().data.dataBase.list));
   EXPECT_EQ(1, WindowDepth(c().tk));  // the shell's window stays for its HitAnyKey
+}
+
+TEST_F(SaveClose, ReinitializationSummaryKeepsTheEndOfALongNameInItsRow) {
+  c().shell.reinitializing = true;
+  c().data.secondSlotUnused = true;
+  SetSlot(1, "C:\\A_DIRECTORY_WITH_A_LONG_NAME\\SAMPLE_BOARD.DAT", {1});  // 48 characters
+  c().data.slot[1].wasSaved = true;
+  ASSERT_TRUE(Call([](CalcContext& c) {
+    OpenWindow(c.tk, win::kFileClosings);
+    WriteLn(c.tk);
+    ShowClosingSummary(c);
+  }));
+  const Screen& s = h.screen();
+  EXPECT_TRUE(ShowsAt(s, 21, 9, " ..._WITH_A_LONG_NAME\\SAMPLE_BOARD.DAT \xBA")) << DumpScreen(s);
+  EXPECT_TRUE(ShowsAt(s, 21, 10, "  -changed "));
 }
 
 }  // namespace

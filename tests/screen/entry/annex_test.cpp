@@ -310,11 +310,15 @@ TEST(AnnexItems, NumbersFollowTheLastRecordEvenAfterGaps) {
     const char* name;
     std::vector<ChipLine> dataFile;
     int16_t first, second;
+    const char* firstShown;  // the item cell, 4 wide: a wider number shows overflow marks
+    const char* secondShown;
   };
-  for (const Case& k : {Case{"empty DataFile", {}, 1, 2},
-                        Case{"gaps", {{3, "A", "", 1, 0, 5, 0, 0, 14}, {9, "B", "", 1, 0, 5, 0, 0, 14}}, 10, 11},
-                        // Past 32767 the number stays 32767 instead of wrapping to a negative one.
-                        Case{"the last number", {{32766, "A", "", 1, 0, 5, 0, 0, 14}}, 32767, 32767}}) {
+  for (const Case& k :
+       {Case{"empty DataFile", {}, 1, 2, "   1", "   2"},
+        Case{"gaps", {{3, "A", "", 1, 0, 5, 0, 0, 14}, {9, "B", "", 1, 0, 5, 0, 0, 14}}, 10, 11, "  10", "  11"},
+        Case{"five digits", {{9998, "A", "", 1, 0, 5, 0, 0, 14}}, 9999, 10000, "9999", "****"},
+        // Past 32767 the number stays 32767 instead of wrapping to a negative one.
+        Case{"the last number", {{32766, "A", "", 1, 0, 5, 0, 0, 14}}, 32767, 32767, "****", "****"}}) {
     SCOPED_TRACE(k.name);
     EntryRun r(k.dataFile);
     const size_t first = r.Mark();
@@ -323,8 +327,8 @@ TEST(AnnexItems, NumbersFollowTheLastRecordEvenAfterGaps) {
     r.Type("NE555\rY\r");
     r.Ext(kF2);
     ASSERT_TRUE(r.Annex());
-    EXPECT_TRUE(ShowsAt(r.At(first), kItem, kDataRow, FormatInt(k.first, 4)));
-    EXPECT_TRUE(ShowsAt(r.At(second), kItem, kDataRow, FormatInt(k.second, 4)));
+    EXPECT_TRUE(ShowsAt(r.At(first), kItem, kDataRow, std::string(k.firstShown) + "\xB3"));
+    EXPECT_TRUE(ShowsAt(r.At(second), kItem, kDataRow, std::string(k.secondShown) + "\xB3"));
     const auto lines = EntryRun::Lines(r.slot);
     ASSERT_EQ(lines.size(), k.dataFile.size() + 2);
     EXPECT_EQ(lines[lines.size() - 2].item, k.first);

@@ -3,9 +3,13 @@
 // another drive or a link, or a target file linked to its source), climb out
 // of a directory through "...", install a sibling of a source directory too
 // long to hold, leave the chosen drive through a colon in the directory text,
-// call a failed archive a success, or take a copy of itself found elsewhere
-// for its own file.
+// make a directory no DOS name can hold, call a failed archive or a failed
+// copy a success, or take a copy of itself found elsewhere for its own file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -162,23 +166,25 @@ TEST(InstallerSafety, ASourceDirectoryOf67CharactersIsKeptWholeAndListedByItsEnd
                       " ..." + std::string(35, 'P') + "\\TAIL1\\ONE.TXT ............. OK"));
 }
 
-TEST(InstallerSafety, AColonInTheDirectoryTextIsNoValidName) {
-  InstallHarness h(TestPackage({"ONE.TXT"}));
-  h.WriteSource("ONE.TXT", 10);
-  h.con.snapshotOnRead = true;
-  h.con.Key(' ');
-  h.con.Type("d");
-  h.con.Key(kEnter);
-  h.con.Key(kCtrlY);
-  h.con.Type("\\A\\C:\\TMP\\X");
-  h.con.Key(kEnter);
-  h.con.Key(' ');  // the error box; the question again
-  h.con.Key(kEsc);
-  h.con.Key(kEsc);
-  EXPECT_EQ(h.Run(), 0);
-  EXPECT_TRUE(AnyShows(h.con.snapshots, " Not a valid filename"));
-  EXPECT_TRUE(fs::is_empty(h.TargetDrive()));
-  EXPECT_FALSE(InstallHarness::HostExists(h.dir.path + "/c/TMP"));
+TEST(InstallerSafety, AColonOrACharacterNoDosNameHoldsIsNoValidName) {
+  for (const char* text : {"\\A\\C:\\TMP\\X", "\\A*B", "\\A?B", "\\NEW\\A|B", "\\A<B"}) {
+    InstallHarness h(TestPackage({"ONE.TXT"}));
+    h.WriteSource("ONE.TXT", 10);
+    h.con.snapshotOnRead = true;
+    h.con.Key(' ');
+    h.con.Type("d");
+    h.con.Key(kEnter);
+    h.con.Key(kCtrlY);
+    h.con.Type(text);
+    h.con.Key(kEnter);
+    h.con.Key(' ');  // the error box; the question again
+    h.con.Key(kEsc);
+    h.con.Key(kEsc);
+    EXPECT_EQ(h.Run(), 0) << text;
+    EXPECT_TRUE(AnyShows(h.con.snapshots, " Not a valid filename")) << text;
+    EXPECT_TRUE(fs::is_empty(h.TargetDrive())) << text;
+    EXPECT_FALSE(InstallHarness::HostExists(h.dir.path + "/c/TMP")) << text;
+  }
 }
 
 TEST(InstallerSafety, AFailedArchiveEndsWithItsErrorAndKeepsTheArchive) {
@@ -217,6 +223,67 @@ TEST(InstallerSafety, AFailedArchiveEndsWithItsErrorAndKeepsTheArchive) {
     EXPECT_TRUE(InstallHarness::HostExists(h.SourceDir() + "/PKG.EXE")) << c.what;
     EXPECT_EQ(h.con.typedAhead, "") << c.what;
     EXPECT_EQ(h.con.takeBacks, 0) << c.what << ": the deletion offer was drawn";
+  }
+}
+
+TEST(InstallerSafety, AFailedCopyEndsWithTheFilesNotInstalledAndDeletesNothing) {
+  struct Case {
+    const char* what;
+    bool lockTarget;    // another program holds the target file: the sharing violation
+    rlim_t sizeLimit;   // a file size limit (ulimit -f) below TWO.TXT's size, or 0
+    uint8_t errorKey;   // the answer to the error box
+  } cases[] = {
+      {"a sharing violation answered with Abort", true, 0, 'a'},
+      {"a file size limit", false, 50000, ' '},
+  };
+  for (const Case& c : cases) {
+    ins::Package p = TestPackage({"ONE.TXT", "TWO.TXT", "SIX.TXT"});
+    p.offerDeletion = true;
+    p.keystrokes = "CD \\TESTPKG";
+    InstallHarness h(p);
+    h.WriteSource("ONE.TXT", 10);
+    h.WriteSource("TWO.TXT", 70000);
+    h.WriteSource("SIX.TXT", 10);
+    const std::string target = h.TargetDrive() + "/TESTPKG";
+    fs::create_directories(target);
+    InstallHarness::WriteHost(target + "/TWO.TXT", "older");
+    const int held = open((target + "/TWO.TXT").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    if (c.lockTarget) {
+      ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    }
+    h.con.snapshotOnRead = true;
+    h.con.Key(' ');
+    h.con.Type("d");
+    h.con.Key(kEnter);
+    h.con.Key(kEnter);  // \TESTPKG
+    h.con.Key('y');     // it exists: install there
+    h.con.Key(c.errorKey);
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    if (c.sizeLimit != 0) small.rlim_cur = c.sizeLimit;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int code = h.Run();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    close(held);
+    EXPECT_EQ(code, 1) << c.what;
+    EXPECT_EQ(h.plain, (std::vector<std::string>{"%Installation Error, file(s) not installed:", "  TWO.TXT",
+                                                 "The package is not installed completely; nothing has been "
+                                                 "deleted"}))
+        << c.what;
+    EXPECT_TRUE(ShowsAt(h.screen(), 1, 14, "%Installation Error, file(s) not installed:")) << c.what;
+    EXPECT_FALSE(AnyShows(h.con.snapshots, " End of installation process")) << c.what;
+    EXPECT_FALSE(AnyShows(h.con.snapshots, " Do you wish to delete")) << c.what;
+    EXPECT_EQ(InstallHarness::ReadHost(target + "/TWO.TXT"), "older") << c.what;
+    EXPECT_EQ(InstallHarness::ReadHost(target + "/SIX.TXT"), InstallHarness::Contents("SIX.TXT", 10)) << c.what;
+    EXPECT_EQ(InstallHarness::ReadHost(target + "/MISSINGF.TXT"),
+              "File(s) not installed:\r\n\r\n  TWO.TXT\r\n\r\n"
+              "Their copy failed; please run the installation again.\r\n")
+        << c.what;
+    for (const char* name : {"ONE.TXT", "TWO.TXT", "SIX.TXT"})
+      EXPECT_TRUE(InstallHarness::HostExists(h.SourceDir() + "/" + name)) << c.what << ": " << name;
+    EXPECT_EQ(h.con.typedAhead, "") << c.what;
   }
 }
 

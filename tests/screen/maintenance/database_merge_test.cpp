@@ -120,5 +120,17 @@ TEST(MergeDataBase, ThePromptNamesTheDataBaseAndItsExtension) {
   EXPECT_TRUE(ShowsAt(s, at::kPromptCol, at::kPromptTop + 12, " file extension is .BSE.  To exit, press <Enter>."));
 }
 
+TEST(MergeDataBase, ALongDataBaseNameKeepsItsEndInsideThePrompt) {
+  MaintenanceRun run;
+  run.c().data.dataBase.name = "C:\\SHARED_PART_LIBRARIES\\CHIPS_OF_THE_LAB\\CHIP.BSE";  // 50
+  run.h.con.Type("\r");
+  ASSERT_TRUE(run.MergeDataBase());
+  const Screen& s = run.h.con.snapshots.front();
+  EXPECT_TRUE(ShowsAt(s, at::kPromptCol, at::kPromptTop + 8,
+                      " ...T_LIBRARIES\\CHIPS_OF_THE_LAB\\CHIP.BSE (Mergee). \xBA"))
+      << DumpScreen(s);
+  EXPECT_TRUE(ShowsAt(s, at::kPromptCol, at::kPromptTop + 9, std::string(52, ' ')));
+}
+
 }  // namespace
 }  // namespace vlt::test

@@ -61,6 +61,18 @@ TEST(TextExport, WritesTheRecordTableAndNothingElse) {
   EXPECT_EQ(run.c().proc.reportName, "C:\\LIST.DAT");
 }
 
+TEST(TextExport, ALongNameKeepsItsEndInsideTheConfirmation) {
+  ExportRun run;
+  std::filesystem::create_directories(run.h.dir.File("LONG_DIRECTORY_FOR_TEXT"));
+  run.h.con.Type("long_directory_for_text\\board_list.txt\r ");
+  ASSERT_TRUE(run.Export());
+  EXPECT_TRUE(run.h.Exists("LONG_DIRECTORY_FOR_TEXT/BOARD_LIST.TXT"));
+  const Screen& done = run.h.con.snapshots.back();
+  const int col = at::kIoCol, top = at::kIoTop;
+  EXPECT_TRUE(ShowsAt(done, col, top + 2, " ...RECTORY_FOR_TEXT\\BOARD_LIST.TXT \xBA")) << DumpScreen(done);
+  EXPECT_TRUE(ShowsAt(done, col, top + 3, "  -written to disk."));
+}
+
 TEST(TextExport, EscOrAnEmptyNameAbortsAndFunctionKeysAskAgain) {
   const std::vector<KeyCode> endings = {{key::kEsc, 0}, {key::kEnter, 0}};
   for (KeyCode ending : endings) {

@@ -42,6 +42,20 @@ TEST(SaveOffer, OnlyYesInEitherCaseAsksForANameAndWrites) {
   }
 }
 
+TEST(SaveOffer, ALongNameKeepsItsEndInsideTheConfirmation) {
+  ProcessingRun run;
+  run.LoadSlot(1, "SAMPLE.DAT", 5.0, kExample);
+  std::filesystem::create_directories(run.h.dir.File("REPORTS_OF_THE_BOARDS_IN_A_ROW"));
+  run.h.con.Type("yreports_of_the_boards_in_a_row\\report_name.txt\r");
+  ASSERT_TRUE(run.Process());
+  EXPECT_TRUE(run.h.Exists("REPORTS_OF_THE_BOARDS_IN_A_ROW/REPORT_NAME.TXT"));
+  const Screen* done = run.PauseShowing("  -written to disk.");
+  ASSERT_NE(done, nullptr);
+  EXPECT_TRUE(ShowsAt(*done, kOutCol, kOutRow2, " ...EPORTS_OF_THE_BOARDS_IN_A_ROW\\REPORT_NAME.TXT \xBA"))
+      << DumpScreen(*done);
+  EXPECT_TRUE(ShowsAt(*done, kOutCol, kOutRow2 + 1, "  -written to disk."));
+}
+
 TEST(SaveOffer, EscOrF1AtTheNamePromptAbortsWithoutAFile) {
   const KeyCode endings[] = {{key::kEsc, 0}, {0, key::kF1}};
   for (KeyCode ending : endings) {

@@ -59,6 +59,12 @@ const ParserCase kParserCases[] = {
     {"x\r", {" Non-numeric char not recognized."}, Outcome::Reprompt},
     {"5\r", {" '5' is not used."}, Outcome::Reprompt},
     {"35\r", {" '3' is not recognized in the first digit. "}, Outcome::Reprompt},
+    // Nothing left to process once the ignored characters are dropped.
+    {"~\r", {" The command line names no file to process."}, Outcome::Reprompt},
+    {"~3\r", {" The command line names no file to process."}, Outcome::Reprompt},
+    {"~x0\r",
+     {" Exit command '0' ignored in the command line.", " The command line names no file to process."},
+     Outcome::Reprompt},
 };
 
 TEST(SelectionParser, EachCommandShowsItsBoxesAndLeadsToItsOutcome) {
@@ -144,6 +150,25 @@ TEST(SelectionTable, ListsOpenFilesWithTheirVccAndNames) {
   EXPECT_TRUE(AttrRun(s, 13, 13, 54, 0x1B));
 }
 
+// A header may hold an ASSIGNED Vcc of 0 (the calculator never writes one): the file still
+// has its row, as it has its number.
+TEST(SelectionTable, AFileAtZeroVoltsHasItsRow) {
+  ProcessingRun run;
+  run.LoadSlot(1, "ZERO.DAT", 0.0, kExample);
+  run.LoadSlot(2, "SECOND.DAT", 12.0, kSecond);
+  run.h.con.Type("1\rn\r");
+  ASSERT_TRUE(run.Process());
+  const Screen& s = run.reads().front();
+  EXPECT_TRUE(ShowsAt(s, 15, 9, "\xB3 [1] :  \xB3   0.00 \xB3 C:\\ZERO.DAT"));
+  EXPECT_TRUE(ShowsAt(s, 15, 10, "\xB3 [2] :  \xB3  12.00 \xB3 C:\\SECOND.DAT"));
+  EXPECT_TRUE(ShowsAt(s, 15, 11, "\xC0\xC4"));
+  const Screen* offer = run.ReadShowing(" Save this data in text file?");
+  ASSERT_NE(offer, nullptr);
+  using namespace results_at;
+  EXPECT_TRUE(ShowsAt(*offer, kTypCurrent, kRow, "    0.025"));
+  EXPECT_TRUE(ShowsAt(*offer, kTypPower, kRow, "    0.000")) << "processed at its own 0 V";
+}
+
 TEST(SelectionPrompt, F1ShowsTheSelectionHelpAndAsksAgain) {
   ProcessingRun run;
   run.LoadBoth();
@@ -182,6 +207,10 @@ TEST(CommonVccPrompt, AcceptsNumbersAndZeroRefusesLettersIgnoresEscAndShowsHelp)
       {"letters", Chars("ab\r10\r"), true, "    3.050"},
       {"too large for the Vcc cells", Chars("100000\r10\r"), false, "    3.050"},
       {"the largest the Vcc cells show", Chars("99999\r"), false, "30499.695"},
+      // A longer line counts with its first 8 characters; the rest is dropped.
+      {"nine characters", Chars("000000005\r"), false, "    0.000"},
+      {"eleven characters", Chars("00000001234\r"), false, "    0.305"},
+      {"a line longer than the window's row", Chars("0000000100000000\r"), false, "    0.305"},
       {"Esc, F1", escThenHelp, false, "    3.050"},
   };
   for (const VccCase& vc : cases) {

@@ -33,6 +33,7 @@ TEST_P(ClosingDeletion, DeletesOnlyAFileWithoutData) {
   }
   const std::string before = h.ReadBytes("F.DAT");
   h.con.Type("F\r");
+  if (!t.extraBytes.empty()) h.con.Type(" ");  // the box of the partial record left out
   h.con.Type(" ");    // the input-empty box
   h.con.Type("\r");   // no second file
   h.con.Type("0\r");  // leave

@@ -3,6 +3,8 @@
 // at the next key read, and finishes the run with the keys given.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "calc/common/split_command.h"
 #include "shell_fixture.h"
 
@@ -169,6 +171,42 @@ TEST(ActionsPanel, ShowsActionsFileNamesAndMemoryInTheMainMenu) {
   EXPECT_TRUE(ShowsAt(s, 78, 10, "\xD9"));  // and its corner
   EXPECT_EQ(AttrAt(s, 4, 5), 0x5A) << "labels in light green on magenta";
   EXPECT_TRUE(ShowsAt(s, 2, 16, " ACTION? "));
+}
+
+// A second name declined at the creation question, then Enter: one file is loaded, and
+// the panel names no second one.
+TEST(ActionsPanel, ADeclinedSecondFileLeavesNoName) {
+  ShellRun r;
+  r.h.con.Type("SAMPLE\rNOPE\rn\r");
+  const size_t prompt = r.Mark();
+  r.h.con.Type("0\r");
+  ASSERT_EQ(r.h.Run(), 0);
+  const Screen& s = r.At(prompt);
+  EXPECT_EQ(r.h.c->data.loadedFileCount, 1);
+  EXPECT_TRUE(ShowsAt(s, 45, 5, ": C:\\SAMPLE.DAT"));
+  EXPECT_TRUE(ShowsAt(s, 45, 6, ": " + std::string(31, ' ') + "\xB3"));
+  EXPECT_FALSE(r.h.Exists("NOPE.DAT"));
+}
+
+// Names longer than 8.3 make long display names: the line keeps its end after "..."
+// inside the box, and the menu beneath it stays as it was.
+TEST(ActionsPanel, LongNamesKeepTheirEndInsideTheBox) {
+  ShellRun r;
+  std::filesystem::create_directories(r.h.dir.File("LONG_DIRECTORY_NAME"));
+  r.h.WriteDataFile("LONG_DIRECTORY_NAME/SAMPLEFILENAMELONG.DAT", 5, {{1, "7400", "TI", 1, 5, 5, 1, 2, 14}});
+  std::filesystem::create_directories(r.h.dir.File("D23456789"));
+  r.h.WriteDataFile("D23456789/FOURTEEN_CHARS.DAT", 5, {{1, "7400", "TI", 1, 5, 5, 1, 2, 14}});
+  r.h.con.Type("long_directory_name\\samplefilenamelong\r");
+  r.h.con.Type("d23456789\\fourteen_chars\r");  // C:\D23456789\FOURTEEN_CHARS.DAT: 31
+  const size_t prompt = r.Mark();
+  r.h.con.Type("0\r");
+  ASSERT_EQ(r.h.Run(), 0);
+  const Screen& s = r.At(prompt);
+  EXPECT_TRUE(ShowsAt(s, 45, 5, ": ...ILENAMELONG.DAT  (truncated)\xB3"));
+  EXPECT_EQ(AttrAt(s, 66, 5) & 0x0F, 15) << "\"  (truncated)\" in white";
+  EXPECT_TRUE(ShowsAt(s, 45, 6, ": C:\\D23456789\\FOURTEEN_CHARS.DAT\xB3"));
+  EXPECT_TRUE(ShowsAt(s, 2, 6, "  [1] : Enter New Data to DataFile"));
+  EXPECT_TRUE(ShowsAt(s, 2, 7, "  [2] : View/Edit Data in DataFile"));
 }
 
 }  // namespace

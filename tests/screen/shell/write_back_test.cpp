@@ -90,6 +90,27 @@ TEST(WriteBack, AbortWhileCreatingTheDataBaseEndsBothMenus) {
   EXPECT_FALSE(w.c.data.dataBase.wasSaved);
 }
 
+// The editor empties a one-record DataBase on a drive without room for it: the save
+// must create it somewhere, and one Esc there ends the whole program, from inside the
+// DataBase menu as at start-up.
+TEST(WriteBack, OneEscAtTheDataBaseCreationPromptFromTheDataBaseMenuAborts) {
+  ShellRun r(Env{{"VLT_DRIVE_C_FREE", "1100"}});
+  r.h.con.snapshotOnPause = true;
+  r.LoadOne();
+  r.Command("9");
+  r.Command("1");
+  r.h.con.Ext(key::kF2);
+  r.h.con.Ext(key::kF3);  // deletes the only record
+  r.h.con.Type(" ");      // the No data left box
+  const size_t prompt = r.Mark();
+  r.h.con.Key(key::kEsc);  // the last key: nothing may ask for another
+  ASSERT_EQ(r.h.Run(), 0);
+  EXPECT_TRUE(Shows(r.At(prompt), " Or press ESC to abort program."));
+  EXPECT_TRUE(r.h.c->shell.programAborted);
+  EXPECT_GE(FirstPauseShowing(r.h.con, {" Program Aborted"}), 0);
+  EXPECT_EQ(r.h.ReadBytes("CHIP.BSE").size(), 2u * 57) << "the DataBase file is left as it was";
+}
+
 TEST(WriteBack, PendingNoDataBoxIsShownOnceAfterTheAction) {
   WriteBackRun w;
   w.c.shell.noDataPending = true;

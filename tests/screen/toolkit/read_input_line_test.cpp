@@ -32,6 +32,39 @@ TEST_F(ReadInputLineTest, TypingPastTheEndKeepsReplacingTheLastCharacter) {
   EXPECT_TRUE(ShowsAt(con.snapshots[3], 13, 7, "ABC"));
 }
 
+// A field of 12 characters shown in 5 cells: the cells show the part of the text around
+// the cursor, never a cell beyond them, and the text is kept whole.
+TEST_F(ReadInputLineTest, LongerFieldScrollsToKeepTheCursorInItsCells) {
+  con.snapshotOnRead = true;
+  const KeyCode kHome{0, key::kHome}, kEnd{0, key::kEnd}, kLeft{0, key::kLeft};
+  for (char ch : std::string("ABCDEFGH")) con.Key(static_cast<uint8_t>(ch));
+  con.keys.push_back(kHome);
+  con.keys.push_back(kLeft);
+  con.keys.push_back(kEnd);
+  con.Key(key::kEnter);
+  PutText(tk, 8, 2, "|", TextAttr(tk));  // the cell after the field
+  const InputLine line = ReadInputLine(tk, 3, 2, 12, 5);
+  EXPECT_EQ("ABCDEFGH", line.text);
+  const auto& at = con.snapshots;  // at[i]: before key i was read
+  struct Shown {
+    size_t read;
+    const char* cells;
+    int cursorCol;
+  };
+  const Shown shown[] = {
+      {4, "ABCD ", 17},   // four typed: the cursor on the fifth cell
+      {5, "BCDE ", 17},   // the fifth scrolls the text by one
+      {8, "EFGH ", 17},   // all eight typed
+      {9, "ABCDE", 13},   // Home: back to the start
+      {10, "ABCDE", 13},  // Left at the start stays
+      {11, "EFGH ", 17},  // End: after the text again
+  };
+  for (const Shown& sh : shown) {
+    EXPECT_TRUE(ShowsAt(at[sh.read], 13, 7, std::string(sh.cells) + "|")) << "read " << sh.read;
+    EXPECT_EQ(sh.cursorCol, at[sh.read].cursorCol) << "read " << sh.read;
+  }
+}
+
 TEST_F(ReadInputLineTest, CursorKeysBackspaceAndDelEditTheLine) {
   struct Case {
     const char* name;

@@ -143,6 +143,33 @@ TEST(Viewer, DataBaseTableShowsItsColumns) {
   EXPECT_EQ(r.Attr(s, 3, 7), 0x6F) << "records in the window's colours";
 }
 
+// Numbers too wide for their cells (an item number above 9999, a pin count of 100, a
+// current of 1000 mA and more) drop decimals or show overflow marks; every line stays.
+TEST(Viewer, NumbersTooWideForTheirCellsKeepTheLines) {
+  for (bool dataBase : {false, true}) {
+    SCOPED_TRACE(dataBase ? "DataBase" : "DataFile");
+    ViewerRun r(1, dataBase);
+    RecordNode& n = *r.Record(1);
+    const FileKind k = r.file().list.kind;
+    SetItemNumber(n, 10000);
+    SetTypIcc(n, k, 1234567);
+    SetMaxIcc(n, k, 1000);
+    SetPins(n, k, 100);
+    if (!dataBase) SetQuantity(n, 1000);
+    const size_t first = r.Mark();
+    r.Keys("Esc");
+    ASSERT_TRUE(r.View());
+    const Screen& s = r.At(first);
+    if (dataBase) {
+      EXPECT_EQ(r.Text(s, 1, 6, 59), TableLine({"****", "P1             ", "MAKER       ", " 5.25",
+                                                "******", "1000.0", "**"}));
+    } else {
+      EXPECT_EQ(r.Text(s, 1, 6, 69), TableLine({"****", "P1             ", "MAKER       ", " 5.00",
+                                                " 5.25", "******", "1000.0", "**", "***"}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vlt::test
 

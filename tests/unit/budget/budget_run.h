@@ -33,4 +33,13 @@ inline const std::vector<ChipLine> kTwelveVolt = {{1, "LM324", "ST", 4, 32.0, 12
 
 inline nlohmann::json Json(const BudgetResult& r) { return nlohmann::json::parse(r.out); }
 
+// The node of that name in the json of vlt-budget tree.
+inline const nlohmann::json& NodeOf(const nlohmann::json& tree, const std::string& name) {
+  for (const auto& n : tree["nodes"])
+    if (n["name"] == name) return n;
+  static const nlohmann::json none;
+  ADD_FAILURE() << "no node " << name;
+  return none;
+}
+
 }  // namespace vlt::test

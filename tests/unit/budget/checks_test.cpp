@@ -2,7 +2,11 @@
 // regulator that cannot feed its rail, and the exit codes a CI job gates on.
 #include <algorithm>
 
+#include <fstream>
+
+#include "budget/budget_figures.h"
 #include "budget_run.h"
+#include "platform/number_format.h"
 
 namespace vlt::test {
 namespace {
@@ -128,6 +132,34 @@ TEST_F(Checks, TotalsLeaveTheLinesOutButNotTheChecks) {
   EXPECT_EQ(j["checks"].size(), 1u);
   const BudgetResult csv = RunVltBudget({File("CHECKED.DAT"), "--totals", "--format", "csv"});
   EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 2) << csv.out;
+}
+
+}  // namespace
+}  // namespace vlt::test
+
+namespace vlt::test {
+namespace {
+
+// A part rated exactly at its supply is not overdriven, although the Real6 cell of a
+// MAX Vcc reads back a hair below the typed supply (3.3 as 3.2999999999992724); a
+// hundredth of a volt below is.
+TEST_F(Checks, APartRatedAtItsSupplyIsNotOverdriven) {
+  for (const double v : {3.3, 1.8, 0.9, 0.99, 0.95, 5.0}) {
+    const std::string vcc = FormatFixed(v, 0, 2);
+    h.WriteDataFile("B.DAT", v, {{1, "RATED", "X", 1, v, v, 1, 2, 14}, {2, "UNDER", "X", 1, v - 0.01, v, 1, 2, 14}});
+    const BudgetResult r = RunVltBudget({File("B.DAT"), "--vcc", vcc, "--format", "json", "--strict"});
+    const auto checks = Json(r)["checks"];
+    ASSERT_EQ(checks.size(), 1u) << vcc << " " << checks.dump();
+    EXPECT_EQ(checks[0]["part"], "UNDER") << vcc;
+    h.WriteDataFile("B.DAT", v, {{1, "RATED", "X", 1, v, v, 1, 2, 14}});
+    EXPECT_EQ(RunVltBudget({File("B.DAT"), "--vcc", vcc, "--strict"}).code, 0) << vcc;
+    std::ofstream(File("POWER.toml")) << "[sources.s]\nvoltage = " << vcc << "\n[loads.b]\non = \"s\"\ndatafile = \"B.DAT\"\n";
+    const BudgetResult tree = RunVltBudget({"tree", File("POWER.toml"), "--strict"});
+    EXPECT_EQ(tree.code, 0) << vcc << tree.out << tree.err;
+    EXPECT_NE(tree.out.find("Checks: none"), std::string::npos) << tree.out;
+  }
+  EXPECT_EQ(LineCheckFlags(3.2999999999992724, 1, 2, 1, 3.3), 0u);
+  EXPECT_EQ(LineCheckFlags(3.29, 1, 2, 1, 3.3), kOverdriven);
 }
 
 }  // namespace

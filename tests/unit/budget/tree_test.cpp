@@ -65,38 +65,33 @@ struct Tree : ::testing::Test {
   }
 };
 
-const nlohmann::json& NodeOf(const nlohmann::json& j, const std::string& name) {
-  for (const auto& n : j["nodes"])
-    if (n["name"] == name) return n;
-  static const nlohmann::json none;
-  ADD_FAILURE() << "no node " << name;
-  return none;
-}
-
 TEST_F(Tree, FiguresOfEveryNodeAsWorkedByHand) {
   WriteLoads();
   const BudgetResult r = Run(kTree);
   ASSERT_EQ(r.code, 0) << r.err;
   const auto j = Json(r);
   // Worked by hand, in A, W and degrees C.
-  // c: 0.05 typical, 0.06 max, spread 0.01. sw (I in = P in / 3 V, P in = 3 I + 0.5 I squared):
-  const double swTypIn = (3 * 0.05 + 0.5 * 0.05 * 0.05) / 3, swMaxIn = (3 * 0.06 + 0.5 * 0.06 * 0.06) / 3;
-  // ldo: out = A + sw in; spread = root(0.010 squared + 0.01 squared); in = out + 0.002 at 4 V.
-  const double ldoTyp = 0.024 + swTypIn, ldoMax = 0.038 + swMaxIn, ldoSpread = std::sqrt(0.0002);
+  // c: 0.05 typical, 0.06 max and required. sw passes its current and drops I x 0.5 ohm
+  // from the LDO's 3 V: c runs at 2.975 V typical, 2.97 V at 0.06 A; sw loses I squared R.
+  // ldo: out = A + sw in; A's spread (34 - 24 mA) and sw's (0.06 - 0.05) as a
+  // root-sum-square; in = out + 0.002 at 4 V.
+  const double ldoTyp = 0.024 + 0.05, ldoMax = 0.038 + 0.06, ldoSpread = std::sqrt(0.0002);
   const double ldoReq = ldoTyp + ldoSpread;
-  // buck: efficiency 0.5 + 0.4 I / 0.2, so 0.7 at 0.10 A, 0.84 at 0.17 A, 0.8 at 0.15 A.
+  // buck: efficiency 0.5 + 0.4 I / 0.2, so 0.7 at 0.10 A, 0.84 at 0.17 A, 0.8 at 0.15 A; its
+  // one child's required input, 0.15 A, is its required output.
   const double buckTypIn = 2 * 0.10 / 0.7 / 4, buckMaxIn = 2 * 0.17 / 0.84 / 4, buckReqIn = 2 * 0.15 / 0.8 / 4;
-  // bat: the spreads of ldo (ratio 1) and buck (ratio 2 / (4 x 0.7)) as a root-sum-square.
+  // bat: the input spreads of ldo (ldoSpread) and buck (what it draws at 0.15 A less at 0.10 A).
   const double batTyp = ldoTyp + 0.002 + buckTypIn;
-  const double batSpread = std::sqrt(0.0002 + (2 / (4 * 0.7) * 0.05) * (2 / (4 * 0.7) * 0.05));
+  const double batSpread = std::sqrt(0.0002 + (buckReqIn - buckTypIn) * (buckReqIn - buckTypIn));
   const struct { const char* node; const char* key; double value; } cases[] = {
       {"a", "typ_current_out_a", 0.024},       {"a", "max_current_in_a", 0.038},
       {"a", "required_current_out_a", 0.034}, {"a", "typ_power_out_w", 0.072},
       {"a", "required_loss_w", 0},             {"a", "voltage", 3},
-      {"c", "required_current_out_a", 0.06},  {"c", "typ_power_in_w", 0.15},
-      {"sw", "typ_current_in_a", swTypIn},     {"sw", "typ_loss_w", 0.5 * 0.05 * 0.05},
-      {"sw", "max_current_in_a", swMaxIn},     {"sw", "required_current_out_a", 0.06},
-      {"sw", "voltage", 3},
+      {"c", "required_current_out_a", 0.06},  {"c", "typ_power_in_w", 2.975 * 0.05},
+      {"c", "voltage", 2.975},                 {"c", "required_power_out_w", 2.97 * 0.06},
+      {"sw", "typ_current_in_a", 0.05},        {"sw", "typ_loss_w", 0.5 * 0.05 * 0.05},
+      {"sw", "max_current_in_a", 0.06},        {"sw", "required_current_out_a", 0.06},
+      {"sw", "typ_power_in_w", 3 * 0.05},      {"sw", "voltage", 2.975},
       {"ldo", "typ_current_out_a", ldoTyp},    {"ldo", "max_current_out_a", ldoMax},
       {"ldo", "typ_current_in_a", ldoTyp + 0.002},
       {"ldo", "required_current_out_a", ldoReq},
@@ -105,14 +100,14 @@ TEST_F(Tree, FiguresOfEveryNodeAsWorkedByHand) {
       {"ldo", "tj_c", 25 + 100 * (4 * (ldoReq + 0.002) - 3 * ldoReq)},
       {"b", "required_current_out_a", 0.15},  {"b", "required_power_out_w", 0.3},
       {"buck", "typ_current_in_a", buckTypIn}, {"buck", "max_current_in_a", buckMaxIn},
-      {"buck", "required_current_in_a", buckReqIn}, {"buck", "required_loss_w", 0.3 / 0.8 - 0.3},
-      {"buck", "typ_power_in_w", 0.2 / 0.7},
+      {"buck", "required_current_out_a", 0.15}, {"buck", "required_current_in_a", buckReqIn},
+      {"buck", "required_loss_w", 0.3 / 0.8 - 0.3}, {"buck", "typ_power_in_w", 0.2 / 0.7},
       {"bat", "typ_current_out_a", batTyp},    {"bat", "typ_current_in_a", batTyp},
       {"bat", "max_current_out_a", ldoMax + 0.002 + buckMaxIn},
       {"bat", "required_current_out_a", batTyp + batSpread},
       {"bat", "typ_power_out_w", 4 * batTyp},  {"bat", "typ_loss_w", 0},
       {"bat", "headroom_pct", (1 - (batTyp + batSpread)) * 100},
-      {"bat", "efficiency", (0.072 + 0.15 + 0.2) / (4 * batTyp)},
+      {"bat", "efficiency", (0.072 + 2.975 * 0.05 + 0.2) / (4 * batTyp)},
       {"bat", "runtime_h_typ", 1.0 / batTyp},  {"bat", "runtime_h_required", 1.0 / (batTyp + batSpread)},
   };
   for (const auto& k : cases) {
@@ -191,6 +186,23 @@ TEST_F(Tree, RefusalsNameTheLineAndWriteNothing) {
       {"[sources.s]\nvoltage = 0\n", ":2:11:", "voltage must be above 0"},
       {"ambient = 25\n", ":1:1:", "the tree has no source"},
       {"[sources.s]\nvoltage = = 5\n", ":2:", ""},
+      {"[sources.s]\nvoltage = 5\n[converters.l]\nkind = \"ldo\"\nfrom = \"s\"\nvout = 3.3\n", ":3:1:", "l needs dropout"},
+      {"ambient = -300\n[sources.s]\nvoltage = 5\n", ":1:11:", "ambient must not be below absolute zero"},
+      {"[sources.s]\nvoltage = 5\n[converters.l]\nkind = \"switch\"\nfrom = \"s\"\non_resistance = 0\ntj_max = -274\n",
+       ":7:10:", "tj_max must not be below absolute zero"},
+      {"[sources.s]\nvoltage = 5\ncapacity_mah = 100\nusable = 1.5\n", ":4:10:", "usable must be from 0 to 1"},
+      {"[sources.s]\nvoltage = 5\nvoltage_min = 5.5\n", ":3:15:", "voltage_min must not be above voltage"},
+      {"[modes.on]\nseconds = 0\n[sources.s]\nvoltage = 5\n", ":2:11:", "seconds must be above 0"},
+      {"[modes.on]\nseconds = 1\n[sources.s]\nvoltage = 5\n[loads.x]\non = \"s\"\ncurrent = 1\nmodes.of = \"off\"\n",
+       ":8:7:", "\"of\" is not a mode of [modes]"},
+      {"[sources.s]\nvoltage = 5\n[converters.l]\nkind = \"switch\"\nfrom = \"s\"\non_resistance = 0\noff = [\"sleep\"]\n",
+       ":7:8:", "the tree has no [modes] for \"sleep\""},
+      {"[sources.s]\nvoltage = 5\n[converters.b]\nkind = \"switcher\"\nfrom = \"s\"\nvout = 3\n"
+       "efficiency = [{ vin = 12, curve = 0.9 }, { vin = 5, curve = 0.8 }]\n", ":7:42:", "the curves' vin must rise"},
+      {"[sources.s]\nvoltage = 5\n[loads.\"x\\u001b[31m\"]\non = \"s\"\ncurrent = 1\n", ":3:8:",
+       "the name \"x\\x1B[31m\" holds control characters"},
+      {"[sources.s]\nvoltage = 5\nwaive = [{ check = \"tj_mx\", reason = \"r\" }]\n", ":3:20:", "\"tj_mx\" is not a check"},
+      {"[sources.s]\nvoltage = 5\n[loads.x]\non = \"s\"\ncurrent = 1e308\n", ":3:1:", "x: its figures overflow"},
   };
   for (const auto& k : cases) {
     const BudgetResult r = Run(k.toml, {"-o", File("OUT.TXT")});
@@ -201,6 +213,44 @@ TEST_F(Tree, RefusalsNameTheLineAndWriteNothing) {
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(h.Exists("OUT.TXT")) << k.toml;
   }
+}
+
+// The TOML reading is held to a depth and a number of keys before it parses; a picture
+// to a number of nodes Graphviz lays out in seconds, while the text takes any tree.
+TEST_F(Tree, LimitsBeforeParsingAndBeforeDrawing) {
+  std::string deep = "a";
+  for (int k = 0; k < 50000; ++k) deep += ".a";
+  const struct { std::string toml, reason; } cases[] = {
+      {deep + " = 1\n", ":1:128: keys or values nested deeper than 64 levels"},
+      {"[" + deep + "]\n", ":1:129: keys or values nested deeper than 64 levels"},
+      {"x = " + std::string(5000, '[') + "\n", ":1:69: keys or values nested deeper than 64 levels"},
+      {"x = { a = { a = { a = " + std::string(5000, '{') + "\n", ":1:"},
+  };
+  for (const auto& k : cases) {
+    const BudgetResult r = Run(k.toml);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(k.reason), std::string::npos) << r.err;
+  }
+  std::string keys;
+  for (int k = 0; k <= 500000; ++k) keys += "k" + std::to_string(k) + " = 1\n";
+  BudgetResult r = Run(keys);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find(":500001:9: more than 500000 keys"), std::string::npos) << r.err;
+
+  std::string star = "[sources.s]\nvoltage = 5\n";
+  for (int k = 0; k < 10000; ++k) star += "[loads.l" + std::to_string(k) + "]\non = \"s\"\ncurrent = 0.001\n";
+  r = Run(star, {"--format", "svg", "-o", File("OUT.svg")});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("the tree has 10001 nodes; a picture (svg, html) is drawn of at most 10000"), std::string::npos) << r.err;
+  EXPECT_FALSE(h.Exists("OUT.svg"));
+  // The text of a chain of 20,000 switches grows with the chain, not with its depth squared.
+  std::string chain = "[sources.s]\nvoltage = 5\n";
+  for (int k = 0; k < 20000; ++k)
+    chain += "[converters.c" + std::to_string(k) + "]\nkind = \"switch\"\nfrom = \"" + (k ? "c" + std::to_string(k - 1) : "s") +
+             "\"\non_resistance = 0\n";
+  r = Run(chain, {});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_LT(r.out.size(), 20001u * 600) << "text of " << r.out.size() << " bytes";
 }
 
 TEST_F(Tree, OutputNeverWritesOverATreesDataFile) {

@@ -46,18 +46,20 @@ TEST(DosDrives, DisketteProbe) {
     const char* what;
     const char* setting;  // extra VLT_DRIVE_A_ setting, "" for none, nullptr for unmapped
     int expect;
+    int expectReading;  // the probe without its write-back
   };
   const Case cases[] = {
-      {"unmapped", nullptr, 128},
-      {"mapped", "", 0},
-      {"write-protected", "READONLY", 3},
-      {"not ready", "NOTREADY", 128},
+      {"unmapped", nullptr, 128, 128},
+      {"mapped", "", 0, 0},
+      {"write-protected", "READONLY", 3, 0},
+      {"not ready", "NOTREADY", 128, 128},
   };
   for (const Case& c : cases) {
     Dos d = s.dos;
     if (c.setting != nullptr) d.env["VLT_DRIVE_A"] = s.root;
     if (c.setting != nullptr && *c.setting) d.env[std::string("VLT_DRIVE_A_") + c.setting] = "1";
     EXPECT_EQ(DosProbeDiskette(d, 0), c.expect) << c.what;
+    EXPECT_EQ(DosProbeDiskette(d, 0, false), c.expectReading) << c.what << ", reading";
   }
   EXPECT_EQ(DosProbeDiskette(s.dos, 1), 128);
   EXPECT_EQ(DosProbeDiskette(s.dos, 2), -1);
