@@ -40,7 +40,7 @@ struct BudgetOptions {
   bool totals = false;             // --totals: the totals and checks, no lines
   std::string dataBase;            // import: --db
   std::string field;               // import: --field; empty for MPN, else Value
-  bool force = false;              // import: replace an existing output file
+  bool force = false;              // replace an existing output (import), a file of records (-o)
   std::optional<std::string> skipRefs;  // import: --skip-refs, the designator prefixes left out
   std::string mapFile;             // import: --map
   bool jsonReport = false;         // import: --report json

@@ -1,14 +1,17 @@
 // The pieces go to a file in writes of a few MiB at most, each well inside
 // what one DOS write takes, so an output of any length is written whole; a
 // piece that fails leaves the file unclosed, which drops its temporary file
-// and keeps an old OUT as it was. Standard output and error are the program's
-// when it handed them over; in a test run in-process the pieces are kept in
-// the context, in order after what it already holds.
+// and keeps an old OUT as it was. The file is replaced as every file is (links
+// followed, only a regular file, under its lock), and a file of records is never
+// replaced by text unless --force says so. Standard output and error are the
+// program's when it handed them over; in a test run in-process the pieces are
+// kept in the context, in order after what it already holds.
 #include "budget/budget_output.h"
 
 #include <algorithm>
 
 #include "budget/budget_files.h"
+#include "calc/records/records.h"
 
 namespace vlt {
 
@@ -41,7 +44,7 @@ class StreamSink : public OutputSink {
 class FileSink : public OutputSink {
  public:
   explicit FileSink(std::string path) : path_(std::move(path)) {}
-  int Create() { return rc_ = HostCreate(path_, 1, file_); }
+  int Create() { return rc_ = HostCreate(path_, 1, file_, {nullptr, &refusal_}); }
   bool Write(std::string_view piece) override {
     for (size_t at = 0; rc_ == dos::kOk && at < piece.size(); at += kOutputPiece)
       rc_ = DosWrite(file_, piece.data() + at, static_cast<int>(std::min(kOutputPiece, piece.size() - at)));
@@ -50,12 +53,13 @@ class FileSink : public OutputSink {
   bool Finish(std::string& reason) override {
     // Only a file whose every piece went in is committed; file_ is abandoned otherwise.
     if (rc_ == dos::kOk) rc_ = DosClose(file_);
-    if (rc_ != dos::kOk) reason = FileErrorReason(path_, rc_, true);
+    if (rc_ != dos::kOk) reason = ReplaceErrorReason(path_, rc_, refusal_);
     return rc_ == dos::kOk;
   }
+  std::string Refusal() const { return refusal_; }
 
  private:
-  std::string path_;
+  std::string path_, refusal_;
   DosFile file_;
   int rc_ = dos::kOk;
 };
@@ -64,7 +68,7 @@ std::unique_ptr<OutputSink> CreateOutputFile(const std::string& path, std::strin
   auto f = std::make_unique<FileSink>(path);
   const int rc = f->Create();
   if (rc == dos::kOk) return f;
-  reason = FileErrorReason(path, rc, true);
+  reason = ReplaceErrorReason(path, rc, f->Refusal());
   return nullptr;
 }
 
@@ -79,6 +83,12 @@ std::unique_ptr<OutputSink> OpenOutput(BudgetContext& c, std::string& reason) {
       reason = c.opt.output + ": is an input, not written over";
       return nullptr;
     }
+  }
+  const FileKind held = HostFileKind(c.opt.output);
+  if (held != FileKind::Unrecognized && !c.opt.force) {
+    reason = c.opt.output + ": holds a " + (held == FileKind::DataFile ? "DataFile" : "DataBase") +
+             ", not written over (--force replaces it)";
+    return nullptr;
   }
   return CreateOutputFile(c.opt.output, reason);
 }

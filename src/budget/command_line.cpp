@@ -88,6 +88,12 @@ CLI::Validator RailVolts() {
       "");
 }
 
+// -o OUT and --force, which lets a text output replace a file of records.
+void OutputOptionsOf(CLI::App& app, BudgetOptions& o) {
+  app.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  app.add_flag("--force", o.force, "replace a DataFile or DataBase that OUT names with this output");
+}
+
 void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
   app.add_option("files", o.files, "one DataFile, or two processed together")->expected(0, 2)->type_name("FILE.DAT");
   auto* vcc = app.add_option("--vcc", o.vcc, "supply voltage (V): the common Vcc of two files")
@@ -96,7 +102,7 @@ void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
   app.add_option("--format", formats.budget, "text (default), csv, json or svg (the Pareto chart of the lines)")
       ->transform(CLI::IsMember({"text", "csv", "json", "svg"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  app.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  OutputOptionsOf(app, o);
   app.add_flag("--rails", o.rails, "each file is a supply rail at its own ASSIGNED Vcc")->excludes(vcc);
   app.add_option("--supply-current", o.supplyCurrent, "a supply's current rating (A): headroom in percent")
       ->check(Quantity(true))
@@ -155,7 +161,7 @@ void DataBaseOptionsOf(CLI::App& import, CLI::App& exportCmd, BudgetOptions& o, 
   exportCmd.add_option("--format", formats.exported, "csv or json (default csv)")
       ->transform(CLI::IsMember({"csv", "json"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  exportCmd.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  OutputOptionsOf(exportCmd, o);
 }
 
 void ExportOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
@@ -163,7 +169,7 @@ void ExportOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
   sub.add_option("--format", formats.exported, "csv or json (default json)")
       ->transform(CLI::IsMember({"csv", "json"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  sub.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  OutputOptionsOf(sub, o);
 }
 
 void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
@@ -171,7 +177,7 @@ void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
   sub.add_option("--format", formats.tree, "text (default), json, svg (the tree's picture) or html (one page)")
       ->transform(CLI::IsMember({"text", "json", "svg", "html"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  sub.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  OutputOptionsOf(sub, o);
   sub.add_flag("--strict", o.strict, "exit 1 also when a warning is listed");
   sub.add_option("--mode", o.mode, "svg: the operating mode drawn (default: the first)")->type_name("NAME");
 }
