@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +124,47 @@ bool CopyWithCp(const std::string& from, const std::string& to) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+namespace {
+
+// Starts argv with standard output to outFd (or /dev/null) and errors to /dev/null;
+// waits for it and fills use. False when it could not start or did not exit with 0.
+bool RunWaiting(const std::vector<std::string>& args, int outFd, rusage& use) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  if (outFd >= 0) posix_spawn_file_actions_adddup2(&files, outFd, 1);
+  else posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (outFd >= 0) close(outFd);
+  int status = 0;
+  return rc == 0 && wait4(pid, &status, 0, &use) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+double PeakResidentOf(const std::vector<std::string>& argv) {
+  rusage use{};
+  return RunWaiting(argv, -1, use) ? static_cast<double>(use.ru_maxrss) * 1024 : -1;
+}
+
+std::string OutputOf(const std::vector<std::string>& argv) {
+  int fds[2];
+  if (pipe(fds) != 0) return "";
+  std::string out;
+  rusage use{};
+  // The output is a line: it fits the pipe, so it is read once the process has ended.
+  const bool ran = RunWaiting(argv, fds[1], use);
+  char buf[256];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  return ran ? out : "";
 }
 
 bool SyncFile(const std::string& host) {

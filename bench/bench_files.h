@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calc/records/records.h"
 
@@ -34,6 +35,11 @@ void Keep(int& rc, int code);
 double SumList(const RecordList& list);
 // Copies a host file with the system's cp; false when cp failed.
 bool CopyWithCp(const std::string& from, const std::string& to);
+// Runs argv[0] (a host path) with the rest as its arguments, output and errors to
+// /dev/null; its peak resident memory in bytes, or -1 when it failed.
+double PeakResidentOf(const std::vector<std::string>& argv);
+// Runs argv the same way with its output kept; what it wrote, "" when it failed.
+std::string OutputOf(const std::vector<std::string>& argv);
 // Flushes a host file to the disk; false when that failed.
 bool SyncFile(const std::string& host);
 // Flushes the file system of the scratch directory (data and journal), so the next

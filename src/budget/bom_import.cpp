@@ -169,8 +169,10 @@ int RunImport(BudgetContext& c) {
   if (!BuildList(rows, rules, dataBase, *o.vcc, out, tally, reason)) return refuse(bomPath + ": " + reason);
   if (!o.dryRun) {
     DosFile f;
-    int rc = HostCreate(o.output, kDataFileRecordSize, f);
-    if (rc == dos::kOk) rc = WriteList(f, out, *o.vcc);
+    std::string refusal;
+    int rc = HostCreate(o.output, kDataFileRecordSize, f, {nullptr, &refusal});
+    if (rc != dos::kOk) return refuse(ReplaceErrorReason(o.output, rc, refusal));
+    rc = WriteList(f, out, *o.vcc);
     if (rc != dos::kOk) return refuse(FileErrorReason(o.output, rc, true));
   }
   c.err += UnheldMapEntries(rules.map, dataBase);

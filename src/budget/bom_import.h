@@ -3,6 +3,7 @@
 // passive and mechanical parts left out.
 #pragma once
 #include "budget/budget_context.h"
+#include "budget/import/part_matching.h"
 
 namespace vlt {
 

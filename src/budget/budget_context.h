@@ -3,8 +3,11 @@
 // The program's own main only prints out and err and returns the exit code,
 // so a test runs the whole program in-process with a fresh context.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/records/processing_sums.h"
@@ -17,7 +20,7 @@ namespace budget_exit {
 constexpr int kOk = 0;
 constexpr int kOverBudget = 1;  // a limit exceeded, or a check with --strict
 constexpr int kRefused = 2;     // bad usage, or a file that is missing, unreadable or of the wrong kind
-constexpr int kUnmatched = 3;   // import: rows with no DataBase match were left out
+constexpr int kUnmatched = 3;   // import: rows with no DataBase match were left out, or rails without a voltage
 }  // namespace budget_exit
 
 enum class OutputFormat { Text, Csv, Json, Svg, Html, Markdown };
@@ -37,7 +40,7 @@ struct BudgetOptions {
   bool totals = false;             // --totals: the totals and checks, no lines
   std::string dataBase;            // import: --db
   std::string field;               // import: --field; empty for MPN, else Value
-  bool force = false;              // import: replace an existing output file
+  bool force = false;              // replace an existing output (import), a file of records (-o)
   std::optional<std::string> skipRefs;  // import: --skip-refs, the designator prefixes left out
   std::string mapFile;             // import: --map
   bool jsonReport = false;         // import: --report json
@@ -46,6 +49,9 @@ struct BudgetOptions {
   std::optional<std::string> mode; // tree: --mode, the mode an svg draws
   std::optional<double> maxGrowth;  // diff: --max-growth, percent
   std::string figure = "required";  // diff: --figure, typical, maximum or required
+  std::vector<std::string> railVolts;  // import of a schematic: --rail NET=VOLTS
+  std::vector<std::string> splits;     // import of a schematic: --split REF=RAIL
+  std::string treeOut;                 // import of a schematic: --tree POWER.toml
 };
 
 // A DataFile as read: its name as given, its ASSIGNED Vcc and its list.
@@ -57,11 +63,13 @@ struct BudgetFile {
   int64_t partialBytes = 0;  // the bytes of a partial last record, left out of the list
 };
 
-// One line: the record and the supply it runs at; LineSums gives what it adds.
-struct BudgetLine {
+// A run of lines of one file, in list order: the budget's lines are cut into them so
+// that they can be written side by side and never stand as figures of their own.
+struct LineBlock {
   int file = 0;  // index into BudgetContext::files
-  const RecordNode* record = nullptr;
-  double vcc = 0;
+  const RecordNode* first = nullptr;
+  uint32_t count = 0;
+  bool firstOfFile = false;
 };
 
 struct BudgetCheck {
@@ -97,8 +105,9 @@ struct BudgetFigures {
   ProcessingSums totals;
   double requiredCurrent = 0, requiredPower = 0;  // mA, mW
   std::vector<BudgetRail> rails;
-  std::vector<BudgetLine> lines;
-  std::vector<BudgetCheck> checks;
+  std::vector<double> supply;       // each file's supply: the Vcc its lines run at
+  std::vector<LineBlock> blocks;    // every line, file after file
+  std::vector<BudgetCheck> railChecks;  // the rails --vin cannot feed; the lines' checks are found as written
   std::vector<LimitVerdict> limits;
 };
 
@@ -106,7 +115,11 @@ struct BudgetContext {
   BudgetOptions opt;
   std::vector<BudgetFile> files;
   BudgetFigures fig;
-  TextPieces out, err;  // standard output and standard error
+  TextPieces out, err;  // standard output and standard error, as far as not yet written
+  // Set by the program: writing to its standard output and error, false once a write
+  // failed. A long result goes out through them piece by piece as it is finished (after
+  // what out and err hold); unset, as in a test, its pieces are kept in out and err.
+  std::function<bool(std::string_view)> writeOut, writeErr;
 };
 
 // The whole program: parses args (without the program name), does what they ask and

@@ -1,7 +1,7 @@
 // The csv budget: a header row, one row per line with its contribution at the
 // supply it runs at (none with --totals), and a TOTAL row with the sums and
 // calculated results. The rows are written straight into the output, field by
-// field, in chunks side by side.
+// field, block by block side by side, each block handed on as it is done.
 #include <cstring>
 
 #include "budget/budget_figures.h"
@@ -10,6 +10,7 @@
 #include "budget/csv_formula_guard.h"
 #include "budget/csv_rows.h"
 #include "budget/text_append.h"
+#include "calc/records/calculations.h"
 #include "calc/records/display_units.h"
 #include "platform/cp437.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 // mA (mW) to A (W) and mA squared to A squared, as ToUnits and ToSquaredUnits give them.
 const double kToA = ToUnits(1.0), kToA2 = ToSquaredUnits(1.0);
+// A row takes about this much beside its file's name.
+constexpr size_t kLineBytes = 80;
 
 void Numbers(std::string& out, std::initializer_list<double> values) {
   for (const double v : values) {
@@ -29,9 +32,8 @@ void Numbers(std::string& out, std::initializer_list<double> values) {
 
 // One line's row: its file, item, part, manufacturer, quantity and contribution, made in
 // a buffer and appended at once.
-void AppendLine(std::string& out, const BudgetLine& line, const std::string& name) {
-  const RecordNode& n = *line.record;
-  const ProcessingSums s = LineSums(line);
+void AppendLine(std::string& out, const RecordNode& n, double supply, const std::string& name) {
+  const ProcessingSums s = RecordSums(n, FileKind::DataFile, supply);
   char buf[12 * kPutRoom];
   char* p = buf;
   if (name.size() < 4 * kPutRoom) {
@@ -68,28 +70,35 @@ void AppendLine(std::string& out, const BudgetLine& line, const std::string& nam
 
 }  // namespace
 
-TextPieces BudgetCsv(const BudgetContext& c) {
-  TextPieces out;
-  AppendCsvRow(out.tail, {"file", "item", "part", "manufacturer", "quantity", "typ_current_a", "max_current_a",
-                     "typ_power_w", "max_power_w", "delta_squared_a2", "required_current_a", "required_power_w"});
+size_t WriteBudgetCsv(const BudgetContext& c, OutputSink& out) {
+  std::string text;
+  AppendCsvRow(text, {"file", "item", "part", "manufacturer", "quantity", "typ_current_a", "max_current_a",
+                      "typ_power_w", "max_power_w", "delta_squared_a2", "required_current_a", "required_power_w"});
+  out.Write(text);
   std::vector<std::string> names;
   for (const BudgetFile& f : c.files) {
     names.emplace_back();
     AppendCsvField(names.back(), CsvText(f.name));
   }
-  const size_t lines = c.opt.totals ? 0 : c.fig.lines.size();
-  AppendChunked(out, lines, [&](std::string& piece, size_t begin, size_t end) {
-    piece.reserve((end - begin) * 96);
-    for (size_t k = begin; k < end; ++k) AppendLine(piece, c.fig.lines[k], names[c.fig.lines[k].file]);
-  });
+  const std::vector<LineBlock>& blocks = c.fig.blocks;
+  FormatInOrder(
+      c.opt.totals ? 0 : blocks.size(), kLinesPerBlock * kLineBytes,
+      [&](size_t b, BlockText& t) {
+        const LineBlock& block = blocks[b];
+        const double supply = c.fig.supply[static_cast<size_t>(block.file)];
+        const std::string& name = names[static_cast<size_t>(block.file)];
+        t.text.reserve(block.count * (kLineBytes + name.size()));
+        ForEachLine(block, [&](const RecordNode& n) { AppendLine(t.text, n, supply, name); });
+      },
+      [&](size_t, BlockText& t) { return out.Write(t.text); });
   const ProcessingSums& t = c.fig.totals;
-  std::string& total = out.tail;
-  total += "TOTAL,,,,";
-  AppendInteger(total, t.chips);
-  Numbers(total, {ToUnits(t.typCurrent), ToUnits(t.maxCurrent), ToUnits(t.typWattage), ToUnits(t.maxWattage),
-                ToSquaredUnits(t.deltaSquared), ToUnits(c.fig.requiredCurrent), ToUnits(c.fig.requiredPower)});
-  total += '\n';
-  return out;
+  text = "TOTAL,,,,";
+  AppendInteger(text, t.chips);
+  Numbers(text, {ToUnits(t.typCurrent), ToUnits(t.maxCurrent), ToUnits(t.typWattage), ToUnits(t.maxWattage),
+                 ToSquaredUnits(t.deltaSquared), ToUnits(c.fig.requiredCurrent), ToUnits(c.fig.requiredPower)});
+  text += '\n';
+  out.Write(text);
+  return 0;
 }
 
 }  // namespace vlt

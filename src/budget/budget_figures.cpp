@@ -1,6 +1,7 @@
 // The sums come from the calculator's own calculation: ClearProcessingSums,
 // AddFileSums per file, then the single or combined results. Each line's
-// contribution is what the same calculation adds for that record.
+// contribution is what the same calculation adds for that record; the lines
+// are cut into blocks in the same pass.
 #include "budget/budget_figures.h"
 
 #include "calc/records/display_units.h"
@@ -41,12 +42,29 @@ std::string Trimmed(std::string s) {
 
 }  // namespace
 
-ProcessingSums LineSums(const BudgetLine& line) { return RecordSums(*line.record, FileKind::DataFile, line.vcc); }
-
 std::string TrimmedPart(const RecordNode& n) { return Trimmed(PartNumber(n)); }
 std::string TrimmedManufacturer(const RecordNode& n) { return Trimmed(Manufacturer(n)); }
 
 namespace {
+
+// Cuts the lines of a file into blocks of kLinesPerBlock as they are added up.
+struct LineCutter {
+  std::vector<LineBlock>& blocks;
+  LineBlock block;
+  LineCutter(std::vector<LineBlock>& b, size_t file) : blocks(b), block{static_cast<int>(file), nullptr, 0, true} {}
+  void operator()(const RecordNode& n) {
+    if (block.count == 0) block.first = &n;
+    if (++block.count < kLinesPerBlock) return;
+    blocks.push_back(block);
+    block = LineBlock{block.file, nullptr, 0, false};
+  }
+  // The sums of the file with its lines cut; the BlankRecord of an empty list is no line.
+  void AddUp(ProcessingState& p, int slot, const BudgetFile& f, double vcc) {
+    if (!f.holdsData) return AddFileSums(p, slot, f.list, vcc);
+    AddFileSums(p, slot, f.list, vcc, [this](const RecordNode& n) { (*this)(n); });
+    if (block.count > 0) blocks.push_back(block);
+  }
+};
 
 // Each file a rail at its own ASSIGNED Vcc, as the calculator shows it alone; the
 // required current and power are the rails' added up. Returns each file's supply.
@@ -58,7 +76,7 @@ std::vector<double> RailsFigures(BudgetContext& c) {
     const BudgetFile& f = c.files[k];
     const int slot = static_cast<int>(k) + 1;
     supply.push_back(f.assignedVcc);
-    AddFileSums(p, slot, f.list, f.assignedVcc);
+    LineCutter(fig.blocks, k).AddUp(p, slot, f, f.assignedVcc);
     ComputeSingleResults(p, slot, f.assignedVcc);
     fig.rails.push_back(MakeRail(f.name, f.assignedVcc, p.slotSums[slot], p.calCurrent[slot], p.calWattage[slot]));
     fig.requiredCurrent += p.calCurrent[slot];
@@ -76,7 +94,7 @@ std::vector<double> CommonFigures(BudgetContext& c) {
   fig.vcc = vcc;
   std::string name;
   for (size_t k = 0; k < c.files.size(); ++k) {
-    AddFileSums(p, static_cast<int>(k) + 1, c.files[k].list, vcc);
+    LineCutter(fig.blocks, k).AddUp(p, static_cast<int>(k) + 1, c.files[k], vcc);
     name += (k > 0 ? " + " : "") + c.files[k].name;
   }
   if (c.files.size() == 1) ComputeSingleResults(p, 1, vcc);
@@ -87,29 +105,13 @@ std::vector<double> CommonFigures(BudgetContext& c) {
   return std::vector<double>(c.files.size(), vcc);
 }
 
-// What each record adds at the supply its file runs at.
-void LineFigures(BudgetContext& c, const std::vector<double>& supply) {
-  size_t count = 0;
-  for (const BudgetFile& f : c.files) count += f.holdsData ? static_cast<size_t>(CountNodes(f.list)) : 0;
-  c.fig.lines.reserve(count);
-  for (size_t k = 0; k < c.files.size(); ++k) {
-    const RecordList& list = c.files[k].list;
-    if (!c.files[k].holdsData) continue;
-    for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
-      c.fig.lines.push_back(BudgetLine{static_cast<int>(k), n, supply[k]});
-      if (n == list.tail) break;
-    }
-  }
-}
-
 }  // namespace
 
 void ComputeBudget(BudgetContext& c) {
   ClearProcessingSums(c.fig.proc);
-  const std::vector<double> supply = c.opt.rails ? RailsFigures(c) : CommonFigures(c);
+  c.fig.supply = c.opt.rails ? RailsFigures(c) : CommonFigures(c);
   c.fig.totals = c.fig.proc.grand;
   for (BudgetRail& r : c.fig.rails) RateRail(c.opt, r);
-  LineFigures(c, supply);
 }
 
 }  // namespace vlt

@@ -13,7 +13,16 @@ namespace vlt {
 // Works out c.fig from c.files and c.opt (the files are read, --vcc given for two files
 // unless --rails).
 void ComputeBudget(BudgetContext& c);
-// The checks of every line, and of every rail that --vin cannot feed.
+// The lines of a LineBlock, at most.
+constexpr uint32_t kLinesPerBlock = 1024;
+// Calls f(record) for each line of the block, in order.
+template <class F>
+void ForEachLine(const LineBlock& b, F f) {
+  const RecordNode* n = b.first;
+  for (uint32_t i = 0; i < b.count; ++i, n = n->next) f(*n);
+}
+// The checks of every rail that --vin cannot feed; the lines' checks are found as they
+// are written (WriteChecks, check_text.h).
 void RunChecks(BudgetContext& c);
 // The checks of one line, as flags, in the order they are listed.
 constexpr unsigned kOverdriven = 1, kMaxBelowTyp = 2, kNoQuantity = 4, kNoCurrent = 8;
@@ -31,14 +40,17 @@ inline unsigned LineCheckFlags(double maxVcc, double typ, double max, int quanti
 }
 // One of them as it is listed.
 BudgetCheck LineCheckOf(unsigned flag, const std::string& file, const RecordNode& n, double supply);
+// Its kind ("overdriven" ...) and its message, written at p (at most kCheckMessageRoom
+// bytes); the end.
+const char* CheckKind(unsigned flag);
+constexpr int kCheckMessageRoom = 128;
+char* PutCheckMessage(char* p, unsigned flag, const RecordNode& n, double supply);
 // The --limit-current and --limit-power verdicts.
 void JudgeLimits(BudgetContext& c);
 // A --limit-current text: "A", or "NAME=A" (true, the rail's name in rail).
 bool SplitRailLimit(const std::string& text, std::string& rail, double& limit);
 // The name of a NAME=A limit that names no rail, or "".
 std::string UnknownRail(const BudgetContext& c);
-// What a line adds to the sums (mA, mW, mA squared) at the supply it runs at.
-ProcessingSums LineSums(const BudgetLine& line);
 // Part number and manufacturer of a record without their padding blanks (code page 437).
 std::string TrimmedPart(const RecordNode& n);
 std::string TrimmedManufacturer(const RecordNode& n);

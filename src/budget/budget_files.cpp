@@ -108,11 +108,26 @@ std::string FileErrorReason(const std::string& path, int dosCode, bool creating)
     case dos::kTooManyOpenFiles: why = "too many open files"; break;
     case dos::kNotEnoughMemory: why = "not enough memory to read it"; break;
     case dos::kDiskFull: why = "disk full"; break;
+    case dos::kSharingViolation: why = "in use by another program, not written"; break;
+    case dos::kLockViolation: why = "changed by another program since it was read, not written"; break;
     case dos::kWriteProtected: why = "the file system is read-only"; break;
     case dos::kDriveNotReady: why = "input/output error"; break;
     default: why = "error " + std::to_string(dosCode); break;
   }
   return path + ": " + why;
+}
+
+std::string ReplaceErrorReason(const std::string& path, int dosCode, const std::string& refusal) {
+  if (dosCode == dos::kAccessDenied && !refusal.empty()) return path + ": " + refusal + ", not written";
+  return FileErrorReason(path, dosCode, true);
+}
+
+FileKind HostFileKind(const std::string& path) {
+  DosFile f;
+  uint8_t head[dfr::PartNumber + kPartNumberWidth];
+  if (HostOpenRead(path, 1, f) != dos::kOk || DosRead(f, head, sizeof head) != dos::kOk)
+    return FileKind::Unrecognized;
+  return RecogniseHeader(head);
 }
 
 bool ListHoldsData(const RecordList& list) {

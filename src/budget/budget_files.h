@@ -26,6 +26,11 @@ bool ReadTextFile(const std::string& path, std::string& out, std::string& reason
 bool HostPathExists(const std::string& path);
 // "PATH: what a DOS code means" for an open or create that failed.
 std::string FileErrorReason(const std::string& path, int dosCode, bool creating);
+// The same for a file that could not be replaced, with the refusal HostCreate gave.
+std::string ReplaceErrorReason(const std::string& path, int dosCode, const std::string& refusal);
+// The kind of file of records that stands at a host path by its header; Unrecognized for
+// any other file and for nothing at all.
+FileKind HostFileKind(const std::string& path);
 // The records of a list that vlt-budget lists: none for a file that holds only its
 // header or the BlankRecord written from an empty list.
 bool ListHoldsData(const RecordList& list);

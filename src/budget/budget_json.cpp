@@ -1,14 +1,16 @@
 // The json budget: one object with the supply, the files and their lines (none
 // with --totals), the totals, the checks, the rails and the limits, keys in a
-// fixed order, written as a stream; the lines in chunks side by side.
+// fixed order, written as a stream; the lines and checks block by block side by
+// side, each block handed on as it is done.
 #include <cstring>
 
 #include "budget/budget_figures.h"
 #include "budget/budget_report.h"
+#include "budget/check_text.h"
 #include "budget/chunked_text.h"
 #include "budget/json_writer.h"
+#include "calc/records/calculations.h"
 #include "calc/records/display_units.h"
-#include "platform/cp437.h"
 
 namespace vlt {
 
@@ -16,6 +18,8 @@ namespace {
 
 // mA to A and mA squared to A squared, as ToUnits and ToSquaredUnits give them.
 const double kToA = ToUnits(1.0), kToA2 = ToSquaredUnits(1.0);
+// A line's object takes about this much.
+constexpr size_t kLineBytes = 170;
 
 void Optional(JsonWriter& w, const std::optional<double>& v) {
   if (v) w.Number(*v);
@@ -30,9 +34,8 @@ void Member(JsonWriter& w, const char* key, double v) {
 // One line's object on one line of text, without blanks, so that the lines of a large
 // design stay readable and the document less than a third of the size the nested
 // layout takes.
-void AppendLine(std::string& out, std::string_view before, const BudgetLine& line) {
-  const RecordNode& n = *line.record;
-  const ProcessingSums sums = LineSums(line);
+void AppendLine(std::string& out, std::string_view before, const RecordNode& n, double supply) {
+  const ProcessingSums sums = RecordSums(n, FileKind::DataFile, supply);
   char buf[12 * kPutRoom];
   char* p = buf;
   auto put = [&p](std::string_view text) {
@@ -58,10 +61,12 @@ void AppendLine(std::string& out, std::string_view before, const BudgetLine& lin
   out.append(buf, p);
 }
 
-// The files with their lines; the lines of a budget are in file order.
-void Files(JsonWriter& w, TextPieces& out, const BudgetContext& c) {
+// The files with their lines; the lines of a budget are in file order, so the blocks of
+// each file follow one another.
+void Files(JsonWriter& w, std::string& head, OutputSink& out, const BudgetContext& c) {
   w.Key("files");
   w.OpenArray();
+  const std::vector<LineBlock>& blocks = c.fig.blocks;
   size_t next = 0;
   for (size_t k = 0; k < c.files.size(); ++k) {
     w.Element();
@@ -73,14 +78,23 @@ void Files(JsonWriter& w, TextPieces& out, const BudgetContext& c) {
       w.Key("lines");
       w.OpenArray();
       size_t end = next;
-      while (end < c.fig.lines.size() && c.fig.lines[end].file == static_cast<int>(k)) ++end;
+      while (end < blocks.size() && blocks[end].file == static_cast<int>(k)) ++end;
       const std::string first = w.ElementStart(true), later = w.ElementStart(false);
-      AppendChunked(out, end - next, [&](std::string& piece, size_t from, size_t to) {
-        piece.reserve((to - from) * 170);
-        for (size_t i = from; i < to; ++i) {
-          AppendLine(piece, i == 0 ? first : later, c.fig.lines[next + i]);
-        }
-      });
+      const double supply = c.fig.supply[k];
+      out.Write(head);
+      head.clear();
+      FormatInOrder(
+          end - next, kLinesPerBlock * kLineBytes,
+          [&](size_t b, BlockText& t) {
+            const LineBlock& block = blocks[next + b];
+            t.text.reserve(block.count * kLineBytes);
+            bool firstLine = block.firstOfFile;
+            ForEachLine(block, [&](const RecordNode& n) {
+              AppendLine(t.text, firstLine ? first : later, n, supply);
+              firstLine = false;
+            });
+          },
+          [&](size_t, BlockText& t) { return out.Write(t.text); });
       if (end > next) w.ElementsWritten();
       next = end;
       w.CloseArray();
@@ -106,34 +120,15 @@ void Totals(JsonWriter& w, const BudgetFigures& fig) {
   w.CloseObject();
 }
 
-// One check's object on one line of text, as the lines are.
-void AppendCheck(std::string& out, const BudgetCheck& k) {
-  out += "{\"file\":";
-  AppendJsonString(out, k.file);
-  out += ",\"item\":";
-  if (k.item) AppendInteger(out, *k.item);
-  else out += "null";
-  out += ",\"part\":";
-  AppendJsonString(out, Cp437ToUtf8(k.part));
-  out += ",\"kind\":";
-  AppendJsonString(out, k.kind);
-  out += ",\"message\":";
-  AppendJsonString(out, k.message);
-  out += '}';
-}
-
-void Checks(JsonWriter& w, TextPieces& out, const BudgetFigures& fig) {
+size_t Checks(JsonWriter& w, std::string& head, OutputSink& out, const BudgetContext& c) {
   w.Key("checks");
   w.OpenArray();
-  const std::string first = w.ElementStart(true), later = w.ElementStart(false);
-  AppendChunked(out, fig.checks.size(), [&](std::string& piece, size_t begin, size_t end) {
-    for (size_t i = begin; i < end; ++i) {
-      piece += i == 0 ? first : later;
-      AppendCheck(piece, fig.checks[i]);
-    }
-  });
-  if (!fig.checks.empty()) w.ElementsWritten();
+  out.Write(head);
+  head.clear();
+  const size_t listed = WriteChecks(c, CheckForm::Json, out, w.ElementStart(false));
+  if (listed > 0) w.ElementsWritten();
   w.CloseArray();
+  return listed;
 }
 
 void Rails(JsonWriter& w, const BudgetFigures& fig) {
@@ -178,20 +173,21 @@ void Limits(JsonWriter& w, const BudgetFigures& fig) {
 
 }  // namespace
 
-TextPieces BudgetJson(const BudgetContext& c) {
-  TextPieces out;
-  JsonWriter w(out.tail);
+size_t WriteBudgetJson(const BudgetContext& c, OutputSink& out) {
+  std::string head;
+  JsonWriter w(head);
   w.OpenObject();
   w.Key("vcc");
   Optional(w, c.fig.vcc);
-  Files(w, out, c);
+  Files(w, head, out, c);
   Totals(w, c.fig);
-  Checks(w, out, c.fig);
+  const size_t listed = Checks(w, head, out, c);
   Rails(w, c.fig);
   Limits(w, c.fig);
   w.CloseObject();
   w.End();
-  return out;
+  out.Write(head);
+  return listed;
 }
 
 }  // namespace vlt

@@ -1,7 +1,9 @@
 // The run of vlt-budget: the command line, then the budget, an import or an
 // export. Every file is read and every figure worked out before anything is
-// written, so a refusal (exit code 2) leaves no output behind. Running out of
-// memory is a refusal too, not a crash.
+// written, so a refusal (exit code 2) leaves no output behind; the budget then
+// goes out as it is written. Running out of memory is a refusal too, not a
+// crash.
+#include <memory>
 #include <new>
 
 #include "budget/bom_import.h"
@@ -9,11 +11,12 @@
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
 #include "budget/budget_report.h"
-#include "budget/chunked_text.h"
+#include "budget/check_text.h"
 #include "budget/command_line.h"
 #include "budget/diff/diff_run.h"
 #include "budget/import/data_base_parts.h"
 #include "budget/record_export.h"
+#include "budget/schematic/schematic_import.h"
 #include "budget/tree/pareto_chart.h"
 #include "budget/tree/tree_run.h"
 #include "platform/number_format.h"
@@ -51,15 +54,21 @@ int RunFigures(BudgetContext& c) {
   RunChecks(c);
   JudgeLimits(c);
   const OutputFormat format = c.opt.format;
-  TextPieces text = format == OutputFormat::Json  ? BudgetJson(c)
-                     : format == OutputFormat::Csv ? BudgetCsv(c)
-                     : format == OutputFormat::Svg ? BudgetParetoSvg(c)
-                                                   : BudgetText(c);
   std::string reason;
-  if (!DeliverOutput(c, std::move(text), reason)) {
+  std::unique_ptr<OutputSink> out = OpenOutput(c, reason);
+  if (out == nullptr) {
     c.err += "vlt-budget: " + reason + "\n";
     return budget_exit::kRefused;
   }
+  size_t listed = format == OutputFormat::Json  ? WriteBudgetJson(c, *out)
+                  : format == OutputFormat::Csv ? WriteBudgetCsv(c, *out)
+                  : format == OutputFormat::Svg ? (out->Write(BudgetParetoSvg(c)), 0)
+                                                : WriteBudgetText(c, *out);
+  if (!out->Finish(reason)) {
+    c.err += "vlt-budget: " + reason + "\n";
+    return budget_exit::kRefused;
+  }
+  out.reset();
   // The text on standard output says it already; elsewhere the CI log gets it on stderr.
   const bool textShown = format == OutputFormat::Text && (c.opt.output.empty() || c.opt.output == "-");
   bool over = false;
@@ -71,17 +80,10 @@ int RunFigures(BudgetContext& c) {
              v.unit + "\n";
   }
   // The csv and the chart have no place for the checks: they go to stderr.
-  if (format == OutputFormat::Csv || format == OutputFormat::Svg)
-    AppendChunked(c.err, c.fig.checks.size(), [&](std::string& piece, size_t begin, size_t end) {
-      for (size_t k = begin; k < end; ++k) {
-        piece += "vlt-budget: check: ";
-        piece += CheckLine(c.fig.checks[k]);
-        piece += '\n';
-      }
-    });
-  if (c.opt.strict && !c.fig.checks.empty()) {
+  if (format == OutputFormat::Csv || format == OutputFormat::Svg) listed = WriteChecks(c, CheckForm::Error, *StandardError(c));
+  if (c.opt.strict && listed > 0) {
     over = true;
-    c.err += "vlt-budget: --strict: checks listed: " + std::to_string(c.fig.checks.size()) + "\n";
+    c.err += "vlt-budget: --strict: checks listed: " + std::to_string(listed) + "\n";
   }
   if (c.opt.strict && partial > 0) {
     over = true;
@@ -93,7 +95,7 @@ int RunFigures(BudgetContext& c) {
 int RunCommand(BudgetContext& c, const std::vector<std::string>& args) {
   const int parsed = ParseCommandLine(c, args);
   if (parsed >= 0) return parsed;
-  if (c.opt.command == "import") return RunImport(c);
+  if (c.opt.command == "import") return IsSchematicPath(c.opt.files[0]) ? RunSchematicImport(c) : RunImport(c);
   if (c.opt.command == "export") return RunExport(c);
   if (c.opt.command == "tree") return RunTree(c);
   if (c.opt.command == "diff") return RunDiff(c);

@@ -4,14 +4,18 @@
 // rails' headroom and regulator loss, and the limits. The table fits a value
 // too wide for its cell as the calculator does (fewer decimals, then '*').
 #include <charconv>
+#include <cstring>
 
 #include "budget/budget_figures.h"
 #include "budget/budget_report.h"
+#include "budget/check_text.h"
+#include "budget/chunked_text.h"
+#include "budget/text_append.h"
+#include "calc/records/calculations.h"
 #include "calc/records/display_units.h"
 #include "calc/records/results_table.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
-#include "budget/text_append.h"
 
 namespace vlt {
 
@@ -21,18 +25,44 @@ void Table(std::string& out, const ProcessingSums& sums, double calCurrent, doub
   for (const std::string& line : ResultsTableLines(sums, calCurrent, calWattage)) out += Cp437ToUtf8(line) + "\n";
 }
 
-// Delta squared in A² at three significant digits ("1.00e-10").
-std::string SquaredText(double v) {
-  if (v == 0) return "0";
+// mA to A and mA squared to A squared, as ToUnits and ToSquaredUnits give them.
+const double kToA = ToUnits(1.0), kToA2 = ToSquaredUnits(1.0);
+// A text line takes about this much, and never more than the most.
+constexpr size_t kLineBytes = 96, kMostLineBytes = 320;
+
+// Delta squared in A² at three significant digits ("1.00e-10"), right-aligned in 20.
+char* PutSquared(char* p, double v) {
   char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 2);
-  return std::string(buf, r.ptr);
+  char* end = buf;
+  if (v == 0) *end++ = '0';
+  else end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 2).ptr;
+  const int n = static_cast<int>(end - buf);
+  const int pad = n >= 20 ? 1 : 20 - n;
+  std::memset(p, ' ', static_cast<size_t>(pad));
+  std::memcpy(p + pad, buf, static_cast<size_t>(n));
+  return p + pad + n;
 }
 
-// text right-aligned in width characters (UTF-8: a character may take several bytes).
-std::string Column(const std::string& text, size_t width) {
-  const size_t chars = CodePoints(text);
-  return chars >= width ? " " + text : std::string(width - chars, ' ') + text;
+// One line of LINES: [file] item, part, manufacturer, quantity and what it adds.
+char* PutLine(char* p, const RecordNode& n, int file, bool two, double supply) {
+  const ProcessingSums sums = RecordSums(n, FileKind::DataFile, supply);
+  if (two) {
+    p = PutIntegerRight(p, file + 1, 4);
+    *p++ = ' ';
+  }
+  p = PutIntegerRight(p, ItemNumber(n), 4);
+  *p++ = ' ';
+  p = PutCp437Field(p, n.bytes + dfr::PartNumber, kPartNumberWidth);
+  *p++ = ' ';
+  p = PutCp437Field(p, n.bytes + dfr::Manufacturer, kManufacturerWidth);
+  *p++ = ' ';
+  p = PutIntegerRight(p, Quantity(n), 4);
+  *p++ = ' ';
+  p = PutEngineering(p, sums.typCurrent * kToA, "A", 13);
+  p = PutEngineering(p, sums.maxCurrent * kToA, "A", 13);
+  p = PutSquared(p, sums.deltaSquared * kToA2);
+  *p++ = '\n';
+  return p;
 }
 
 std::string Volts(double v) { return FormatFixed(v, 0, 2) + " V"; }
@@ -65,28 +95,29 @@ void Figures(std::string& out, const BudgetContext& c) {
          FormatInt(fig.totals.chips, 0) + " chips\n";
 }
 
-void Lines(std::string& out, const BudgetContext& c) {
+void Lines(OutputSink& out, const BudgetContext& c) {
   const bool two = c.files.size() == 2;
-  out += "\nLINES\n";
-  out += std::string(two ? "FILE " : "") +
-         "ITEM PART NUMBER     MANUFACTURER  QTY   TYP CURRENT  MAX CURRENT  DELTA SQUARED (A\u00B2)\n";
-  for (const BudgetLine& line : c.fig.lines) {
-    const RecordNode& n = *line.record;
-    const ProcessingSums sums = LineSums(line);
-    if (two) out += FormatInt(line.file + 1, 4) + " ";
-    out += FormatInt(ItemNumber(n), 4) + " " + Cp437ToUtf8(PartNumber(n)) + " " +
-           Cp437ToUtf8(Manufacturer(n)) + " " + FormatInt(Quantity(n), 4) + " " +
-           Column(EngineeringText(ToUnits(sums.typCurrent), "A"), 13) +
-           Column(EngineeringText(ToUnits(sums.maxCurrent), "A"), 13) +
-           Column(SquaredText(ToSquaredUnits(sums.deltaSquared)), 20) + "\n";
-  }
-  if (c.fig.lines.empty()) out += "  none\n";
+  out.Write(std::string("\nLINES\n") + (two ? "FILE " : "") +
+            "ITEM PART NUMBER     MANUFACTURER  QTY   TYP CURRENT  MAX CURRENT  DELTA SQUARED (A\u00B2)\n");
+  const std::vector<LineBlock>& blocks = c.fig.blocks;
+  FormatInOrder(
+      blocks.size(), kLinesPerBlock * kLineBytes,
+      [&](size_t b, BlockText& t) {
+        const LineBlock& block = blocks[b];
+        const double supply = c.fig.supply[static_cast<size_t>(block.file)];
+        t.text.reserve(block.count * kLineBytes);
+        char line[kMostLineBytes];
+        ForEachLine(block, [&](const RecordNode& n) { t.text.append(line, PutLine(line, n, block.file, two, supply)); });
+      },
+      [&](size_t, BlockText& t) { return out.Write(t.text); });
+  if (blocks.empty()) out.Write("  none\n");
 }
 
-void Checks(std::string& out, const BudgetContext& c) {
-  out += "\nCHECKS\n";
-  for (const BudgetCheck& k : c.fig.checks) out += "  " + CheckLine(k) + "\n";
-  if (c.fig.checks.empty()) out += "  none\n";
+size_t Checks(OutputSink& out, const BudgetContext& c) {
+  out.Write("\nCHECKS\n");
+  const size_t listed = WriteChecks(c, CheckForm::Text, out);
+  if (listed == 0) out.Write("  none\n");
+  return listed;
 }
 
 void Rails(std::string& out, const BudgetContext& c) {
@@ -133,15 +164,18 @@ std::string CheckLine(const BudgetCheck& k) {
   return line;
 }
 
-std::string BudgetText(const BudgetContext& c) {
-  std::string out;
-  Heading(out, c);
-  Figures(out, c);
+size_t WriteBudgetText(const BudgetContext& c, OutputSink& out) {
+  std::string head;
+  Heading(head, c);
+  Figures(head, c);
+  out.Write(head);
   if (!c.opt.totals) Lines(out, c);
-  Checks(out, c);
-  Rails(out, c);
-  Limits(out, c);
-  return out;
+  const size_t listed = Checks(out, c);
+  std::string tail;
+  Rails(tail, c);
+  Limits(tail, c);
+  out.Write(tail);
+  return listed;
 }
 
 }  // namespace vlt

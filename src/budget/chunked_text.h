@@ -1,51 +1,30 @@
-// The work of a million lines done in chunks side by side: the items are cut
-// into one run per processor (for small counts one run only), each run works on
-// its own range, and the results are joined in order, so they are the same as
-// one run would give.
+// A long text made of blocks written side by side and handed on in order: each
+// worker takes the next block, writes its text into a buffer of its own slot,
+// and whoever finishes the block that is due hands it on, with every finished
+// one after it. A worker waits (never spins) while the slots are all taken, so
+// no more than two blocks per worker are in memory at once; the text is the
+// same as one worker would write.
 #pragma once
-#include <algorithm>
+#include <cstddef>
 #include <functional>
-#include <new>
 #include <string>
-#include <thread>
-#include <vector>
-
-#include "budget/text_pieces.h"
 
 namespace vlt {
 
-// How many runs RunInChunks cuts count items into.
-inline size_t ChunkRuns(size_t count) {
-  constexpr size_t kLeastPerRun = 1 << 15;
-  const size_t processors = std::max(1u, std::thread::hardware_concurrency());
-  return std::max<size_t>(1, std::min({processors, size_t{16}, count / kLeastPerRun}));
-}
+// One block's text and what its writer counted in it.
+struct BlockText {
+  std::string text;
+  size_t count = 0;
+};
 
-// Calls work(run, begin, end) for each of ChunkRuns(count) runs over [0, count), side by
-// side. A run that runs out of memory makes the call throw std::bad_alloc, as one run would.
-inline void RunInChunks(size_t count, const std::function<void(size_t, size_t, size_t)>& work) {
-  const size_t runs = ChunkRuns(count);
-  std::vector<char> outOfMemory(runs, 0);
-  auto run = [&](size_t r) {
-    try {
-      work(r, count * r / runs, count * (r + 1) / runs);
-    } catch (const std::bad_alloc&) {
-      outOfMemory[r] = 1;
-    }
-  };
-  std::vector<std::thread> threads;
-  for (size_t r = 1; r < runs; ++r) threads.emplace_back(run, r);
-  run(0);
-  for (std::thread& t : threads) t.join();
-  if (std::find(outOfMemory.begin(), outOfMemory.end(), 1) != outOfMemory.end()) throw std::bad_alloc();
-}
-
-// Calls write(piece, begin, end) over [0, count) in runs and puts the pieces after out.
-inline void AppendChunked(TextPieces& out, size_t count,
-                          const std::function<void(std::string&, size_t, size_t)>& write) {
-  std::vector<std::string> pieces(ChunkRuns(count));
-  RunInChunks(count, [&](size_t r, size_t begin, size_t end) { write(pieces[r], begin, end); });
-  for (std::string& p : pieces) out.Add(std::move(p));
-}
+// How many workers FormatInOrder sets on blocks blocks of about bytesPerBlock bytes
+// each: one for a short text, else as many as the processors and the measured gain allow.
+size_t FormatWorkers(size_t blocks, size_t bytesPerBlock);
+// Calls format(b, text) for every block b in [0, blocks), side by side, each on an empty
+// text, and deliver(b, text) for them in order of b; a deliver that returns false ends it
+// (the blocks after it are not written). Running out of memory in either throws
+// std::bad_alloc once every worker has stopped.
+void FormatInOrder(size_t blocks, size_t bytesPerBlock, const std::function<void(size_t, BlockText&)>& format,
+                   const std::function<bool(size_t, BlockText&)>& deliver);
 
 }  // namespace vlt

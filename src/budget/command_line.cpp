@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "budget/schematic/schematic_import.h"
 #include "calc/records/records.h"
 #include "platform/number_format.h"
 #include "platform/real6.h"
@@ -64,6 +65,35 @@ CLI::Validator RailLimit() {
       "");
 }
 
+// NAME=VALUE with neither side empty.
+CLI::Validator Pair(const std::string& form) {
+  return CLI::Validator(
+      [form](std::string& text) {
+        const size_t eq = text.find('=');
+        return eq == std::string::npos || eq == 0 || eq + 1 == text.size() ? "\"" + text + "\" is not " + form : std::string();
+      },
+      "");
+}
+
+// NET=VOLTS: a voltage other than 0, negative for a negative rail.
+CLI::Validator RailVolts() {
+  return CLI::Validator(
+      [](std::string& text) {
+        const size_t eq = text.rfind('=');
+        if (eq == std::string::npos || eq == 0) return "\"" + text + "\" is not --rail NET=VOLTS";
+        std::string volts = text.substr(eq + 1);
+        if (!volts.empty() && volts[0] == '-') volts.erase(0, 1);
+        return QuantityProblem(volts, true, Kind::Volts);
+      },
+      "");
+}
+
+// -o OUT and --force, which lets a text output replace a file of records.
+void OutputOptionsOf(CLI::App& app, BudgetOptions& o) {
+  app.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  app.add_flag("--force", o.force, "replace a DataFile or DataBase that OUT names with this output");
+}
+
 void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
   app.add_option("files", o.files, "one DataFile, or two processed together")->expected(0, 2)->type_name("FILE.DAT");
   auto* vcc = app.add_option("--vcc", o.vcc, "supply voltage (V): the common Vcc of two files")
@@ -72,7 +102,7 @@ void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
   app.add_option("--format", formats.budget, "text (default), csv, json or svg (the Pareto chart of the lines)")
       ->transform(CLI::IsMember({"text", "csv", "json", "svg"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  app.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  OutputOptionsOf(app, o);
   app.add_flag("--rails", o.rails, "each file is a supply rail at its own ASSIGNED Vcc")->excludes(vcc);
   app.add_option("--supply-current", o.supplyCurrent, "a supply's current rating (A): headroom in percent")
       ->check(Quantity(true))
@@ -93,15 +123,22 @@ void BudgetOptionsOf(CLI::App& app, BudgetOptions& o, FormatNames& formats) {
 }
 
 void ImportOptionsOf(CLI::App& sub, BudgetOptions& o) {
-  sub.add_option("bom", o.files, "the BOM as KiCad, Altium or Eagle exports it (CSV)")->required()->expected(1)->type_name("BOM.csv");
+  sub.add_option("bom", o.files, "the BOM as KiCad, Altium or Eagle exports it (CSV), or a KiCad schematic (.kicad_sch)")
+      ->required()->expected(1)->type_name("BOM.csv|BOARD.kicad_sch");
   sub.add_option("--db", o.dataBase, "the DataBase (CHIP.BSE) the parts are looked up in")->required()->type_name("CHIP.BSE");
-  sub.add_option("-o,--output", o.output, "the DataFile to write")->type_name("DESIGN.DAT");
+  sub.add_option("-o,--output", o.output, "the DataFile to write; of a schematic, the folder of its DataFiles")->type_name("DESIGN.DAT|DIR");
   // The calculator refuses an ASSIGNED Vcc of 0 for a DataFile, and so does the import.
-  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V), above 0")
-      ->required()
+  sub.add_option("--vcc", o.vcc, "the DataFile's ASSIGNED Vcc (V), above 0; a BOM needs it")
       ->check(Quantity(true, Kind::Volts))
       ->type_name("V");
-  sub.add_option("--field", o.field, "the BOM column holding part numbers (default MPN, else Value)")->type_name("COLUMN");
+  sub.add_option("--field", o.field, "the BOM column or schematic field holding part numbers (default MPN, else Value)")->type_name("COLUMN");
+  sub.add_option("--rail", o.railVolts, "schematic: the voltage of a rail its name does not give (NET=VOLTS)")
+      ->check(RailVolts())
+      ->type_name("NET=V");
+  sub.add_option("--split", o.splits, "schematic: count a chip with power inputs on several rails on this one only")
+      ->check(Pair("--split REF=RAIL"))
+      ->type_name("REF=RAIL");
+  sub.add_option("--tree", o.treeOut, "schematic: write the power tree's skeleton here (TOML)")->type_name("POWER.toml");
   sub.add_flag("--force", o.force, "replace an existing output file");
   sub.add_option("--skip-refs", o.skipRefs, "designator prefixes of parts that draw no current (default "
                  "R,RN,C,L,FB,J,P,CN,X,Y,TP,H,MH,SW,JP,F,BT,FID,NT,LOGO; '' looks every row up)")->type_name("R,C,...");
@@ -124,7 +161,7 @@ void DataBaseOptionsOf(CLI::App& import, CLI::App& exportCmd, BudgetOptions& o, 
   exportCmd.add_option("--format", formats.exported, "csv or json (default csv)")
       ->transform(CLI::IsMember({"csv", "json"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  exportCmd.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  OutputOptionsOf(exportCmd, o);
 }
 
 void ExportOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
@@ -132,7 +169,7 @@ void ExportOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
   sub.add_option("--format", formats.exported, "csv or json (default json)")
       ->transform(CLI::IsMember({"csv", "json"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  sub.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  OutputOptionsOf(sub, o);
 }
 
 void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
@@ -140,7 +177,7 @@ void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
   sub.add_option("--format", formats.tree, "text (default), json, svg (the tree's picture) or html (one page)")
       ->transform(CLI::IsMember({"text", "json", "svg", "html"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  sub.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  OutputOptionsOf(sub, o);
   sub.add_flag("--strict", o.strict, "exit 1 also when a warning is listed");
   sub.add_option("--mode", o.mode, "svg: the operating mode drawn (default: the first)")->type_name("NAME");
 }
@@ -159,12 +196,19 @@ void DiffOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
   sub.add_option("--format", formats.diff, "text (default), json or markdown (a table for a pull-request comment)")
       ->transform(CLI::IsMember({"text", "json", "markdown"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  sub.add_option("-o,--output", o.output, "write to this file instead of standard output")->type_name("OUT");
+  OutputOptionsOf(sub, o);
 }
 
 // The checks CLI11 cannot express; an empty text when the options go together.
 std::string UsageProblem(const BudgetOptions& o) {
-  if (o.command == "import" && o.output.empty() && !o.dryRun) return "import: give the DataFile to write, -o DESIGN.DAT";
+  if (o.command == "import" && !IsSchematicPath(o.files[0])) {
+    if (!o.railVolts.empty() || !o.splits.empty() || !o.treeOut.empty())
+      return "import: --rail, --split and --tree are for a KiCad schematic (.kicad_sch)";
+    if (!o.vcc) return "import: give the DataFile's ASSIGNED Vcc, --vcc V";
+    if (o.output.empty() && !o.dryRun) return "import: give the DataFile to write, -o DESIGN.DAT";
+  }
+  if (o.command == "import" && IsSchematicPath(o.files[0]) && o.vcc)
+    return "import: a schematic's rails take their voltages from their names or --rail NET=VOLTS, not --vcc";
   if (!o.command.empty()) return "";
   if (o.files.empty()) return "no DataFile given (vlt-budget --help tells the usage)";
   if (o.files.size() == 2 && !o.vcc && !o.rails)

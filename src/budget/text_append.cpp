@@ -1,6 +1,7 @@
 #include "budget/text_append.h"
 
 #include "platform/cp437.h"
+#include "platform/number_format.h"
 
 #include <charconv>
 #include <algorithm>
@@ -135,30 +136,94 @@ void AppendInteger(std::string& out, int64_t v) {
   out.append(buf, PutInteger(buf, v));
 }
 
-char* PutCp437(char* p, const uint8_t* field, int width, bool json) {
-  while (width > 0 && field[width - 1] == ' ') --width;
-  // Most part numbers are plain ASCII: copied as they are.
+namespace {
+
+// The UTF-8 of each code page 437 byte: its length in the first byte, then the bytes.
+struct Cp437Utf8 {
+  char bytes[256][4];
+  Cp437Utf8() {
+    for (int b = 0; b < 256; ++b) {
+      std::string utf8;
+      AppendUtf8(utf8, Cp437ToUnicode(static_cast<uint8_t>(b)));
+      bytes[b][0] = static_cast<char>(utf8.size());
+      std::memcpy(bytes[b] + 1, utf8.data(), utf8.size());
+    }
+  }
+};
+
+char* PutCp437Byte(char* p, uint8_t b) {
+  static const Cp437Utf8 table;
+  const char* u = table.bytes[b];
+  std::memcpy(p, u + 1, 3);
+  return p + u[0];
+}
+
+// Whether the field's bytes are printable ASCII, for json also without quote and backslash.
+bool PlainAscii(const uint8_t* field, int width, bool json) {
   bool plain = true;
   for (int i = 0; i < width; ++i) {
     const uint8_t b = field[i];
-    plain = plain && b >= 0x20 && b < 0x7F && b != '"' && b != '\\';
+    plain = plain && b >= 0x20 && b < 0x7F && (!json || (b != '"' && b != '\\'));
   }
-  if (plain) {
+  return plain;
+}
+
+}  // namespace
+
+char* PutCp437(char* p, const uint8_t* field, int width, bool json) {
+  while (width > 0 && field[width - 1] == ' ') --width;
+  // Most part numbers are plain ASCII: copied as they are.
+  if (PlainAscii(field, width, true)) {
     std::memcpy(p, field, static_cast<size_t>(width));
     return p + width;
   }
   for (int i = 0; i < width; ++i) {
     const uint8_t b = field[i];
-    if (b >= 0x20 && b < 0x7F) {
-      if (json && (b == '"' || b == '\\')) *p++ = '\\';
-      *p++ = static_cast<char>(b);
-      continue;
-    }
-    std::string utf8;
-    AppendUtf8(utf8, Cp437ToUnicode(b));
-    for (const char ch : utf8) *p++ = ch;
+    if (json && (b == '"' || b == '\\')) *p++ = '\\';
+    p = PutCp437Byte(p, b);
   }
   return p;
+}
+
+char* PutCp437Field(char* p, const uint8_t* field, int width) {
+  if (PlainAscii(field, width, false)) {
+    std::memcpy(p, field, static_cast<size_t>(width));
+    return p + width;
+  }
+  for (int i = 0; i < width; ++i) p = PutCp437Byte(p, field[i]);
+  return p;
+}
+
+char* PutFixed2(char* p, double v) {
+  // Rounding |v| * 100 half away from zero gives FormatFixed's digits unless the product
+  // lies near a half, where FormatFixed's first rounding to twelve digits could decide
+  // otherwise; that case, and large or odd values, go to FormatFixed itself.
+  const double x = std::fabs(v) * 100;
+  const double whole = std::floor(x);
+  if (!(x < 1e9) || std::fabs(x - whole - 0.5) < 1e-2) {
+    const std::string text = FormatFixed(v, 0, 2);
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+  }
+  const int64_t cents = static_cast<int64_t>(whole) + (x - whole > 0.5 ? 1 : 0);
+  if (v < 0) *p++ = '-';
+  p = PutInteger(p, cents / 100);
+  *p++ = '.';
+  *p++ = static_cast<char>('0' + cents % 100 / 10);
+  *p++ = static_cast<char>('0' + cents % 10);
+  return p;
+}
+
+char* PutIntegerRight(char* p, int64_t v, int width) {
+  char buf[24];
+  const char* end = PutInteger(buf, v);
+  const int n = static_cast<int>(end - buf);
+  if (n < width) {
+    std::memset(p, ' ', static_cast<size_t>(width - n));
+    p += width - n;
+  }
+  std::memcpy(p, buf, static_cast<size_t>(n));
+  return p + n;
 }
 
 bool NeedsCsvQuotes(std::string_view f) {
@@ -236,25 +301,74 @@ size_t CodePoints(std::string_view s) {
   return n;
 }
 
-std::string EngineeringText(double v, const char* unit) {
-  static const char* const kPrefixes[] = {"p", "n", "\u00B5", "m", "", "k", "M", "G"};
-  if (v == 0 || !std::isfinite(v)) return std::string(v == 0 ? "0.00 " : "? ") + unit;
-  int group = static_cast<int>(std::floor(std::log10(std::fabs(v)) / 3));
-  group = group < -4 ? -4 : group > 3 ? 3 : group;
+namespace {
+
+// What 10^(3 * group) is for the groups from pico (-4) to giga (3), exactly as pow gives it.
+constexpr double kGroupScale[] = {1e-12, 1e-9, 1e-6, 1e-3, 1, 1e3, 1e6, 1e9};
+const char* const kPrefixes[] = {"p", "n", "\u00B5", "m", "", "k", "M", "G"};
+
+// The engineering text of v at p, in at most room bytes (kPutRoom or more); chars gets its
+// length in characters. Past the largest prefix the digits grow; where they would not fit
+// in room, the number is written with its exponent.
+char* PutEngineeringText(char* p, size_t room, double v, const char* unit, int& chars) {
+  const size_t unitBytes = std::strlen(unit);
+  if (v == 0 || !std::isfinite(v)) {
+    const char* digits = v == 0 ? "0.00 " : "? ";
+    const size_t n = std::strlen(digits);
+    std::memcpy(p, digits, n);
+    std::memcpy(p + n, unit, unitBytes);
+    chars = static_cast<int>(n + unitBytes);
+    return p + n + unitBytes;
+  }
+  // The group of the magnitude: the largest whose scale it reaches, pico below pico and
+  // giga above. A value just below a scale that rounds up to 1000 moves on to the next
+  // group below, so the choice matches the one of log10 at every edge.
+  const double a = std::fabs(v);
+  int group = -4;
+  while (group < 3 && a >= kGroupScale[group + 5]) ++group;
   for (;;) {
-    const double m = v / std::pow(10.0, 3 * group);
-    const double a = std::fabs(m);
-    const int decimals = a < 9.995 ? 2 : a < 99.95 ? 1 : 0;
-    char buf[320];  // the digits of the largest double over 1e9 and the decimals
-    const auto r = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::fixed, decimals);
-    const std::string digits(buf, r.ptr);
+    const double m = v / kGroupScale[group + 4];
+    const double am = std::fabs(m);
     // 999.7 mA rounds to 1000: it is 1.00 A.
-    if (a >= 999.5 && group < 3) {
+    if (am >= 999.5 && group < 3) {
       ++group;
       continue;
     }
-    return digits + " " + kPrefixes[group + 4] + unit;
+    const int decimals = am < 9.995 ? 2 : am < 99.95 ? 1 : 0;
+    char* start = p;
+    const char* prefix = kPrefixes[group + 4];
+    const size_t prefixBytes = std::strlen(prefix);
+    char* const last = p + room - 1 - prefixBytes - unitBytes;
+    auto r = std::to_chars(p, last, m, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc()) r = std::to_chars(p, last, m, std::chars_format::scientific, 2);
+    p = r.ptr;
+    *p++ = ' ';
+    std::memcpy(p, prefix, prefixBytes);
+    p += prefixBytes;
+    std::memcpy(p, unit, unitBytes);
+    p += unitBytes;
+    chars = static_cast<int>(CodePoints(std::string_view(start, static_cast<size_t>(p - start))));
+    return p;
   }
+}
+
+}  // namespace
+
+std::string EngineeringText(double v, const char* unit) {
+  char buf[400];  // the digits of the largest double over 1e9, its decimals and the unit
+  int chars = 0;
+  return std::string(buf, PutEngineeringText(buf, sizeof buf, v, unit, chars));
+}
+
+char* PutEngineering(char* p, double v, const char* unit, int width) {
+  char buf[kPutRoom];
+  int chars = 0;
+  const char* end = PutEngineeringText(buf, sizeof buf, v, unit, chars);
+  const int pad = chars >= width ? 1 : width - chars;
+  std::memset(p, ' ', static_cast<size_t>(pad));
+  p += pad;
+  std::memcpy(p, buf, static_cast<size_t>(end - buf));
+  return p + (end - buf);
 }
 
 }  // namespace vlt

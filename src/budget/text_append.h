@@ -22,6 +22,13 @@ char* PutInteger(char* p, int64_t v);
 // bytes a character); for json with quote and backslash escaped (the code page's
 // control bytes stand for printable symbols).
 char* PutCp437(char* p, const uint8_t* field, int width, bool json);
+// The same with every character, trailing blanks included, and nothing escaped.
+char* PutCp437Field(char* p, const uint8_t* field, int width);
+// v as FormatFixed(v, 0, 2) writes it ("5.00", "-0.50"); at most 48 bytes for any |v|
+// below 1e40, as every Real6 is.
+char* PutFixed2(char* p, double v);
+// v right-aligned in width characters, or wider when it needs more.
+char* PutIntegerRight(char* p, int64_t v, int width);
 // A csv field: quoted, quotes doubled, when it holds a comma, a quote, a line break or
 // blanks at its ends (NeedsCsvQuotes).
 bool NeedsCsvQuotes(std::string_view f);
@@ -36,5 +43,8 @@ size_t Utf8SequenceLength(std::string_view s, size_t i);
 // A current or other value in engineering units at three significant digits:
 // "4.00 nA", "1.00 µA", "6.40 mA", "12.3 A" (unit after the prefix).
 std::string EngineeringText(double v, const char* unit);
+// The same at p (at most kPutRoom bytes with a unit of a few bytes), right-aligned in
+// width characters, or after one blank when it needs width or more.
+char* PutEngineering(char* p, double v, const char* unit, int width);
 
 }  // namespace vlt

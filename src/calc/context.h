@@ -27,6 +27,9 @@ struct FileState {
   // The DataBase existed but could not be read, held a DataFile, or another program holds
   // it for writing: never write over it.
   bool unreadable = false;
+  // The file as it was read while another program held it: a save puts the list there
+  // only while the file is still as it was read.
+  FileIdentity readUnlocked;
   // The record a data-entry session is filling (linked at the list's end), or nullptr: a
   // save on a hangup or termination writes the list without it.
   const RecordNode* unfinished = nullptr;

@@ -9,6 +9,8 @@
 // copied but is never offered for deletion.
 #include "install/file_copy.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "install/coloured_text.h"
@@ -50,29 +52,36 @@ bool SameHostEntry(const Dos& d, const std::string& a, const std::string& b) {
          HostSameFile(hostA, hostB);
 }
 
-int CopyFile(Dos& d, const std::string& from, const std::string& to, std::string& buffer) {
+namespace {
+
+// Puts the part of a patch that falls into the block at `at` of n bytes into it.
+void PatchBlock(std::string& block, int64_t at, int n, const CopyPatch& p) {
+  const int64_t from = std::max(at, p.offset);
+  const int64_t to = std::min(at + n, p.offset + static_cast<int64_t>(p.n));
+  if (from < to)
+    std::memcpy(block.data() + (from - at), p.bytes + (from - p.offset), static_cast<size_t>(to - from));
+}
+
+}  // namespace
+
+int CopyFile(Dos& d, const std::string& from, const std::string& to, std::string& buffer,
+             const CopyPatch& patch) {
   DosFile in, out;
   int r = DosOpenRead(d, from, 1, in);
-  if (r != dos::kOk) return r;
-  r = DosCreate(d, to, 1, out);
-  if (r != dos::kOk) {
-    DosClose(in);
-    return r;
-  }
-  int64_t left = DosFileSize(in);
-  while (r == dos::kOk && left > 0) {
-    const int n = left < kBlockBytes ? static_cast<int>(left) : kBlockBytes;
+  if (r == dos::kOk) r = DosCreate(d, to, 1, out);
+  uint32_t stamp = 0;
+  if (r == dos::kOk && patch.keepStamp) r = DosGetFTime(in, stamp);
+  const int64_t size = DosFileSize(in);
+  for (int64_t at = 0; r == dos::kOk && at < size; at += kBlockBytes) {
+    const int n = size - at < kBlockBytes ? static_cast<int>(size - at) : kBlockBytes;
     r = DosRead(in, buffer.data(), n);
+    PatchBlock(buffer, at, n, patch);
     if (r == dos::kOk) r = DosWrite(out, buffer.data(), n);
-    left -= n;
   }
-  DosClose(in);
-  if (r != dos::kOk) {
-    out.Discard();  // the temporary file is dropped, the old kept
-    return r;
-  }
-  r = DosClose(out);
-  return r != dos::kOk ? r : DosCopyMode(d, from, to);
+  if (r == dos::kOk) r = DosTakeMode(out, in);
+  if (r == dos::kOk && patch.keepStamp) r = DosSetFTime(out, stamp);
+  // A copy that failed is dropped with out, the old file kept.
+  return r == dos::kOk ? DosClose(out) : r;
 }
 
 CopyResult CopyPackageFiles(InstallerContext& ic) {

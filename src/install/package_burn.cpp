@@ -1,8 +1,9 @@
 // The block is found in the executable by its marker, searched backwards
 // from the remembered BlockPosition (or from the end of the file the first
-// time), and written by patch-by-rename: Linux does not let a running
+// time), and written by patch-by-replacement: Linux does not let a running
 // executable be opened for writing, but lets it be replaced. The clone is a
-// created copy of the executable, patched the same way.
+// copy of the executable with the clone's block put in on the way, written as
+// one replacement.
 #include "install/package_burn.h"
 
 #include <string>
@@ -35,32 +36,25 @@ int LocateBlock(Dos& d, const std::string& exe, int32_t remembered, int64_t& mar
   return dos::kOk;
 }
 
-// Writes a package's block into an executable file, remembering the position in it.
-int PatchBlock(Dos& d, const std::string& exe, Package& p, const PackageBlockBytes& base,
-               PackageBlockBytes& written) {
-  int64_t markerAt = -1, after = 0;
+// The block of a package for an executable and where it goes: a DOS code (kNoPackageBlock
+// when the executable holds none), with the package's remembered position updated.
+int PrepareBlock(Dos& d, const std::string& exe, Package& p, const PackageBlockBytes& base,
+                 PackageBlockBytes& written, int64_t& markerAt) {
+  int64_t after = 0;
   int r = LocateBlock(d, exe, p.blockPosition, markerAt, after, base);
   if (r != dos::kOk) return r;
   if (markerAt < 0) return kNoPackageBlock;
   p.blockPosition = static_cast<int32_t>(after);
   written = PackageBlockOf(p, base);
-  return DosPatchFile(d, exe, markerAt, written.data(), written.size());
+  return dos::kOk;
 }
 
-// Puts the date and time of one file on another; a DOS code.
-int DosCopyStamp(Dos& d, const std::string& from, const std::string& to) {
-  DosFile src, dst;
-  uint32_t stamp = 0;
-  int r = DosOpenRead(d, from, 1, src);
-  if (r != dos::kOk) return r;
-  r = DosGetFTime(src, stamp);
-  DosClose(src);
-  if (r != dos::kOk) return r;
-  r = DosOpenReadWrite(d, to, 1, dst);
-  if (r != dos::kOk) return r;
-  r = DosSetFTime(dst, stamp);
-  const int closed = DosClose(dst);
-  return r != dos::kOk ? r : closed;
+// Writes a package's block into an executable file, remembering the position in it.
+int PatchBlock(Dos& d, const std::string& exe, Package& p, const PackageBlockBytes& base,
+               PackageBlockBytes& written) {
+  int64_t markerAt = -1;
+  const int r = PrepareBlock(d, exe, p, base, written, markerAt);
+  return r != dos::kOk ? r : DosPatchFile(d, exe, markerAt, written.data(), written.size());
 }
 
 }  // namespace
@@ -105,17 +99,16 @@ int WriteClone(InstallerContext& ic) {
   if (CheckProgramDrive(ic.tk, kDosErrors, clone) < 0) return dos::kDriveNotReady;
   const std::string placeholder = MakeCloneHostName(d);
   const int written = RetryOnError(ic.tk, kDosErrors, kErrorRow, [&] {
-    std::string buffer(64000, '\0');
-    int r = CopyFile(d, exe, clone, buffer);
-    if (r != dos::kOk) return r;
+    // The clone is the master's bytes with a clone's block (the block sits where it sits
+    // in the master), written as one replacement with the master's mode, date and time.
     Package p = ic.pkg;
     p.master = false;
-    PackageBlockBytes written;
-    r = PatchBlock(d, clone, p, ic.block, written);
-    if (r == dos::kOk) r = DosCopyMode(d, exe, clone);
-    if (r == dos::kOk) r = DosCopyStamp(d, exe, clone);
-    if (r != dos::kOk) DosDelete(d, clone);
-    return r;
+    PackageBlockBytes block;
+    int64_t markerAt = -1;
+    int r = PrepareBlock(d, exe, p, ic.block, block, markerAt);
+    if (r != dos::kOk) return r;
+    std::string buffer(64000, '\0');
+    return CopyFile(d, exe, clone, buffer, CopyPatch{markerAt, block.data(), block.size(), true});
   });
   if (written != dos::kOk) RemovePlaceholder(d, clone, placeholder);
   return written;

@@ -30,6 +30,9 @@ constexpr int kNotEnoughMemory = 8;
 constexpr int kInvalidFormat = 11;
 constexpr int kInvalidDrive = 15;
 constexpr int kSharingViolation = 32;
+// Lock violation: here, a file that was to be replaced only while it was still the one
+// read had been changed by another program.
+constexpr int kLockViolation = 33;
 constexpr int kReadPastEnd = 100;
 constexpr int kDiskFull = 101;
 constexpr int kWriteProtected = 150;
@@ -80,12 +83,23 @@ int DosVersion();
 
 // --- Files ---
 // An open file of fixed-size records (recSize 1 for a file of bytes). A file opened
-// with DosCreate is written to a temporary file in the same directory and renamed over
-// the target by DosClose, so a failed write leaves the old file whole.
+// with DosCreate or HostCreate replaces its target (see "Replacing a file" below): it is
+// written to a temporary file beside the real target and put in its place by DosClose,
+// so a failed write leaves the old file whole.
 // Reads and writes go through a user-space buffer (buf holds the file's bytes
 // from bufStart on, bufLen of them valid, the file position at bufPos), so
 // record-at-a-time access costs no system call per record. Only the DOS layer's own
 // files see this state (dosi::StateOf); everyone else holds a DosFile.
+// A file as it was read: its real host path (links resolved) and its device, inode,
+// size and modification time then. An empty path: no file was read.
+struct FileIdentity {
+  std::string hostPath;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modifiedNs = 0;
+};
+
 struct DosFileState {
   int fd = -1;
   int recSize = 1;
@@ -101,9 +115,14 @@ struct DosFileState {
   std::map<std::string, int>* lockTable = nullptr;
   std::string lockName;
   bool lockForWrite = false;
+  int hostLockFd = -1;    // the target's lock while a file given by host path is replaced
+  FileIdentity identity;  // of a file opened for reading
   unsigned perms = 0644;  // permissions a created file gets
   bool stampSet = false;  // DosSetFTime was called: stamp goes on the file at close
   uint32_t stamp = 0;
+  bool keepTimes = false;  // these access and modification times go on the file at close
+  int64_t accessedNs = 0;
+  int64_t modifiedNs = 0;
   std::vector<unsigned char> buf;
   int64_t bufStart = 0;
   size_t bufLen = 0;
@@ -137,13 +156,52 @@ class DosFile {
 };
 
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);
-int DosOpenReadWrite(Dos& d, const std::string& name, int recSize, DosFile& f);  // in place
-int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f);         // create or truncate
-// The same files by host path, for programs that take host paths on their command line:
+// The same file by host path, for programs that take host paths on their command line:
 // no drive mapping, no case folding, the name kept as given. Errors as above (2 missing,
-// 3 directory missing, 5 a directory or not writable).
+// 3 directory missing, 5 a directory or not readable).
 int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f);
-int HostCreate(const std::string& hostPath, int recSize, DosFile& f);
+// The file an open for reading found, as it was then.
+FileIdentity DosFileIdentity(const DosFile& f);
+
+// --- Replacing a file ---
+// The one way the programs write a file. DosCreate (a DOS name) and HostCreate (a host
+// path) begin the replacement of a file, the DosFile's writes stream the new contents,
+// DosClose commits them, and Discard (or the DosFile's end) drops them with the old file
+// whole. The begin:
+//  - resolves symbolic links and writes beside the real target; a link to nothing, a
+//    loop of links, a link through the kernel's /proc or out of the name's drive, and
+//    anything that is not a regular file (a directory, a pipe, a device) are refused
+//    with 5;
+//  - takes the target's lock (the one DosLockFile takes) for the time of the write, or
+//    goes on under this program's own lock: another program holding it gives 32;
+//  - when told, checks that the target is still the file that was read (device, inode,
+//    size and modification time), else 33;
+//  - removes the temporaries of this program's kind that a killed writer left beside
+//    the target (see dos_temporary.cpp), and no other file;
+//  - starts the new file without a name (O_TMPFILE) beside the target, with the old
+//    file's permissions (0644 for a new one).
+// While the new file is written, each finished piece is handed to the disk. DosClose
+// syncs it, links it under the target's name (a new file) or under a hidden name that it
+// renames over the target (the new file takes the lock along), and syncs the directory.
+// A kill leaves nothing but, at worst (between the link and the rename), that hidden
+// temporary, which the next replacement of its file removes. Where O_TMPFILE is unavailable (and with
+// VLT_NAMED_TEMPORARIES set, which tests use) the temporary has its hidden name from the
+// start.
+struct ReplaceOptions {
+  // Replace the file read here only while it is still as it was read (else 33); a file
+  // at another path is replaced as usual.
+  const FileIdentity* unchangedSince = nullptr;
+  // Gets one line saying why a target was refused ("a symbolic link to nothing").
+  std::string* refusal = nullptr;
+};
+int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f,
+              const ReplaceOptions& o = {});
+int HostCreate(const std::string& hostPath, int recSize, DosFile& f,
+               const ReplaceOptions& o = {});
+// Gives a file being replaced the host's read, write and run bits of an open file (a
+// copy those of its original); a DOS code.
+int DosTakeMode(DosFile& out, const DosFile& from);
+
 // Whether two host paths both exist and are the same file (links followed).
 bool HostSameFile(const std::string& a, const std::string& b);
 // Read or write n whole records; a short read gives 100 (read past end).
@@ -172,15 +230,11 @@ int DosSetFTime(DosFile& f, uint32_t stamp);
 // error remove the temporary file and return that error.
 int DosClose(DosFile& f);
 int DosDelete(Dos& d, const std::string& name);
-// Gives a file the host's read, write and run bits of another (a copy those of its
-// original); a DOS code.
-int DosCopyMode(Dos& d, const std::string& from, const std::string& to);
-// Patch by rename: writes n bytes at a byte offset of an existing file by copying it to
-// a temporary file beside it, patching the copy and renaming it over the file, which
-// keeps its permissions, owner, date and time. Linux refuses to open a running
-// executable for writing, but it may be replaced this way. On failure the file is
-// untouched and no temporary file is left; a DOS code (100 when the bytes would not lie
-// inside the file, 101 when the disk is full).
+// Patch by replacement: writes n bytes at a byte offset of an existing file by replacing
+// it (as above) with a patched copy, which keeps its permissions, owner, date and time.
+// Linux refuses to open a running executable for writing, but it may be replaced. On
+// failure the file is untouched and no temporary file is left; a DOS code (100 when the
+// bytes would not lie inside the file, 101 when the disk is full).
 int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n);
 // The same patch made from the bytes the file holds there now: under the file's lock,
 // the n bytes at offset are read and handed to edit, and what edit leaves in them is

@@ -7,11 +7,11 @@
 // that moves many records copies each once. The size is tracked in
 // the DosFile, so the end-of-file test and the size are free.
 //
-// A created file is written to a temporary file in the target's directory
-// (see dos_temporary.cpp); DosClose flushes and syncs it and puts it in the
-// target's place, so the old file stays whole until the new one is complete.
-// While it is written the target is held locked, and a lock this program held
-// on the old file passes to the new one. The first write
+// A created file replaces its target (dos_replace.cpp): it is written to a
+// temporary file beside the real target, and DosClose flushes it and puts it
+// in the target's place, so the old file stays whole until the new one is
+// complete. While it is written the target is held locked, and a lock this
+// program held on the old file passes to the new one. The first write
 // error sticks: it is returned by the failing write, by every later write and
 // by DosClose, which then removes the temporary file. A drive's free-space
 // figure limits how large a file may grow (disk full, 101).
@@ -21,6 +21,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -53,6 +55,10 @@ int Flush(DosFileState& f) {
     }
     done += static_cast<size_t>(w);
   }
+  // A file being created goes to the disk while the rest of it is still being written,
+  // so the sync at its close waits only for the last piece.
+  if (f.creating)
+    sync_file_range(f.fd, f.bufStart, static_cast<off_t>(f.bufLen), SYNC_FILE_RANGE_WRITE);
   return dos::kOk;
 }
 
@@ -87,17 +93,14 @@ int ReadAt(int fd, void* out, size_t n, int64_t pos) {
   return dos::kOk;
 }
 
-// Opens an existing host file; a DOS code. A writable file may grow by freeLimit bytes
-// (-1: no limit).
-int OpenHost(const std::string& host, int recSize, bool write, int64_t freeLimit, DosFile& file) {
+// Opens an existing host file for reading; a DOS code.
+int OpenHost(const std::string& host, int recSize, DosFile& file) {
   file = DosFile{};
   DosFileState& f = dosi::StateOf(file);
   if (recSize <= 0) return dos::kAccessDenied;
-  if (write) IgnoreFileSizeSignal();
-  dosi::RemoveStaleTemporaries(host);
   // Without blocking, so a named pipe or a device cannot hold the program inside open();
   // anything but a regular file is refused below. For a regular file the flag is moot.
-  int fd = open(host.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return dosi::ErrnoToDos(errno);
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -106,69 +109,23 @@ int OpenHost(const std::string& host, int recSize, bool write, int64_t freeLimit
   }
   f.fd = fd;
   f.recSize = recSize;
-  f.writable = write;
   f.size = st.st_size;
   f.hostPath = host;
-  if (write && freeLimit >= 0) f.quota = f.size + freeLimit;
+  char real[PATH_MAX];
+  f.identity = {realpath(host.c_str(), real) != nullptr ? real : host,
+                static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                static_cast<int64_t>(st.st_size), dosi::Nanoseconds(st.st_mtim)};
   f.buf.resize(kBufferSize);
   return dos::kOk;
 }
 
-// Opens an existing file that a DOS name resolves to; a DOS code.
-int OpenExisting(Dos& d, const std::string& name, int recSize, bool write, DosFile& f) {
-  f = DosFile{};
-  if (recSize <= 0) return dos::kAccessDenied;
-  dosi::Drive dr;
-  std::string host;
-  int r = dosi::LocateName(d, name, write, false, dr, host);
-  if (r != dos::kOk) return r;
-  return OpenHost(host, recSize, write, dr.freeLimit, f);
-}
-
-// Starts the atomic write of a host file: a temporary file beside it, with the
-// permissions of the file it will replace; a DOS code.
-int CreateHost(const std::string& host, int recSize, int64_t quota, DosFileState& f) {
-  if (recSize <= 0) return dos::kAccessDenied;
-  IgnoreFileSizeSignal();
-  unsigned perms = 0644;
-  struct stat st;
-  if (stat(host.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode) || access(host.c_str(), W_OK) != 0) return dos::kAccessDenied;
-    perms = st.st_mode & 07777;
-  }
-  dosi::RemoveStaleTemporaries(host);
-  dosi::TempFile temp;
-  int r = dosi::OpenTemporary(host, perms, temp);
-  if (r != dos::kOk) return r;
-  f.fd = temp.fd;
-  f.recSize = recSize;
-  f.creating = true;
-  f.writable = true;
-  f.hostPath = host;
-  f.tempPath = temp.path;
-  f.perms = perms;
-  f.quota = quota;
-  f.buf.resize(kBufferSize);
-  return dos::kOk;
-}
-
-// Puts the finished temporary file in the target's place; a DOS code. The new file is
-// locked before it appears under the target's name, and a lock of this program on the
-// old file passes to it.
-int Commit(DosFileState& f) {
-  flock(f.fd, LOCK_EX | LOCK_NB);
-  dosi::TempFile temp{f.fd, f.tempPath};
-  int r = dosi::CommitTemporary(temp, f.hostPath);
-  f.tempPath.clear();
-  if (r != dos::kOk) return r;
-  if (f.lockTable != nullptr) {
-    auto held = f.lockTable->find(f.lockName);
-    if (held != f.lockTable->end()) {
-      if (held->second >= 0) close(held->second);
-      held->second = std::exchange(f.fd, -1);
-    }
-  }
-  return dos::kOk;
+// Begins the replacement of a file (dos_replace.cpp) with the buffer of a created file.
+int Replace(Dos* d, const std::string& host, const std::string& root, int recSize,
+            int64_t quota, const ReplaceOptions& o, DosFile& file) {
+  DosFileState& f = dosi::StateOf(file);
+  const int r = dosi::BeginReplace(d, host, root, recSize, quota, o, f);
+  if (r == dos::kOk) f.buf.resize(kBufferSize);
+  return r;
 }
 
 // Closes an open file without committing it; a temporary file of a create goes.
@@ -189,6 +146,7 @@ void Abandon(DosFileState& f) {
 DosFile::DosFile(DosFile&& other) noexcept : state_(std::move(other.state_)) {
   other.state_.fd = -1;
   other.state_.lockTable = nullptr;
+  other.state_.hostLockFd = -1;
 }
 
 DosFile& DosFile::operator=(DosFile&& other) noexcept {
@@ -197,6 +155,7 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
     state_ = std::move(other.state_);
     other.state_.fd = -1;
     other.state_.lockTable = nullptr;
+    other.state_.hostLockFd = -1;
   }
   return *this;
 }
@@ -206,14 +165,16 @@ DosFile::~DosFile() { Abandon(state_); }
 void DosFile::Discard() { *this = DosFile{}; }
 
 int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f) {
-  return OpenExisting(d, name, recSize, false, f);
+  f = DosFile{};
+  if (recSize <= 0) return dos::kAccessDenied;
+  dosi::Drive dr;
+  std::string host;
+  int r = dosi::LocateName(d, name, false, false, dr, host);
+  if (r != dos::kOk) return r;
+  return OpenHost(host, recSize, f);
 }
 
-int DosOpenReadWrite(Dos& d, const std::string& name, int recSize, DosFile& f) {
-  return OpenExisting(d, name, recSize, true, f);
-}
-
-int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f) {
+int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f, const ReplaceOptions& o) {
   f = DosFile{};
   if (recSize <= 0) return dos::kAccessDenied;
   dosi::Drive dr;
@@ -221,26 +182,24 @@ int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f) {
   int r = dosi::LocateName(d, name, true, true, dr, host);
   if (r != dos::kOk) return r;
   if (host == dr.root) return dos::kAccessDenied;
-  DosFileState& state = dosi::StateOf(f);
-  r = dosi::LockTarget(d, host, state);
-  if (r == dos::kOk) r = CreateHost(host, recSize, dr.freeLimit, state);
-  if (r != dos::kOk) dosi::DropTargetLock(state);
-  return r;
+  return Replace(&d, host, dr.root, recSize, dr.freeLimit, o, f);
 }
 
 int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f) {
-  return OpenHost(hostPath, recSize, false, -1, f);
+  return OpenHost(hostPath, recSize, f);
 }
+
+FileIdentity DosFileIdentity(const DosFile& f) { return dosi::StateOf(f).identity; }
 
 bool HostSameFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
   return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-int HostCreate(const std::string& hostPath, int recSize, DosFile& f) {
+int HostCreate(const std::string& hostPath, int recSize, DosFile& f, const ReplaceOptions& o) {
   f = DosFile{};
   if (hostPath.empty() || hostPath.back() == '/') return dos::kAccessDenied;
-  return CreateHost(hostPath, recSize, -1, dosi::StateOf(f));
+  return Replace(nullptr, hostPath, std::string(), recSize, -1, o, f);
 }
 
 int DosRead(DosFile& file, void* buf, int n) {
@@ -393,12 +352,15 @@ int DosClose(DosFile& file) {
   int r = Flush(f);
   if (r != dos::kOk) NoteError(f, r);
   if (f.stampSet && f.error == dos::kOk) NoteError(f, dosi::ApplyStamp(f.fd, f.stamp));
+  if (f.keepTimes && f.error == dos::kOk) {
+    const struct timespec times[2] = {{f.accessedNs / 1000000000, f.accessedNs % 1000000000},
+                                      {f.modifiedNs / 1000000000, f.modifiedNs % 1000000000}};
+    if (futimens(f.fd, times) != 0) NoteError(f, dosi::ErrnoToDos(errno));
+  }
   if (!f.creating) {
     close(std::exchange(f.fd, -1));
   } else {
-    if (f.error == dos::kOk && fsync(f.fd) != 0) NoteError(f, dosi::WriteErrnoToDos(errno));
-    if (f.error == dos::kOk) NoteError(f, Commit(f));
-    if (f.error == dos::kOk) dosi::SyncDirectory(f.hostPath);
+    if (f.error == dos::kOk) NoteError(f, dosi::FinishReplace(f));
     // The descriptor goes unless a lock kept it; after a failure the temporary file too.
     dosi::TempFile temp{std::exchange(f.fd, -1), f.tempPath};
     dosi::DiscardTemporary(temp);

@@ -7,6 +7,7 @@
 // keep the host's spelling, so they match exactly.
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ int ResolveName(const Dos& d, const DosName& n, std::string& host, bool forCreat
 std::string FormatName(const DosName& n);
 // A host path in DOS form on the drive that maps the longest prefix of it; "" when none does.
 std::string HostToDos(const Dos& d, const std::string& host);
+// A host time in nanoseconds since the epoch.
+int64_t Nanoseconds(const struct timespec& t);
 // Packed DOS date and time of a host time (local time; clamped to 1980..2107).
 uint32_t StampOfTime(int64_t t);
 // Puts a packed DOS date and time on an open file as its modification time; a DOS code.
@@ -64,8 +67,23 @@ std::vector<std::string> SplitAt(const std::string& s, const char* seps);
 std::string Upper(std::string s);
 // Lexically cleaned absolute host path ("." and ".." folded, no double slashes).
 std::string CleanHostPath(const std::string& path);
-// A temporary file of a complete-or-nothing write: fd open for reading and writing;
-// path empty while the file has no name (see dos_temporary.cpp).
+// True when root is the host path itself or one of its leading directories.
+bool HasRoot(const std::string& path, const std::string& root);
+// The file a write to a host path replaces, its symbolic links followed: 0 with real set
+// (the file need not exist yet); 5 with a reason for a link to nothing, a loop of links,
+// a link through /proc or /sys, a path that leaves root (when root is not empty) and
+// anything but a regular file; 3 when a directory on the way is missing.
+int RealTarget(const std::string& path, const std::string& root, std::string& real,
+               std::string& why);
+// Begins the replacement of the file at a host path (see dos.h); d is the program's Dos
+// whose locks a DOS name's write goes on under, nullptr for a host path. A DOS code.
+int BeginReplace(Dos* d, const std::string& host, const std::string& root, int recSize,
+                 int64_t quota, const ReplaceOptions& o, DosFileState& f);
+// Puts a finished replacement in its target's place: sync, link and rename, the lock
+// handed over, the directory synced; a DOS code. The descriptor stays with f.
+int FinishReplace(DosFileState& f);
+// A temporary file of a complete-or-nothing write: fd open for reading and writing and
+// locked; path empty while the file has no name (see dos_temporary.cpp).
 struct TempFile {
   int fd = -1;
   std::string path;
@@ -79,17 +97,18 @@ int CommitTemporary(TempFile& t, const std::string& target);
 void DiscardTemporary(TempFile& t);
 // Syncs the directory that holds a host path, so a rename in it is on the disk.
 void SyncDirectory(const std::string& host);
-// Removes the hidden temporary files of target that an ended program left behind.
+// Removes the hidden temporary files of target that this program's kind left behind in
+// a run that was killed: only those it can prove are such (see dos_temporary.cpp).
 void RemoveStaleTemporaries(const std::string& target);
 // Opens a host file and takes its advisory lock without waiting: 0 with fd holding the
 // lock (fd -1 when the file system keeps no locks), 32 when another program holds it,
 // or the DOS code of the failed open.
 int LockHostFile(const std::string& host, int& fd);
-// Before a file at host is created over: notes in f this program's lock of it for the
-// hand-over, or takes its lock for the time of the write (a file of the same name
-// created while this one is written, by a signal's save, finds it as this program's);
-// 32 when another program holds it.
-int LockTarget(Dos& d, const std::string& host, DosFileState& f);
+// Before a file at host is replaced: notes in f this program's lock of it for the
+// hand-over, or takes its lock for the time of the write (in d's table, so a file of the
+// same name written meanwhile by a signal's save finds it as this program's; in f itself
+// without a Dos); 32 when another program holds it.
+int LockTarget(Dos* d, const std::string& host, DosFileState& f);
 // Lets go of a lock LockTarget took for the write alone.
 void DropTargetLock(DosFileState& f);
 

@@ -83,17 +83,21 @@ void DosUnlockFile(Dos& d, const std::string& name) {
 
 namespace dosi {
 
-int LockTarget(Dos& d, const std::string& host, DosFileState& f) {
-  auto held = HeldLock(d, host);
-  if (held == d.locks.end()) {
+int LockTarget(Dos* d, const std::string& host, DosFileState& f) {
+  auto held = d != nullptr ? HeldLock(*d, host) : std::map<std::string, int>::iterator{};
+  if (d == nullptr || held == d->locks.end()) {
     int fd = -1;
     int r = LockHostFile(host, fd);
     if (r == dos::kSharingViolation) return r;
     if (fd < 0) return dos::kOk;  // no file yet, or no locks on this file system
-    held = d.locks.insert_or_assign("\x01write " + host, fd).first;
+    if (d == nullptr) {
+      f.hostLockFd = fd;
+      return dos::kOk;
+    }
+    held = d->locks.insert_or_assign("\x01write " + host, fd).first;
     f.lockForWrite = true;
   }
-  f.lockTable = &d.locks;
+  f.lockTable = &d->locks;
   f.lockName = held->first;
   return dos::kOk;
 }
@@ -106,6 +110,8 @@ void DropTargetLock(DosFileState& f) {
       f.lockTable->erase(held);
     }
   }
+  if (f.hostLockFd >= 0) close(f.hostLockFd);
+  f.hostLockFd = -1;
   f.lockTable = nullptr;
   f.lockName.clear();
   f.lockForWrite = false;

@@ -9,16 +9,14 @@
 
 namespace vlt {
 
-int DosCopyMode(Dos& d, const std::string& from, const std::string& to) {
-  std::string fromHost, toHost;
-  int r = DosResolve(d, from, fromHost);
-  if (r != dos::kOk) return r;
-  dosi::Drive dr;
-  r = dosi::LocateName(d, to, true, false, dr, toHost);
-  if (r != dos::kOk) return r;
+int DosTakeMode(DosFile& out, const DosFile& from) {
+  DosFileState& o = dosi::StateOf(out);
+  const DosFileState& in = dosi::StateOf(from);
+  if (!o.creating || o.fd < 0 || in.fd < 0) return dos::kAccessDenied;
   struct stat st;
-  if (stat(fromHost.c_str(), &st) != 0) return dosi::ErrnoToDos(errno);
-  return chmod(toHost.c_str(), st.st_mode & 0777) == 0 ? dos::kOk : dosi::ErrnoToDos(errno);
+  if (fstat(in.fd, &st) != 0) return dosi::ErrnoToDos(errno);
+  o.perms = st.st_mode & 0777;
+  return fchmod(o.fd, o.perms) == 0 ? dos::kOk : dosi::ErrnoToDos(errno);
 }
 
 }  // namespace vlt

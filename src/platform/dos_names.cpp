@@ -74,8 +74,7 @@ std::string CleanHostPath(const std::string& path) {
   return out.empty() ? "/" : out;
 }
 
-// True when root is the host path itself or one of its leading directories.
-static bool HasRoot(const std::string& path, const std::string& root) {
+bool HasRoot(const std::string& path, const std::string& root) {
   if (root == "/") return true;
   return path.compare(0, root.size(), root) == 0 &&
          (path.size() == root.size() || path[root.size()] == '/');

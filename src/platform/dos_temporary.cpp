@@ -1,16 +1,27 @@
 // Temporary files of complete-or-nothing writes. Where the file system allows
 // it the temporary file has no name at all (O_TMPFILE) until the moment it
-// replaces its target: it is linked under a hidden name ".NAME.xxxxxx" and at
-// once renamed over the target, so a program killed at any point leaves
-// nothing behind. Elsewhere the temporary file is made under that hidden name
-// from the start. Every named temporary file is listed in a small table of the
-// process (signal dispositions and descriptors are process-wide too, and the
-// signal path has no program context), so a program ended by a signal removes
-// its unfinished temporary files first. Hidden names that a program killed
-// outright left behind are removed when their target is next opened, once they
-// are older than the running program and no program holds the target locked.
+// replaces its target: it is linked under the target's name when there is no
+// target yet, else under a hidden name and at once renamed over the target.
+// Elsewhere (or with VLT_NAMED_TEMPORARIES set) it is made under that hidden
+// name from the start. Every named temporary file is listed
+// in a small table of the process (signal dispositions and descriptors are
+// process-wide too, and the signal path has no program context), so a program
+// ended by a signal removes its unfinished temporary files first.
+//
+// A kill leaves a named temporary behind, so the hidden name says whose it is:
+// ".NAME.vlt-BOOT-PID-START-xxxxxx", the machine's boot (the first 12 digits
+// of its boot id), the writer's process id and its start time in clock ticks
+// after boot, and six random letters or digits. The writer holds the file
+// locked (flock) for as long as it lives. The next replacement of NAME
+// removes such a file only when all of it holds: the name is of that form, the
+// file is a regular file of the same owner as this program, the writer is no
+// longer alive (another boot, or no process of that id started at that time)
+// and nobody holds the file's lock. Any other file, such as a user's
+// ".NAME.backup" or another user's file, is never touched, and nothing is
+// removed while a file is only read.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,9 +31,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/dos_internal.h"
 
@@ -61,7 +72,44 @@ void SplitHost(const std::string& host, std::string& dir, std::string& base) {
   base = host.substr(slash + 1);
 }
 
-// A hidden name beside the target with a random suffix.
+constexpr char kTag[] = ".vlt-";
+constexpr size_t kBootDigits = 12;
+
+// The first digits of this boot's id, "" where the kernel does not tell it.
+const std::string& BootId() {
+  static const std::string boot = [] {
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string id, digits;
+    in >> id;
+    for (char c : id)
+      if (isxdigit(static_cast<unsigned char>(c)) && digits.size() < kBootDigits) digits += c;
+    return digits.size() == kBootDigits ? digits : std::string();
+  }();
+  return boot;
+}
+
+// The start time of a process in clock ticks after boot; false when there is no such
+// process (or /proc does not say).
+bool StartOf(const std::string& pid, std::string& ticks) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t close = all.rfind(')');  // the command name may hold blanks
+  if (close == std::string::npos) return false;
+  std::istringstream rest(all.substr(close + 1));
+  std::string skip;
+  for (int field = 3; field < 22; ++field) rest >> skip;  // state .. vsize: fields 3 to 21
+  return static_cast<bool>(rest >> ticks);
+}
+
+// "BOOT-PID-START" of this process, "" when it cannot be told.
+std::string WriterTag() {
+  const std::string pid = std::to_string(getpid());
+  std::string start;
+  if (BootId().empty() || !StartOf(pid, start)) return "";
+  return BootId() + "-" + pid + "-" + start;
+}
+
+// A hidden name beside the target that names this process, with a random suffix.
 std::string RandomHiddenName(const std::string& host) {
   static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char r[kSuffixLength];
@@ -69,48 +117,71 @@ std::string RandomHiddenName(const std::string& host) {
     for (int i = 0; i < kSuffixLength; ++i) r[i] = static_cast<unsigned char>(rand());
   std::string dir, base;
   SplitHost(host, dir, base);
-  std::string name = dir + "." + base + ".";
+  const std::string tag = WriterTag();
+  std::string name = dir + "." + base + kTag + (tag.empty() ? "0-0-0" : tag) + "-";
   for (unsigned char c : r) name += kChars[c % (sizeof kChars - 1)];
   return name;
 }
 
-// Seconds since the epoch at which this process started, from /proc; the time of the
-// first call where /proc cannot tell.
-int64_t ProgramStart() {
-  static int64_t start = [] {
-    int64_t fallback = static_cast<int64_t>(time(nullptr));
-    std::ifstream stat("/proc/self/stat");
-    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t close = all.rfind(')');  // the command name may hold blanks
-    if (close == std::string::npos) return fallback;
-    std::istringstream rest(all.substr(close + 1));
-    std::string skip;
-    for (int field = 3; field < 22; ++field) rest >> skip;  // state .. vsize: fields 3 to 21
-    unsigned long long ticks = 0;
-    rest >> ticks;
-    std::ifstream proc("/proc/stat");
-    std::string key;
-    long long btime = -1;
-    while (proc >> key)
-      if (key == "btime" && (proc >> btime)) break;
-    long hz = sysconf(_SC_CLK_TCK);
-    if (btime < 0 || hz <= 0 || ticks == 0) return fallback;
-    return static_cast<int64_t>(btime + static_cast<long long>(ticks / static_cast<unsigned long long>(hz)));
-  }();
-  return start;
-}
-
-// True for "." + base + "." and six letters or digits.
-bool IsHiddenNameOf(const char* entry, const std::string& base) {
-  const size_t n = std::strlen(entry);
-  if (n != base.size() + 2 + kSuffixLength || entry[0] != '.') return false;
-  if (std::memcmp(entry + 1, base.data(), base.size()) != 0 || entry[base.size() + 1] != '.') return false;
-  for (size_t i = n - kSuffixLength; i < n; ++i)
-    if (!isalnum(static_cast<unsigned char>(entry[i]))) return false;
+bool AllDigits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!isdigit(static_cast<unsigned char>(c))) return false;
   return true;
 }
 
-bool CanLinkAnonymous() { return access("/proc/self/fd", X_OK) == 0; }
+// True for a hidden name of base made by RandomHiddenName, with its boot, pid and start.
+bool ParseHiddenName(const std::string& entry, const std::string& base, std::string& boot,
+                     std::string& pid, std::string& start) {
+  const std::string prefix = "." + base + kTag;
+  if (entry.compare(0, prefix.size(), prefix) != 0) return false;
+  std::vector<std::string> f;
+  std::string rest = entry.substr(prefix.size());
+  for (size_t at = 0;;) {
+    const size_t dash = rest.find('-', at);
+    f.push_back(rest.substr(at, dash == std::string::npos ? std::string::npos : dash - at));
+    if (dash == std::string::npos) break;
+    at = dash + 1;
+  }
+  if (f.size() != 4 || f[0].size() != kBootDigits || !AllDigits(f[1]) || !AllDigits(f[2]) ||
+      f[3].size() != static_cast<size_t>(kSuffixLength))
+    return false;
+  for (char c : f[0])
+    if (!isxdigit(static_cast<unsigned char>(c))) return false;
+  for (char c : f[3])
+    if (!isalnum(static_cast<unsigned char>(c))) return false;
+  boot = f[0];
+  pid = f[1];
+  start = f[2];
+  return true;
+}
+
+// False only when the writer is provably gone: another boot, or no process of its id
+// that started when it did.
+bool WriterAlive(const std::string& boot, const std::string& pid, const std::string& start) {
+  if (BootId().empty()) return true;
+  if (boot != BootId()) return false;
+  std::string now;
+  return StartOf(pid, now) && now == start;
+}
+
+// Removes a file of a hidden name when nobody holds it locked and it is this user's.
+void RemoveIfUnheld(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat byFd, byName;
+  if (fstat(fd, &byFd) == 0 && S_ISREG(byFd.st_mode) && byFd.st_uid == geteuid() &&
+      flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path.c_str(), &byName) == 0 &&
+      byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino)
+    unlink(path.c_str());
+  close(fd);
+}
+
+bool CanLinkAnonymous() {
+  const char* named = getenv("VLT_NAMED_TEMPORARIES");
+  if (named != nullptr && named[0] != '\0' && std::strcmp(named, "0") != 0) return false;
+  return access("/proc/self/fd", X_OK) == 0;
+}
 
 }  // namespace
 
@@ -120,41 +191,45 @@ int OpenTemporary(const std::string& target, unsigned perms, TempFile& t) {
   t = TempFile{};
   std::string dir, base;
   SplitHost(target, dir, base);
+  int fd = -1;
   if (CanLinkAnonymous()) {
-    int fd = open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, perms & 0777);
-    if (fd >= 0) {
-      if (fchmod(fd, perms) != 0) {
-        int e = errno;
-        close(fd);
-        return ErrnoToDos(e);
-      }
-      t.fd = fd;
-      return dos::kOk;
-    }
+    fd = open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, perms & 0777);
     // File systems without unnamed files answer EOPNOTSUPP or EISDIR; other errors are real.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return ErrnoToDos(errno);
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return ErrnoToDos(errno);
   }
-  std::string temp = dir + "." + base + ".XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return ErrnoToDos(errno);
-  Remember(temp);
+  for (int tries = 0; fd < 0; ++tries) {
+    std::string name = RandomHiddenName(target);
+    Remember(name);
+    fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      t.path = name;
+      break;
+    }
+    const int e = errno;
+    Forget(name);
+    if (e != EEXIST || tries > 100) return ErrnoToDos(e);
+  }
+  // Locked for as long as this program lives, so no sweep takes it for a killed one's.
+  flock(fd, LOCK_EX | LOCK_NB);
   if (fchmod(fd, perms) != 0) {
-    int e = errno;
-    close(fd);
-    unlink(temp.c_str());
-    Forget(temp);
+    const int e = errno;
+    TempFile failed{fd, t.path};
+    DiscardTemporary(failed);
+    t.path.clear();
     return ErrnoToDos(e);
   }
   t.fd = fd;
-  t.path = temp;
   return dos::kOk;
 }
 
 int CommitTemporary(TempFile& t, const std::string& target) {
   if (t.path.empty()) {
-    // Linked under a hidden name and renamed over the target at once: rename replaces
-    // a file, linking does not.
+    // A new file is linked under its name at once; over an old one it is linked under a
+    // hidden name and renamed over the target at once: rename replaces a file, linking
+    // does not.
     const std::string proc = "/proc/self/fd/" + std::to_string(t.fd);
+    if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return dos::kOk;
+    if (errno != EEXIST) return ErrnoToDos(errno);
     for (int tries = 0; t.path.empty(); ++tries) {
       std::string name = RandomHiddenName(target);
       Remember(name);
@@ -199,23 +274,14 @@ void RemoveStaleTemporaries(const std::string& target) {
   if (base.empty()) return;
   DIR* d = opendir(dir.empty() ? "." : dir.c_str());
   if (d == nullptr) return;
-  const int64_t start = ProgramStart();
-  bool targetFree = false, asked = false;
+  std::vector<std::string> stale;
   while (const dirent* e = readdir(d)) {
-    if (!IsHiddenNameOf(e->d_name, base)) continue;
-    const std::string path = dir + e->d_name;
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime >= start) continue;
-    if (!asked) {
-      // A program writing the target holds it locked: its temporary file is not stale.
-      asked = true;
-      int fd = -1;
-      targetFree = LockHostFile(target, fd) != dos::kSharingViolation;
-      if (fd >= 0) close(fd);
-    }
-    if (targetFree) unlink(path.c_str());
+    std::string boot, pid, start;
+    if (ParseHiddenName(e->d_name, base, boot, pid, start) && !WriterAlive(boot, pid, start))
+      stale.push_back(dir + e->d_name);
   }
   closedir(d);
+  for (const std::string& path : stale) RemoveIfUnheld(path);
 }
 
 }  // namespace dosi

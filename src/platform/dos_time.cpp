@@ -13,6 +13,10 @@
 namespace vlt {
 namespace dosi {
 
+int64_t Nanoseconds(const struct timespec& t) {
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 uint32_t StampOfTime(int64_t t) {
   time_t tt = static_cast<time_t>(t);
   struct tm tm {};

@@ -18,5 +18,8 @@ int ClassifyProcessor(const ProcessorFlags& f);
 // processors count as 80486 or later.
 ProcessorFlags ProbeProcessor();
 int DetectProcessor();
+// The processors this process may run on (its affinity mask, as taskset sets it), at
+// least 1.
+int UsableProcessors();
 
 }  // namespace vlt

@@ -2,8 +2,8 @@
 # vlt-budget as a CI job runs it: import a KiCad BOM, gate on a limit and on
 # the checks, export the records, a real board from a parts list to a gate; and
 # the refusals (a wrong-kind file, a missing file, a malformed CSV, a write
-# past a file size limit) end with exit code 2, one line on stderr and nothing
-# written.
+# past a file size limit, a device or /dev/stdout as the output) end with exit
+# code 2, one line on stderr and nothing written.
 # Usage: cli.sh <vlt-budget> <source dir>
 set -u
 bin=$(readlink -f "$1")
@@ -66,6 +66,9 @@ printf '"Refs","Value","Qty"\n"U1,"LM358","1"\n' >broken.csv
 refused broken.csv "$bin" import broken.csv --db "$src/demo/CHIP.BSE" -o broken.dat --vcc 5
 [ ! -e broken.dat ] || fail "broken.dat written for a malformed CSV"
 expect 2 "$bin" design.dat --format json -o /dev/full
+# Standard output redirected to a file: -o /dev/stdout replaces neither that file nor the link.
+refused /dev/stdout "$bin" design.dat -o /dev/stdout
+[ -L /dev/stdout ] || fail "/dev/stdout is no longer a link"
 if [ -w /dev/full ]; then
   "$bin" design.dat >/dev/full 2>err.txt
   [ $? -eq 2 ] && grep -q 'standard output: write error' err.txt || fail "a failed write to stdout is not exit code 2"

@@ -5,7 +5,11 @@
 # ended); a save under a file size limit (ulimit -f) that fails as a full disk
 # with the must-save prompt instead of killing the program; and SIGKILL at a
 # random moment of a DataFile save and of a settings write, 20 times each,
-# leaving the old or the new file whole and no temporary file.
+# leaving the old or the new file whole and no temporary file but, at worst,
+# one whose name proves it a killed writer's, which the next write removes.
+# The same with named temporaries (VLT_NAMED_TEMPORARIES, as where the file
+# system has no unnamed files): the next calculator that opens, saves and
+# closes the file removes what the kill left.
 # Usage: bash writes.sh <vlt> <instal>
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"
@@ -25,6 +29,13 @@ PY
 vlt_pid() { pgrep -P "$(pane_format '#{pane_pid}')" -x "$(basename "$1")" | head -n 1; }
 no_temporary() {
   [ -z "$(ls -A "$1" | grep '^\.')" ] || fail "$2: a temporary file was left: $(ls -A "$1")"
+}
+# Only temporaries whose names say they are a killed writer's (the next write of the file
+# removes them); $1 directory, $2 what was done.
+provable_only() {
+  local left
+  left=$(ls -A "$1" | grep '^\.' | grep -v -E '^\..+\.vlt-[0-9a-f]{12}-[0-9]+-[0-9]+-[A-Za-z0-9]{6}$')
+  [ -z "$left" ] || fail "$2: a temporary file was left: $left"
 }
 open_file() {
   wait_for "Input Filename 1  >"
@@ -97,12 +108,12 @@ expect_eq "$(stat -c %s "$work/limit/OTHER.DAT")" "$(stat -c %s "$work/BIG.DAT")
 no_temporary "$work/limit" "the save under another name"
 
 # --- SIGKILL in the middle of a DataFile save.
-# Run $1 of them, in a directory of its own.
+# Run $1 of them, in a directory of its own; $2 is put before the program.
 kill_save() {
   local d=$work/kill$1
   mkdir -p "$d"
   cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$d/"
-  start "cd '$d' && VLT_PACE=0.5 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+  start "cd '$d' && VLT_PACE=0.5 ${2:-} '$vlt'; echo \"EXIT=\$?\"; sleep 30"
   open_file "big"
   send -l "4"
   send Enter
@@ -114,10 +125,25 @@ kill_save() {
   wait_for "EXIT=137"
   # The new file is the old one's records renumbered: same size, other bytes.
   expect_eq "$(stat -c %s "$d/BIG.DAT")" "$(stat -c %s "$work/BIG.DAT")" "size of BIG.DAT after SIGKILL"
-  no_temporary "$d" "SIGKILL during a save"
+  provable_only "$d" "SIGKILL during a save"
   T kill-session -t "$SESSION"
 }
 run_in_batches kill_save 20
+
+# --- The same with named temporaries: the next calculator's save removes what was left.
+kill_save named VLT_NAMED_TEMPORARIES=1
+ls -A "$work/killnamed" | grep -q '^\.BIG\.DAT\.vlt-' || echo "note: the kill came after the save"
+start "cd '$work/killnamed' && VLT_PACE=0 VLT_NAMED_TEMPORARIES=1 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+open_file "big"
+send -l "4"
+send Enter
+wait_for "Hit any key"
+send " "
+wait_for " ACTION? "
+send -l "0"
+send Enter
+wait_for "EXIT=0"
+no_temporary "$work/killnamed" "the save after a killed save with named temporaries"
 
 # --- SIGKILL in the middle of a settings write into a copy of the program.
 mkdir -p "$work/settings"
@@ -139,8 +165,22 @@ for ((run = 0; run < 20; run++)); do
   kill -KILL "$pid"
   wait_for "EXIT=137"
   [ "$(cmp -l "$work/settings/vlt" "$work/original" | wc -l)" -le 146 ] || fail "the program file is not whole"
-  no_temporary "$work/settings" "SIGKILL during a settings write"
+  provable_only "$work/settings" "SIGKILL during a settings write"
   T kill-session -t "$SESSION"
 done
+# A settings write that ends removes whatever the kills left.
+start "cd '$work/settings' && VLT_PACE=0 ./vlt; echo \"EXIT=\$?\"; sleep 30"
+open_file "sample"
+send -l "8"
+send Enter
+wait_for ": Toggle Window Sound  ......"
+send -l "1"
+send Enter
+send Escape
+wait_for " ACTION? "
+send -l "0"
+send Enter
+wait_for "EXIT=0"
+no_temporary "$work/settings" "a settings write after the kills"
 
 echo "PASS"

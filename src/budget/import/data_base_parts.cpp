@@ -138,6 +138,12 @@ int RunDataBaseImport(BudgetContext& c) {
   std::vector<CsvRow> rows;
   RecordList list = CreateEmptyList(kDb);
   if (HostSameFile(partsPath, dbPath)) return Refused(c, dbPath + ": is the parts list itself");
+  // The DataBase is locked before it is read, so no other program's change to it is lost
+  // between the read and the write; one a calculator holds is refused.
+  DosFile f;
+  std::string refusal;
+  int rc = HostCreate(dbPath, kDataBaseRecordSize, f, {nullptr, &refusal});
+  if (rc != dos::kOk) return Refused(c, ReplaceErrorReason(dbPath, rc, refusal));
   int64_t partial = 0;
   if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason, &partial)) return Refused(c, reason);
   if (!ReadTextFile(partsPath, text, reason)) return Refused(c, reason);
@@ -146,9 +152,7 @@ int RunDataBaseImport(BudgetContext& c) {
   if (!ParseBomCsv(text, rows, reason) || !AddParts(rows, list, added, kept, reason))
     return Refused(c, partsPath + ": " + reason);
   c.err += PartialRecordWarning(dbPath, partial);
-  DosFile f;
-  int rc = HostCreate(dbPath, kDataBaseRecordSize, f);
-  if (rc == dos::kOk) rc = WriteList(f, list, 0);
+  rc = WriteList(f, list, 0);
   if (rc != dos::kOk) return Refused(c, FileErrorReason(dbPath, rc, true));
   c.out += dbPath + ": records added: " + std::to_string(added) + ", already there and left as they are: " +
            std::to_string(kept.size()) + "\n";

@@ -5,8 +5,9 @@
 // DataFile, leaves the DataBase empty and marked unreadable, so the first
 // save asks for another name instead of writing the list over it. CHIP.BSE is
 // held locked for as long as the program runs; one that another program holds
-// is read and marked the same way, so its changes go to another file. The
-// bytes of a partial last record are left out, after a box has said so.
+// is read and marked the same way, so its changes go to another file, or back
+// into it only while nobody changed it since it was read. The bytes of a
+// partial last record are left out, after a box has said so.
 #include "calc/data/data_windows.h"
 #include "calc/data/dos_errors.h"
 #include "calc/data/file_names.h"
@@ -61,6 +62,7 @@ void OpenDataBaseFile(CalcContext& c) {
     DosFile f;
     rc = DosOpenRead(c.pf.dos, db.name, kDataBaseRecordSize, f);
     if (rc == dos::kOk) {
+      if (!locked) db.readUnlocked = DosFileIdentity(f);
       LoadDataBase(c, f);
       DosClose(f);
       return rc;

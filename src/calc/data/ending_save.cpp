@@ -15,7 +15,8 @@ int WriteQuietly(Dos& d, FileState& f, FileKind kind, double assignedVcc) {
     list.tail = f.unfinished->prev;
   }
   DosFile out;
-  int rc = DosCreate(d, f.name, RecordSize(kind), out);
+  const ReplaceOptions o{f.readUnlocked.hostPath.empty() ? nullptr : &f.readUnlocked};
+  int rc = DosCreate(d, f.name, RecordSize(kind), out, o);
   if (rc == dos::kOk) rc = WriteList(out, list, assignedVcc);
   list.tail = keepTail;
   return rc;

@@ -4,8 +4,9 @@
 // prompt for another name, and the save starts again there. The file is
 // written through a temporary file, so a write that fails part-way leaves the
 // old file whole. A DataBase that could not be read at start-up is never
-// written over: its first save asks for another name. The saved file is held
-// locked afterwards, as the file it was loaded from was.
+// written over: its first save asks for another name, and one read while
+// another program held it is written back only while it is as it was read. The
+// saved file is held locked afterwards, as the file it was loaded from was.
 #include "calc/data/save_close.h"
 
 #include "calc/data/dos_errors.h"
@@ -32,8 +33,11 @@ struct SaveJob {
 // Creates the file, asking Retry where the error allows; 101 without room.
 int CreateTarget(CalcContext& c, const SaveJob& job, DosFile& f) {
   if (!HasRoomFor(c, job.file, job.kind)) return dos::kDiskFull;
+  // A file read while another program held it is replaced only while it is still as it
+  // was read (33 otherwise, which has no box: the must-save prompt follows).
+  const ReplaceOptions o{job.file.readUnlocked.hostPath.empty() ? nullptr : &job.file.readUnlocked};
   return RetryOnError(c.tk, kDosErrors, job.errorRow,
-                      [&] { return DosCreate(c.pf.dos, job.file.name, RecordSize(job.kind), f); });
+                      [&] { return DosCreate(c.pf.dos, job.file.name, RecordSize(job.kind), f, o); });
 }
 
 // Writes the list into the created file inside the Writing to disk box; the DOS code.
@@ -70,7 +74,7 @@ bool SaveList(CalcContext& c, const SaveJob& job, int slot) {
       if (rc == dos::kOk) {
         // The file the list now belongs to stays locked; one it left is let go.
         if (job.file.name != firstName) DosUnlockFile(c.pf.dos, firstName);
-        DosLockFile(c.pf.dos, job.file.name);
+        if (DosLockFile(c.pf.dos, job.file.name) == dos::kOk) job.file.readUnlocked = {};
         return true;
       }
     }

@@ -14,11 +14,11 @@
 // Mode 3 asks at every match, and 'A' switches to automatic for the rest.
 // The counters on screen are written once a record is merged, so the MATCH
 // question still shows the counts of the records before it.
-#include <string>
-#include <unordered_map>
+#include <cstring>
 
 #include "calc/common/record_columns.h"
 #include "calc/maintenance/merge_internal.h"
+#include "calc/maintenance/part_number_index.h"
 #include "platform/number_format.h"
 #include "toolkit/boxes.h"
 #include "toolkit/windows.h"
@@ -33,6 +33,7 @@ using interactive::kHintRow, interactive::kMarkerColumn, interactive::kMergeeRow
 constexpr int kMarkerEnd = 78;
 constexpr int kSwitchColour = 12;  // light red
 constexpr int kQuantityMin = -32768, kQuantityMax = 32767;
+constexpr int kAhead = 8;  // how far ahead the index is fetched, in records
 
 // True for the single blank record of an empty list.
 bool IsLoneBlank(const RecordList& list) {
@@ -47,22 +48,38 @@ struct MergeRun {
   bool combine;
   bool switched = false;
   MergeCounts n;
-  std::unordered_map<std::string, RecordNode*> firstWithPart;
+  PartNumberIndex firstWithPart;  // with room for the Mergee and every Merger record appended
 
-  // The index of the Mergee as it stands, with room for every Merger record appended.
-  void BuildIndex(const RecordList& merger) {
-    firstWithPart.reserve(static_cast<size_t>(CountNodes(mergee) + CountNodes(merger)));
+  // The index of the Mergee as it stands.
+  void BuildIndex() {
     if (IsLoneBlank(mergee)) return;
-    for (RecordNode* m = mergee.head; m != nullptr; m = m->next) {
-      firstWithPart.emplace(PartNumber(*m), m);
-      if (m == mergee.tail) break;
+    ForEachAhead(mergee, [&](RecordNode& m) {
+      firstWithPart.Add(&m);
+      return true;
+    });
+  }
+
+  // Calls f for every record of list in order, until it returns false. Meanwhile the
+  // index slot of the record 2 * kAhead further on is fetched, and the record that the
+  // one kAhead further on finds, so a large index waits little on memory.
+  template <class F>
+  void ForEachAhead(const RecordList& list, F f) {
+    const RecordNode* slotAhead = list.head;
+    const RecordNode* recordAhead = list.head;
+    for (int k = 0; k < 2 * kAhead && slotAhead != list.tail; ++k) slotAhead = slotAhead->next;
+    for (int k = 0; k < kAhead && recordAhead != list.tail; ++k) recordAhead = recordAhead->next;
+    for (RecordNode* r = list.head; r != nullptr; r = r->next) {
+      if (slotAhead != list.tail) slotAhead = slotAhead->next;
+      if (recordAhead != list.tail) recordAhead = recordAhead->next;
+      firstWithPart.PrefetchSlot(slotAhead->bytes + dfr::PartNumber);
+      firstWithPart.PrefetchRecord(recordAhead->bytes + dfr::PartNumber);
+      if (!f(*r) || r == list.tail) break;
     }
   }
 
   RecordNode* FindMatch(const RecordNode& r) {
     if (IsLoneBlank(mergee)) return nullptr;
-    auto it = firstWithPart.find(PartNumber(r));
-    return it == firstWithPart.end() ? nullptr : it->second;
+    return firstWithPart.Find(r.bytes + dfr::PartNumber);
   }
 
   // Writes a counter's new value over the 0 of its row.
@@ -72,11 +89,10 @@ struct MergeRun {
 
   // Appends a copy of r; false when memory ran out.
   bool Append(const RecordNode& r) {
-    if (IsLoneBlank(mergee)) firstWithPart.clear();  // its blank record is about to be filled
-    RecordNode* added = AppendRecord(mergee);
+    RecordNode* added = AppendRecord(mergee);  // fills the blank record of an empty list
     if (added == nullptr) return false;
     std::memcpy(added->bytes, r.bytes, RecordSize(mergee.kind));
-    firstWithPart.emplace(PartNumber(*added), added);
+    firstWithPart.Add(added);
     return true;
   }
 
@@ -151,18 +167,18 @@ struct MergeRun {
 // Merges every Merger record into the Mergee in the given mode.
 MergeCounts MergeRecords(Toolkit& tk, RecordList& mergee, const RecordList& merger, MergeMode mode,
                          CounterRows rows, int pauseMs) {
-  MergeRun run{tk, mergee, rows, mode != MergeMode::SemiAutomatic, mode == MergeMode::Combine,
-               false, MergeCounts{}, {}};
-  run.BuildIndex(merger);
-  for (const RecordNode* r = merger.head; r != nullptr; r = r->next) {
+  MergeRun run{tk,    mergee, rows, mode != MergeMode::SemiAutomatic, mode == MergeMode::Combine,
+               false, MergeCounts{},
+               PartNumberIndex(static_cast<size_t>(CountNodes(mergee) + CountNodes(merger)))};
+  run.BuildIndex();
+  run.ForEachAhead(merger, [&](const RecordNode& r) {
     const MergeCounts before = run.n;
     ++run.n.attempted;
-    const bool merged = run.MergeOne(*r);
+    const bool merged = run.MergeOne(r);
     run.ShowCounters(before);
-    if (!merged) break;
-    if (pauseMs > 0) Pause(*tk.pf, pauseMs);
-    if (r == merger.tail) break;
-  }
+    if (merged && pauseMs > 0) Pause(*tk.pf, pauseMs);
+    return merged;
+  });
   if (mode == MergeMode::SemiAutomatic && !run.switched) run.ClearInteractive();
   return run.n;
 }

@@ -12,16 +12,6 @@ namespace vlt {
 
 namespace {
 
-// Adds one sum set into another.
-void AddSums(ProcessingSums& into, const ProcessingSums& from) {
-  into.typCurrent += from.typCurrent;
-  into.maxCurrent += from.maxCurrent;
-  into.typWattage += from.typWattage;
-  into.maxWattage += from.maxWattage;
-  into.chips += from.chips;
-  into.deltaSquared += from.deltaSquared;
-}
-
 // The typical current plus the root of the summed squared spreads, in mA.
 double CalculatedCurrent(const ProcessingSums& s) {
   return s.typCurrent + std::sqrt(s.deltaSquared);
@@ -47,12 +37,7 @@ ProcessingSums RecordSums(const RecordNode& n, FileKind kind, double vcc) {
 // Adds every record of the list into the slot's sums at supply voltage vcc, then the
 // slot's sums into the grand sums.
 void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc) {
-  ProcessingSums& s = p.slotSums[slot];
-  for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
-    AddSums(s, RecordSums(*n, list.kind, vcc));
-    if (n == list.tail) break;
-  }
-  AddSums(p.grand, s);
+  AddFileSums(p, slot, list, vcc, [](const RecordNode&) {});
 }
 
 // The calculated current and wattage of one slot, which also become the shown results.

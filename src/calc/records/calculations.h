@@ -23,9 +23,30 @@ inline ProcessingSums LineSums(int16_t q, double typ, double max, double vcc) {
   r.deltaSquared = ((max - typ) * (max - typ)) * (quantity * quantity);
   return r;
 }
+// Adds one sum set into another.
+inline void AddSums(ProcessingSums& into, const ProcessingSums& from) {
+  into.typCurrent += from.typCurrent;
+  into.maxCurrent += from.maxCurrent;
+  into.typWattage += from.typWattage;
+  into.maxWattage += from.maxWattage;
+  into.chips += from.chips;
+  into.deltaSquared += from.deltaSquared;
+}
 // Add every record of the list, Head to Tail, into slot's sums with vcc as the supply
 // voltage, then the slot's sums into the grand sums.
 void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc);
+// The same, showing each record to see(record) once it is added, for a caller that has
+// to go through the list anyway.
+template <class See>
+void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc, See see) {
+  ProcessingSums& s = p.slotSums[slot];
+  for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
+    AddSums(s, RecordSums(*n, list.kind, vcc));
+    see(*n);
+    if (n == list.tail) break;
+  }
+  AddSums(p.grand, s);
+}
 void ComputeSingleResults(ProcessingState& p, int slot, double assignedVcc);
 void ComputeCombinedResults(ProcessingState& p, double commonVcc);
 

@@ -181,6 +181,44 @@ TEST_F(OpenInput, FilesAnotherProgramHoldsAreReadOnlyOrRefusedWithTheSharingBox)
   EXPECT_EQ(dos::kSharingViolation, DosLockFile(other, "OTHER.BSE")) << "the new file is held";
 }
 
+// CHIP.BSE read while another calculator held it, whose changes that one saves (or not)
+// before it lets the file go; then this one's changes are saved, first at "chip".
+struct ReadWhileHeld : OpenInput {
+  std::string SaveAfterTheOther(bool otherSaves) {
+    WriteBase(2);
+    Dos other = c().pf.dos;
+    EXPECT_EQ(dos::kOk, DosLockFile(other, "CHIP.BSE"));
+    con.Type("a");  // Abort at the sharing violation: read it all the same
+    EXPECT_TRUE(Call([](CalcContext& c) { OpenDataBaseFile(c); }));
+    if (otherSaves) {
+      DosFile f;
+      EXPECT_EQ(dos::kOk, DosCreate(other, "CHIP.BSE", kDataBaseRecordSize, f));
+      EXPECT_EQ(dos::kOk, WriteList(f, ListOf(FileKind::DataBase, {{1, "OTHERS", "TI", 0, 5, 0, 1, 2, 8}}), 0));
+    }
+    const std::string theirs = h.ReadBytes("CHIP.BSE");
+    DosUnlockFile(other, "CHIP.BSE");  // the other calculator ends
+    AddChip(c().data.dataBase.list, 3, "MINE");
+    con.Type("chip\r");
+    con.Type("mine\r");  // asked again only when CHIP.BSE changed
+    EXPECT_TRUE(Call([](CalcContext& c) { SaveDataBase(c); }));
+    return theirs;
+  }
+};
+
+TEST_F(ReadWhileHeld, AChangedDataBaseIsNotWrittenOverAndAnotherNameIsAsked) {
+  const std::string theirs = SaveAfterTheOther(true);
+  EXPECT_EQ(theirs, h.ReadBytes("CHIP.BSE")) << "the other calculator's part is kept";
+  EXPECT_EQ("C:\\MINE.BSE", c().data.dataBase.name);
+  EXPECT_NE(std::string::npos, h.ReadBytes("MINE.BSE").find("MINE"));
+}
+
+TEST_F(ReadWhileHeld, AnUnchangedDataBaseTakesTheChangesBack) {
+  SaveAfterTheOther(false);
+  EXPECT_EQ("C:\\CHIP.BSE", c().data.dataBase.name);
+  EXPECT_NE(std::string::npos, h.ReadBytes("CHIP.BSE").find("MINE"));
+  EXPECT_FALSE(h.Exists("MINE.BSE"));
+}
+
 TEST_F(OpenInput, SampleOpensSampleDatAndAnEmptySecondNameLeavesOneFile) {
   WriteBase();
   h.WriteDataFile("SAMPLE.DAT", 4.5, kTwoChips);

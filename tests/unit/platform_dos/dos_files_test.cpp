@@ -126,33 +126,17 @@ TEST(DosFiles, ShortLastRecordAndBigReadsGiveReadPastEnd) {
   DosClose(f);
 }
 
-TEST(DosFiles, InPlaceRewriteChangesOnlyTheBytesWrittenAndKeepsTheStamp) {
+TEST(DosFiles, AStampSetOnAReplacementIsTheReplacedFilesDateAndTime) {
   ScratchDrive s;
-  std::string body(100000, '.');
-  body.replace(70000, 10, "MARKERHERE");
-  s.Put("vlt", body);
+  s.Put("vlt", "old");
   DosFile f;
-  ASSERT_EQ(DosOpenReadWrite(s.dos, "VLT.EXE", 1, f), dos::kOk);
-  uint32_t stamp = 0;
-  ASSERT_EQ(DosGetFTime(f, stamp), dos::kOk);
-  char probe[10];
-  ASSERT_EQ(DosSeek(f, 70000), dos::kOk);
-  ASSERT_EQ(DosRead(f, probe, 10), dos::kOk);
-  EXPECT_EQ(std::string(probe, 10), "MARKERHERE");
-  ASSERT_EQ(DosSeek(f, 70000), dos::kOk);
-  ASSERT_EQ(DosWrite(f, "NEWSETTING", 10), dos::kOk);
-  ASSERT_EQ(DosSeek(f, 5), dos::kOk);  // leaves the buffer: the write must go out
-  ASSERT_EQ(DosRead(f, probe, 1), dos::kOk);
-  ASSERT_EQ(DosSeek(f, 70000), dos::kOk);
-  ASSERT_EQ(DosRead(f, probe, 10), dos::kOk);
-  EXPECT_EQ(std::string(probe, 10), "NEWSETTING");
+  ASSERT_EQ(DosCreate(s.dos, "VLT.EXE", 1, f), dos::kOk);
   const uint32_t kOld = (12u << 9 | 3u << 5 | 14u) << 16 | (10u << 11 | 20u << 5 | 15u);
   ASSERT_EQ(DosSetFTime(f, kOld), dos::kOk);
+  ASSERT_EQ(DosWrite(f, "NEWSETTING", 10), dos::kOk);  // written after the stamp was set
   ASSERT_EQ(DosClose(f), dos::kOk);
-
-  std::string after = body;
-  after.replace(70000, 10, "NEWSETTING");
-  EXPECT_EQ(s.Get("vlt"), after);
+  EXPECT_EQ(s.Get("vlt"), "NEWSETTING");
+  uint32_t stamp = 0;
   ASSERT_EQ(DosOpenRead(s.dos, "VLT.EXE", 1, f), dos::kOk);
   ASSERT_EQ(DosGetFTime(f, stamp), dos::kOk);
   EXPECT_EQ(stamp, kOld);
@@ -323,7 +307,7 @@ TEST(DosFiles, WriteProtectedAndNotReadyDrives) {
   s.dos.env["VLT_DRIVE_C_READONLY"] = "1";
   EXPECT_EQ(DosOpenRead(s.dos, "A.DAT", 1, f), dos::kOk);
   DosClose(f);
-  EXPECT_EQ(DosOpenReadWrite(s.dos, "A.DAT", 1, f), dos::kWriteProtected);
+  EXPECT_EQ(DosCreate(s.dos, "A.DAT", 1, f), dos::kWriteProtected);
   EXPECT_EQ(DosCreate(s.dos, "B.DAT", 1, f), dos::kWriteProtected);
   EXPECT_EQ(DosDelete(s.dos, "A.DAT"), dos::kWriteProtected);
   EXPECT_EQ(DosMkDir(s.dos, "D"), dos::kWriteProtected);

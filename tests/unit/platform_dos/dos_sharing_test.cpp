@@ -1,15 +1,21 @@
 // Writes that two programs share and writes that are cut short: the lock of a
 // file open for writing keeps a second program out across saves and goes with
-// it; hidden temporary files of ended programs are removed when their target
-// is opened, and no others; a file size limit fails a write as a full disk.
+// it; hidden temporary files of killed writers are removed when their target
+// is next replaced, and no others; a file size limit fails a write as a full disk.
 // Two Dos values stand for two programs: their locks exclude each other as
 // two processes' would.
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include <string>
 
@@ -76,36 +82,90 @@ TEST(DosSharing, AFileBeingWrittenIsLockedForItsWriteAlone) {
   EXPECT_EQ(DosLockFile(other, "REPORT.DAT"), dos::kOk);
 }
 
-TEST(DosSharing, StaleTemporaryFilesGoWhenTheirFileIsOpened) {
+// The first 12 digits of this boot's id, as the temporaries' names carry them.
+std::string BootDigits() {
+  std::ifstream in("/proc/sys/kernel/random/boot_id");
+  std::string id, digits;
+  in >> id;
+  for (char c : id)
+    if (c != '-' && digits.size() < 12) digits += c;
+  return digits;
+}
+
+// This process's start time in clock ticks after boot (field 22 of /proc/self/stat).
+std::string OwnStart() {
+  std::ifstream in("/proc/self/stat");
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::istringstream rest(all.substr(all.rfind(')') + 1));
+  std::string field;
+  for (int i = 3; i <= 22; ++i) rest >> field;
+  return field;
+}
+
+TEST(DosSharing, OnlyTemporariesOfKilledWritersOfThisUserGoAndOnlyWhenTheFileIsReplaced) {
   ScratchDrive s;
   s.Put("PARTS.DAT", "data");
-  const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
-  const char* stale[] = {".PARTS.DAT.a1B2c3", ".PARTS.DAT.XXXXXX"};
-  const char* kept[] = {
-      ".PARTS.DAT.young1",  // written after this program started: another program's
-      ".PARTS.DAT.abc",     // not a name of ours
-      ".OTHER.DAT.a1B2c3",  // another file's
-      "PARTS.DAT.a1B2c3",   // not hidden
+  const std::string pid = std::to_string(getpid()), boot = BootDigits(), start = OwnStart();
+  ASSERT_EQ(boot.size(), 12u);
+  const std::string ours = ".PARTS.DAT.vlt-";
+  const std::string stale[] = {
+      ours + "0123456789ab-" + pid + "-" + start + "-a1B2c3",  // written before a reboot
+      ours + boot + "-" + pid + "-1-XXXXXX",                    // its pid now runs another program
   };
-  for (const char* n : stale) s.Put(n, "x");
-  for (const char* n : kept) s.Put(n, "x");
-  for (const char* n : stale) utimensat(AT_FDCWD, s.Host(n).c_str(), old, 0);
-  for (const char* n : kept)
-    if (std::string(n) != ".PARTS.DAT.young1") utimensat(AT_FDCWD, s.Host(n).c_str(), old, 0);
+  const std::string kept[] = {
+      ".PARTS.DAT.backup",                                 // the user's own
+      ".PARTS.DAT.a1B2c3",                                 // no writer named
+      ours + boot + "-" + pid + "-" + start + "-live01",   // a writer still running
+      ours + "0123456789ab-1-1-locked",                    // held locked by its writer
+      ours + "0123456789ab-1-1-other1",                    // another user's
+      ".OTHER.DAT.vlt-0123456789ab-1-1-a1B2c3",            // another file's
+  };
+  for (const std::string& n : stale) s.Put(n, "x");
+  for (const std::string& n : kept) s.Put(n, "x");
+  const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+  utimensat(AT_FDCWD, s.Host(".PARTS.DAT.backup").c_str(), old, 0);
+  ASSERT_EQ(chown(s.Host(kept[4]).c_str(), 65534, 65534), 0);
+  chmod(s.Host(kept[4]).c_str(), 0600);
+  const int held = open(s.Host(kept[3]).c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
 
-  // While another program holds the file locked, its temporary files may be its own.
-  Dos other = s.dos;
-  ASSERT_EQ(DosLockFile(other, "PARTS.DAT"), dos::kOk);
+  // Reading never removes anything.
   DosFile f;
   ASSERT_EQ(DosOpenRead(s.dos, "PARTS.DAT", 1, f), dos::kOk);
   DosClose(f);
-  for (const char* n : stale) EXPECT_TRUE(s.Exists(n)) << n;
-  DosUnlockFile(other, "PARTS.DAT");
+  for (const std::string& n : stale) EXPECT_TRUE(s.Exists(n)) << n;
 
-  ASSERT_EQ(DosOpenRead(s.dos, "PARTS.DAT", 1, f), dos::kOk);
-  DosClose(f);
-  for (const char* n : stale) EXPECT_FALSE(s.Exists(n)) << n;
-  for (const char* n : kept) EXPECT_TRUE(s.Exists(n)) << n;
+  ASSERT_EQ(Save(s.dos, "PARTS.DAT", "new"), dos::kOk);
+  for (const std::string& n : stale) EXPECT_FALSE(s.Exists(n)) << n;
+  for (const std::string& n : kept) EXPECT_TRUE(s.Exists(n)) << n;
+  EXPECT_EQ(s.Get("PARTS.DAT"), "new");
+  close(held);
+}
+
+TEST(DosSharing, ANamedTemporaryThatAKillLeftGoesWithTheNextSaveOfItsFile) {
+  ScratchDrive s;
+  s.Put("PARTS.DAT", "old");
+  setenv("VLT_NAMED_TEMPORARIES", "1", 1);
+  int status = 0;
+  // A writer killed after its temporary got its name.
+  const pid_t killed = fork();
+  if (killed == 0) {
+    DosFile f;
+    DosCreate(s.dos, "PARTS.DAT", 1, f);
+    DosWrite(f, "lost", 4);
+    DosClose(f);
+    DosCreate(s.dos, "PARTS.DAT", 1, f);
+    DosWrite(f, "half", 4);
+    raise(SIGKILL);
+  }
+  waitpid(killed, &status, 0);
+  unsetenv("VLT_NAMED_TEMPORARIES");
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(s.Get("PARTS.DAT"), "lost");
+  EXPECT_EQ(s.HiddenEntries(), 1) << "the killed write's temporary";
+  ASSERT_EQ(Save(s.dos, "PARTS.DAT", "next"), dos::kOk);
+  EXPECT_EQ(s.HiddenEntries(), 0);
+  EXPECT_EQ(s.Get("PARTS.DAT"), "next");
 }
 
 TEST(DosSharing, AFileSizeLimitFailsTheWriteAsAFullDiskAndKeepsTheOldFile) {

@@ -1,0 +1,175 @@
+// Each part is sorted once: a DNP part is listed, a part whose power output is
+// on a rail and whose supply input is on another is a regulator, and every other
+// part with power inputs on rails is a load on each of them (or, with --split,
+// on the one named). Loads are looked up in the DataBase once each.
+#include "budget/schematic/import_plan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "budget/schematic/rail_names.h"
+#include "platform/cp437.h"
+
+namespace vlt {
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+bool IsRail(const std::string& net) { return !net.empty() && !IsGroundNet(net); }
+
+void AddOnce(std::vector<std::string>& list, const std::string& s) {
+  if (std::find(list.begin(), list.end(), s) == list.end()) list.push_back(s);
+}
+
+bool IsSupplyInputName(const std::string& name) {
+  const std::string n = Lower(name);
+  return n == "vin" || n == "vi" || n == "in" || n == "vbus";
+}
+
+bool SaysSwitcher(const SchPart& p) {
+  const std::string text = Lower(p.lib + " " + p.value);
+  for (const char* word : {"switch", "buck", "boost"})
+    if (text.find(word) != std::string::npos) return true;
+  return false;
+}
+
+// The rails of a part's pins of one type, in pin order.
+std::vector<std::string> RailsOf(const SchPart& p, PinType type) {
+  std::vector<std::string> rails;
+  for (const PartPin& pin : p.pins)
+    if (pin.type == type && IsRail(pin.net)) AddOnce(rails, pin.net);
+  return rails;
+}
+
+PartLookup LookUp(const SchPart& p, const PlanRules& rules, const RecordList& dataBase) {
+  PartLookup l;
+  l.looked = p.partNumber.empty() ? p.value : p.partNumber;
+  l.value = p.value;
+  std::string part, value;
+  const bool passive = RowIsPassive(p.reference, rules.skip);
+  if (Utf8ToCp437(l.looked, part) && Utf8ToCp437(p.value, value)) l.match = MatchPart(dataBase, rules.map, part, value, passive);
+  for (std::string& c : l.match.candidates) c = Cp437ToUtf8(c);
+  l.passive = passive && l.match.record == nullptr;
+  return l;
+}
+
+// The 8.3 names of the rails' DataFiles, each once: a stem said twice ends in ~2, ~3 ...
+void NameDataFiles(std::vector<Rail>& rails) {
+  std::set<std::string> taken;
+  for (Rail& r : rails) {
+    if (r.loads.empty()) continue;
+    std::string stem = RailFileStem(r.net);
+    for (int k = 2; taken.count(stem) != 0; ++k) {
+      const std::string tail = "~" + std::to_string(k);
+      stem = RailFileStem(r.net).substr(0, 8 - tail.size()) + tail;
+    }
+    taken.insert(stem);
+    r.datafile = stem + ".DAT";
+  }
+}
+
+}  // namespace
+
+bool NamesNet(const std::string& given, const std::string& net) {
+  return Lower(given) == Lower(net) || Lower(given) == Lower(RailBaseName(net));
+}
+
+bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, const RecordList& dataBase,
+                     ImportPlan& plan, std::string& reason) {
+  std::map<std::string, Rail> rails;
+  std::map<std::string, std::vector<std::string>> onRail;  // net: the references of every part on it
+  std::set<std::pair<std::string, std::string>> seen;       // net, reference: once on onRail
+  std::set<std::string> grounds;
+  auto touch = [&](const std::string& net, const std::string& ref) {
+    rails[net].net = net;
+    if (seen.insert({net, ref}).second) onRail[net].push_back(ref);
+  };
+  for (const SchPart& p : parts) {
+    std::vector<std::string> in = RailsOf(p, PinType::PowerIn);
+    for (const PartPin& pin : p.pins) {
+      if (pin.type != PinType::PowerIn) continue;
+      if (pin.net.empty()) plan.offRail.push_back(p.reference + " pin " + pin.number + " (" + pin.name + ")");
+      else if (IsGroundNet(pin.net)) grounds.insert(pin.net);
+    }
+    if (!p.inBom) continue;
+    if (p.dnp) {
+      if (!in.empty()) plan.dnp.push_back(p.reference);
+      continue;
+    }
+    const std::vector<std::string> out = RailsOf(p, PinType::PowerOut);
+    std::vector<std::string> supply;
+    for (const std::string& r : in)
+      if (std::find(out.begin(), out.end(), r) == out.end()) supply.push_back(r);
+    if (supply.empty())
+      for (const PartPin& pin : p.pins)
+        if (pin.type == PinType::Input && IsSupplyInputName(pin.name) && IsRail(pin.net) &&
+            std::find(out.begin(), out.end(), pin.net) == out.end())
+          AddOnce(supply, pin.net);
+    const bool converter = !out.empty() && !supply.empty();
+    // A chip fed from two rails, or fed from its own output too (an MCU's core from its
+    // internal regulator), is a load beside the regulator it holds.
+    const bool alsoLoad = converter && (supply.size() > 1 || supply.size() < in.size());
+    if (converter) {
+      for (const std::string& o : out) {
+        plan.converters.push_back({&p, supply[0], o, SaysSwitcher(p), alsoLoad});
+        touch(o, p.reference);
+        touch(supply[0], p.reference);
+      }
+      if (!alsoLoad) continue;
+    }
+    if (in.empty()) continue;
+    const auto split = std::find_if(rules.splits.begin(), rules.splits.end(),
+                                    [&](const auto& sp) { return Lower(sp.first) == Lower(p.reference); });
+    if (split != rules.splits.end()) {
+      const auto named = std::find_if(in.begin(), in.end(), [&](const std::string& r) { return NamesNet(split->second, r); });
+      if (named == in.end()) {
+        reason = "--split " + p.reference + "=" + split->second + ": " + p.reference + " has no power input on that rail";
+        return false;
+      }
+      in = {*named};
+    }
+    // A passive or mechanical part is listed and puts no rail in need of a voltage.
+    plan.lookups[p.reference] = LookUp(p, rules, dataBase);
+    if (plan.lookups[p.reference].passive) continue;
+    if (in.size() > 1) plan.doubleCounted[p.reference] = in;
+    for (const std::string& r : in) {
+      touch(r, p.reference);
+      RailLoad load{&p, {}};
+      for (const PartPin& pin : p.pins)
+        if (pin.type == PinType::PowerIn && pin.net == r) load.pins.push_back(pin.number);
+      std::sort(load.pins.begin(), load.pins.end(), ReferenceBefore);
+      rails[r].loads.push_back(std::move(load));
+    }
+  }
+  for (const auto& split : rules.splits)
+    if (std::none_of(parts.begin(), parts.end(), [&](const SchPart& p) { return Lower(p.reference) == Lower(split.first); })) {
+      reason = "--split " + split.first + "=" + split.second + ": no part " + split.first + " in the schematic";
+      return false;
+    }
+  for (const auto& given : rules.railVolts)
+    if (std::none_of(rails.begin(), rails.end(), [&](const auto& r) { return NamesNet(given.first, r.first); })) {
+      reason = "--rail " + given.first + "=...: no rail of that name in the schematic";
+      return false;
+    }
+  for (auto& [net, rail] : rails) {
+    std::optional<double> v = RailVoltsFromName(net);
+    for (const auto& [given, volts] : rules.railVolts)
+      if (NamesNet(given, net)) v = volts;
+    if (!v) plan.unresolved[net] = onRail[net];
+    else {
+      rail.volts = *v;
+      plan.rails.push_back(std::move(rail));
+    }
+  }
+  std::stable_sort(plan.rails.begin(), plan.rails.end(), [](const Rail& a, const Rail& b) { return a.volts > b.volts; });
+  NameDataFiles(plan.rails);
+  plan.grounds.assign(grounds.begin(), grounds.end());
+  return true;
+}
+
+}  // namespace vlt

@@ -1,0 +1,139 @@
+#include "budget/schematic/import_plan_report.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "budget/printable_text.h"
+#include "calc/records/records.h"
+#include "platform/cp437.h"
+#include "platform/number_format.h"
+
+namespace vlt {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string List(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& s : items) text += (text.empty() ? "" : ", ") + PrintableText(s);
+  return text.empty() ? "none" : text;
+}
+
+std::string Volts(double v) {
+  std::string s = FormatFixed(v, 0, 3);
+  while (s.find('.') != std::string::npos && (s.back() == '0' || s.back() == '.')) s.pop_back();
+  return s + " V";
+}
+
+std::string RecordPart(const RecordNode& r) {
+  std::string p = PartNumber(r);
+  while (!p.empty() && p.back() == ' ') p.pop_back();
+  return Cp437ToUtf8(p);
+}
+
+// The references whose look-up found none, or found several.
+std::vector<std::string> Unplaced(const ImportPlan& plan, bool ambiguous) {
+  std::vector<std::string> refs;
+  for (const auto& [ref, l] : plan.lookups)
+    if (!l.passive && l.match.record == nullptr && l.match.candidates.empty() != ambiguous) refs.push_back(ref);
+  std::sort(refs.begin(), refs.end(), ReferenceBefore);
+  return refs;
+}
+
+std::vector<std::string> Passive(const ImportPlan& plan) {
+  std::vector<std::string> refs;
+  for (const auto& [ref, l] : plan.lookups)
+    if (l.passive) refs.push_back(ref);
+  std::sort(refs.begin(), refs.end(), ReferenceBefore);
+  return refs;
+}
+
+std::string LoadLine(const RailLoad& load, const PartLookup& l) {
+  std::string line = "  " + PrintableText(load.part->reference) + "  value \"" + PrintableText(load.part->value) + "\"  ";
+  if (l.match.record != nullptr) line += "part " + PrintableText(RecordPart(*l.match.record)) + " (" + l.match.rule + ")";
+  else if (!l.match.candidates.empty()) line += "ambiguous: " + List(l.match.candidates);
+  else line += "unmatched (part number \"" + PrintableText(l.looked) + "\")";
+  std::string pins;
+  for (const std::string& p : load.pins) pins += (pins.empty() ? "" : ",") + PrintableText(p);
+  return line + "  pins " + pins + "\n";
+}
+
+}  // namespace
+
+std::string ImportPlanText(const ImportPlan& plan, const std::string& schematic, const std::string& dir, bool dryRun) {
+  std::string out = PrintableText(schematic) + ": " + std::to_string(plan.rails.size()) + " rails" +
+                    (dryRun                    ? ", dry run, nothing written\n"
+                     : !plan.unresolved.empty() ? ", nothing written: rails without a voltage\n"
+                                                : ", DataFiles in " + PrintableText(dir) + "\n");
+  for (const Rail& r : plan.rails) {
+    out += "RAIL " + PrintableText(r.net) + "  " + Volts(r.volts) + "  " + (r.datafile.empty() ? "no chip on it, no DataFile" : r.datafile) + "\n";
+    for (const RailLoad& load : r.loads) out += LoadLine(load, plan.lookups.at(load.part->reference));
+  }
+  out += "GROUNDS " + List(plan.grounds) + "\n";
+  out += "REGULATORS\n";
+  for (const Converter& c : plan.converters)
+    out += "  " + PrintableText(c.part->reference) + "  " + PrintableText(c.from) + " -> " + PrintableText(c.to) + "  " +
+           (c.switcher ? "switcher" : "ldo") + (c.alsoLoad ? "  (also a load: its converter left as a comment)" : "") + "\n";
+  if (plan.converters.empty()) out += "  none\n";
+  out += "COUNTED ON EACH OF ITS RAILS (its DataBase current is the whole chip's; --split REF=RAIL keeps it on one)\n";
+  for (const auto& [ref, rails] : plan.doubleCounted) out += "  " + PrintableText(ref) + "  " + List(rails) + "\n";
+  if (plan.doubleCounted.empty()) out += "  none\n";
+  out += "UNRESOLVED RAILS\n";
+  for (const auto& [net, refs] : plan.unresolved)
+    out += "  " + PrintableText(net) + "  " + List(refs) + "  (--rail " + PrintableText(net) + "=VOLTS)\n";
+  if (plan.unresolved.empty()) out += "  none\n";
+  out += "UNMATCHED " + List(Unplaced(plan, false)) + "\n";
+  out += "AMBIGUOUS " + List(Unplaced(plan, true)) + "\n";
+  out += "PASSIVE/MECHANICAL, LEFT OUT " + List(Passive(plan)) + "\n";
+  out += "DNP " + List(plan.dnp) + "\n";
+  if (!plan.offRail.empty()) out += "POWER INPUTS ON UNNAMED NETS, NOT COUNTED " + List(plan.offRail) + "\n";
+  return out;
+}
+
+std::string ImportPlanJson(const ImportPlan& plan, const std::string& schematic) {
+  Json rails = Json::array();
+  for (const Rail& r : plan.rails) {
+    Json parts = Json::array();
+    for (const RailLoad& load : r.loads) {
+      const PartLookup& l = plan.lookups.at(load.part->reference);
+      parts.push_back({{"reference", load.part->reference},
+                       {"value", load.part->value},
+                       {"part", l.match.record != nullptr ? Json(RecordPart(*l.match.record)) : Json(nullptr)},
+                       {"pins", load.pins}});
+    }
+    rails.push_back({{"net", r.net}, {"volts", r.volts},
+                     {"datafile", r.datafile.empty() ? Json(nullptr) : Json(r.datafile)}, {"parts", parts}});
+  }
+  Json unresolved = Json::array(), unmatched = Json::array(), ambiguous = Json::array(), twice = Json::array(),
+       converters = Json::array();
+  for (const auto& [net, refs] : plan.unresolved) unresolved.push_back({{"net", net}, {"references", refs}});
+  for (const std::string& ref : Unplaced(plan, false)) {
+    const PartLookup& l = plan.lookups.at(ref);
+    unmatched.push_back({{"reference", ref}, {"value", l.value}, {"part", l.looked}});
+  }
+  for (const std::string& ref : Unplaced(plan, true))
+    ambiguous.push_back({{"reference", ref}, {"value", plan.lookups.at(ref).value}, {"part", plan.lookups.at(ref).looked}, {"candidates", plan.lookups.at(ref).match.candidates}});
+  for (const auto& [ref, rs] : plan.doubleCounted) twice.push_back({{"reference", ref}, {"rails", rs}});
+  for (const Converter& c : plan.converters)
+    converters.push_back({{"reference", c.part->reference}, {"from", c.from}, {"to", c.to},
+                          {"kind", c.switcher ? "switcher" : "ldo"}, {"also_load", c.alsoLoad}});
+  const Json j = {{"schematic", schematic}, {"rails", rails}, {"grounds", plan.grounds}, {"unresolved", unresolved},
+                  {"unmatched", unmatched}, {"ambiguous", ambiguous}, {"left_out_passive", Passive(plan)},
+                  {"dnp", plan.dnp}, {"double_counted", twice}, {"converters", converters}};
+  return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string ImportPlanProblems(const ImportPlan& plan) {
+  std::string err;
+  for (const auto& [net, refs] : plan.unresolved)
+    err += "vlt-budget: rail " + PrintableText(net) + " (" + List(refs) + "): its name gives no voltage: add --rail " +
+           PrintableText(net) + "=VOLTS\n";
+  for (const std::string& ref : Unplaced(plan, false))
+    err += "vlt-budget: no DataBase match: " + PrintableText(ref) + "  part number \"" + PrintableText(plan.lookups.at(ref).looked) + "\"\n";
+  for (const std::string& ref : Unplaced(plan, true))
+    err += "vlt-budget: ambiguous, not imported: " + PrintableText(ref) + "  candidates " + List(plan.lookups.at(ref).match.candidates) + "\n";
+  return err;
+}
+
+}  // namespace vlt

@@ -1,0 +1,194 @@
+// The run: the DataBase and --map, the schematic, the plan; then the refusals
+// that depend on the plan (a file in the way, an output that is an input);
+// then the DataFiles, the tree and the report.
+#include "budget/schematic/schematic_import.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "budget/budget_files.h"
+#include "budget/budget_output.h"
+#include "budget/import/part_map.h"
+#include "budget/schematic/import_plan.h"
+#include "budget/schematic/import_plan_report.h"
+#include "budget/schematic/schematic_model.h"
+#include "budget/schematic/sexpr.h"
+#include "budget/schematic/tree_skeleton.h"
+#include "calc/records/data_base_lookup.h"
+
+namespace vlt {
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  if (s.size() < tail.size()) return false;
+  for (size_t i = 0; i < tail.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - tail.size() + i])) != tail[i]) return false;
+  return true;
+}
+
+// A sheet file's bytes, refused before it is read when it is larger than a schematic can be.
+bool ReadSheetFile(const std::string& path, std::string& text, std::string& reason) {
+  DosFile f;
+  const int rc = HostOpenRead(path, 1, f);
+  if (rc != dos::kOk) {
+    reason = FileErrorReason(path, rc, false);
+    return false;
+  }
+  if (static_cast<uint64_t>(DosFileBytes(f)) > kMaxSexprBytes) {
+    reason = path + ": " + std::to_string(DosFileBytes(f)) + " bytes, more than the " +
+             std::to_string(kMaxSexprBytes >> 20) + " MiB a schematic is read up to";
+    return false;
+  }
+  return ReadTextFile(path, text, reason);
+}
+
+std::string Join(const std::string& dir, const std::string& name) {
+  return dir.empty() || dir == "." ? name : dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The DataFiles' folder as the tree's loads name it: relative to the TOML file's folder.
+std::string DataFilesFromTree(const std::string& dir, const std::string& tree) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path d = fs::absolute(fs::path(dir), ec).lexically_normal();
+  const fs::path t = fs::absolute(fs::path(FolderOf(tree)), ec).lexically_normal();
+  auto trimmed = [](fs::path p) { return p.has_filename() ? p : p.parent_path(); };
+  const std::string rel = trimmed(d).lexically_relative(trimmed(t)).string();
+  return rel == "." ? "" : rel.empty() ? d.string() : rel;
+}
+
+// The --rail and --split options as the plan takes them.
+PlanRules RulesOf(const BudgetOptions& o) {
+  PlanRules rules;
+  for (const std::string& r : o.railVolts) {
+    const size_t eq = r.rfind('=');
+    rules.railVolts[r.substr(0, eq)] = std::strtod(r.c_str() + eq + 1, nullptr);
+  }
+  for (const std::string& s : o.splits) {
+    const size_t eq = s.find('=');
+    rules.splits[s.substr(0, eq)] = s.substr(eq + 1);
+  }
+  rules.skip = o.skipRefs ? ParseSkipRefs(*o.skipRefs) : DefaultSkipRefs();
+  return rules;
+}
+
+// The DataFile list of a rail: one line per DataBase part, its quantity the chips of it.
+bool RailList(const Rail& rail, const ImportPlan& plan, RecordList& out, std::string& reason) {
+  out = CreateEmptyList(FileKind::DataFile);
+  std::map<const RecordNode*, RecordNode*> lineOf;
+  const double vcc = std::fabs(rail.volts);
+  for (const RailLoad& load : rail.loads) {
+    const RecordNode* part = plan.lookups.at(load.part->reference).match.record;
+    if (part == nullptr) continue;
+    RecordNode*& line = lineOf[part];
+    if (line != nullptr) {
+      if (Quantity(*line) == 32767) {
+        reason = rail.net + ": more than 32767 of one part";
+        return false;
+      }
+      SetQuantity(*line, static_cast<int16_t>(Quantity(*line) + 1));
+      continue;
+    }
+    if (lineOf.size() > 32767) {
+      reason = rail.net + ": more than 32767 lines";
+      return false;
+    }
+    line = AppendRecord(out);
+    SetItemNumber(*line, static_cast<int16_t>(lineOf.size()));
+    SetPartNumber(*line, PartNumber(*part));
+    CopyPartFromDataBase(*part, *line);
+    SetQuantity(*line, 1);
+    SetAssignedVcc(*line, vcc);
+  }
+  return true;
+}
+
+struct Outputs {
+  std::vector<std::pair<std::string, const Rail*>> datafiles;  // host path, rail
+  std::string tree;
+};
+
+// The refusal of an output in the way or that is an input; "" when there is none.
+std::string OutputProblem(const BudgetOptions& o, const Schematic& s, const Outputs& out) {
+  std::vector<std::string> inputs = {o.dataBase, o.mapFile};
+  for (const SheetFile& f : s.files) inputs.push_back(f.path);
+  std::vector<std::string> targets;
+  for (const auto& [path, rail] : out.datafiles) targets.push_back(path);
+  if (!out.tree.empty()) targets.push_back(out.tree);
+  for (const std::string& t : targets) {
+    for (const std::string& in : inputs)
+      if (!in.empty() && HostSameFile(t, in)) return t + ": is an input of the import, not written over";
+    if (!o.force && HostPathExists(t)) return t + ": exists (--force replaces it)";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool IsSchematicPath(const std::string& path) { return EndsWith(path, ".kicad_sch") || EndsWith(path, ".sch"); }
+
+int RunSchematicImport(BudgetContext& c) {
+  const BudgetOptions& o = c.opt;
+  const std::string& path = o.files[0];
+  auto refuse = [&](const std::string& reason) {
+    c.err += "vlt-budget: " + reason + "\n";
+    return budget_exit::kRefused;
+  };
+  RecordList dataBase;
+  PlanRules rules = RulesOf(o);
+  std::string reason;
+  if (!ReadDataBase(o.dataBase, dataBase, reason)) return refuse(reason);
+  if (!o.mapFile.empty()) {
+    PartMapFile map;
+    if (!ReadPartMap(o.mapFile, o.field, dataBase, map, reason)) return refuse(reason);
+    c.err += UnheldMapEntries(map, dataBase);
+    rules.map = std::move(map.map);
+  }
+  Schematic s;
+  SchematicError err;
+  if (!ReadSchematic(path, ReadSheetFile, s, err))
+    return refuse(err.line > 0 ? err.file + ":" + std::to_string(err.line) + ": " + err.reason : err.reason);
+  const std::vector<SchPart> parts = SchematicParts(Connect(s), o.field);
+  ImportPlan plan;
+  if (!BuildImportPlan(parts, rules, dataBase, plan, reason)) return refuse(reason);
+
+  const std::string dir = o.output.empty() ? FolderOf(path) : o.output;
+  Outputs out;
+  for (const Rail& r : plan.rails)
+    if (!r.datafile.empty()) out.datafiles.push_back({Join(dir, r.datafile), &r});
+  out.tree = o.treeOut;
+  std::vector<RecordList> lists(out.datafiles.size());
+  for (size_t k = 0; k < lists.size(); ++k)
+    if (!RailList(*out.datafiles[k].second, plan, lists[k], reason)) return refuse(path + ": " + reason);
+  const bool resolved = plan.unresolved.empty();
+  if (!o.dryRun && resolved) {
+    const std::string problem = OutputProblem(o, s, out);
+    if (!problem.empty()) return refuse(problem);
+    for (size_t k = 0; k < lists.size(); ++k) {
+      const std::string& file = out.datafiles[k].first;
+      DosFile f;
+      int rc = HostCreate(file, kDataFileRecordSize, f);
+      if (rc == dos::kOk) rc = WriteList(f, lists[k], std::fabs(out.datafiles[k].second->volts));
+      if (rc != dos::kOk) return refuse(FileErrorReason(file, rc, true));
+    }
+    if (!out.tree.empty() &&
+        !WriteTextFile(out.tree, TreeSkeleton(plan, path, DataFilesFromTree(dir, out.tree)), kOutputPiece, reason))
+      return refuse(reason);
+  }
+  c.err += ImportPlanProblems(plan);
+  c.out += o.jsonReport ? ImportPlanJson(plan, path) : ImportPlanText(plan, path, dir, o.dryRun);
+  bool placed = true;
+  for (const auto& [ref, l] : plan.lookups) placed = placed && (l.passive || l.match.record != nullptr);
+  return resolved && placed ? budget_exit::kOk : budget_exit::kUnmatched;
+}
+
+}  // namespace vlt

@@ -1,0 +1,81 @@
+#include "budget/schematic/schematic_parts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace vlt {
+
+const char* const kPartNumberFields[] = {"MPN", "Manufacturer Part Number", "Part Number", "PN", "Mfr. Part #", nullptr};
+const char* const kManufacturerFields[] = {"Manufacturer", "MFR", "Mfr", nullptr};
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// The first non-empty field of the names, in the names' order.
+std::string FieldOf(const PlacedSymbol& sym, const char* const* names) {
+  for (; *names != nullptr; ++names)
+    for (const auto& [name, value] : sym.fields)
+      if (SameName(name, *names) && value.find_first_not_of(" \t") != std::string::npos && value != "~") return value;
+  return "";
+}
+
+}  // namespace
+
+bool ReferenceBefore(const std::string& a, const std::string& b) {
+  auto split = [](const std::string& r, std::string& letters, unsigned long long& number, std::string& rest) {
+    size_t i = 0;
+    while (i < r.size() && !std::isdigit(static_cast<unsigned char>(r[i]))) ++i;
+    letters = r.substr(0, i);
+    size_t j = i;
+    number = 0;
+    while (j < r.size() && std::isdigit(static_cast<unsigned char>(r[j])) && j - i < 18) number = number * 10 + (r[j++] - '0');
+    rest = r.substr(j);
+  };
+  std::string la, lb, ra, rb;
+  unsigned long long na = 0, nb = 0;
+  split(a, la, na, ra);
+  split(b, lb, nb, rb);
+  if (la != lb) return la < lb;
+  if (na != nb) return na < nb;
+  return ra < rb;
+}
+
+std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field) {
+  std::map<std::string, size_t> byRef;
+  std::vector<SchPart> parts;
+  for (const PlacedUnit& u : c.units) {
+    const std::string& ref = u.id.reference;
+    if (ref.empty() || ref[0] == '#' || (u.lib != nullptr && u.lib->power)) continue;
+    const auto [it, added] = byRef.try_emplace(ref, parts.size());
+    if (added) {
+      SchPart p;
+      p.reference = ref;
+      p.value = u.symbol->value;
+      p.lib = u.symbol->lib;
+      const char* const chosen[] = {field.c_str(), nullptr};
+      p.partNumber = FieldOf(*u.symbol, field.empty() ? kPartNumberFields : chosen);
+      p.manufacturer = FieldOf(*u.symbol, kManufacturerFields);
+      p.inBom = u.symbol->inBom;
+      p.dnp = u.symbol->dnp;
+      parts.push_back(std::move(p));
+    }
+    SchPart& p = parts[it->second];
+    for (const UnitPin& pin : u.pins) {
+      const bool seen = std::any_of(p.pins.begin(), p.pins.end(), [&](const PartPin& q) {
+        return q.number == pin.pin->number && q.net == c.nets[static_cast<size_t>(pin.net)];
+      });
+      if (!seen) p.pins.push_back({pin.pin->number, pin.pin->name, pin.pin->type, c.nets[static_cast<size_t>(pin.net)]});
+    }
+  }
+  std::sort(parts.begin(), parts.end(), [](const SchPart& a, const SchPart& b) { return ReferenceBefore(a.reference, b.reference); });
+  return parts;
+}
+
+}  // namespace vlt

@@ -1,0 +1,189 @@
+// One pass over the bytes with an explicit stack of open lists, so nesting
+// costs no recursion. Each new node is linked behind the last child of the
+// list that is open; a list's end pops it.
+#include "budget/schematic/sexpr.h"
+
+
+namespace vlt {
+
+namespace {
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+bool IsControl(char ch) { return static_cast<unsigned char>(ch) < 0x20 && !IsBlank(ch); }
+
+struct OpenList {
+  int node;
+  int last;        // its last child so far; -1 while it has none
+  int parentLast;  // the parent's last child before this list
+  bool skipped;    // a list passed over: its elements are not kept
+};
+
+// The character a backslash escape stands for; the escape's own letter when it is not one.
+char Escaped(char ch) {
+  switch (ch) {
+    case 'n': return '\n';
+    case 't': return '\t';
+    case 'r': return '\r';
+    default: return ch;
+  }
+}
+
+// Whether word is one of the list; the first letter and the length decide most without a compare.
+bool Listed(const std::vector<std::string_view>& list, std::string_view word) {
+  for (const std::string_view w : list)
+    if (w.size() == word.size() && w[0] == word[0] && w == word) return true;
+  return false;
+}
+
+}  // namespace
+
+bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std::vector<std::string_view>& skip) {
+  text_ = std::move(text);
+  nodes_.clear();
+  unescaped_.clear();
+  line = 1;
+  if (text_.size() > kMaxSexprBytes) {
+    reason = "more than " + std::to_string(kMaxSexprBytes >> 20) + " MiB";
+    return false;
+  }
+  std::vector<OpenList> open;
+  // Most files hold an element per eight bytes or more: one allocation for all.
+  nodes_.reserve(std::min(kMaxSexprNodes, text_.size() / 8 + 16));
+  int skipping = 0;  // lists open inside a skipped one
+  const char* const begin = text_.data();
+  const size_t n = text_.size();
+  size_t i = 0;
+  bool done = false;  // the outermost list has closed
+  auto fail = [&](const std::string& why) {
+    reason = why;
+    nodes_.clear();
+    return false;
+  };
+  // Links a new node into the open list; false when there is none or too many nodes.
+  auto add = [&](SexprKind kind, std::string_view t, uint32_t at) {
+    if (skipping > 0) return true;
+    if (nodes_.size() == kMaxSexprNodes) return false;
+    SexprNode node;
+    node.kind = kind;
+    node.text = t;
+    node.line = at;
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back(node);
+    if (!open.empty()) {
+      OpenList& o = open.back();
+      if (o.last < 0) nodes_[static_cast<size_t>(o.node)].first = index;
+      else nodes_[static_cast<size_t>(o.last)].next = index;
+      o.last = index;
+    }
+    return true;
+  };
+  while (i < n) {
+    const char ch = begin[i];
+    if (IsBlank(ch)) {
+      line += ch == '\n';
+      ++i;
+      continue;
+    }
+    if (IsControl(ch)) return fail("a control character (byte " + std::to_string(static_cast<unsigned char>(ch)) + "), not text");
+    if (done) return fail("text after the end of the outermost list");
+    if (ch == '(') {
+      if (open.size() == static_cast<size_t>(kMaxSexprDepth)) return fail("lists nested more than " + std::to_string(kMaxSexprDepth) + " deep");
+      const int parentLast = open.empty() ? -1 : open.back().last;
+      if (!add(SexprKind::List, {}, static_cast<uint32_t>(line))) return fail("more than " + std::to_string(kMaxSexprNodes) + " elements");
+      open.push_back({static_cast<int>(nodes_.size()) - 1, -1, parentLast, skipping > 0});
+      skipping += skipping > 0;
+      ++i;
+      continue;
+    }
+    if (open.empty()) return fail(ch == ')' ? "a ')' without its '('" : "not an S-expression: it does not begin with '('");
+    if (ch == ')') {
+      skipping -= open.back().skipped;
+      open.pop_back();
+      done = open.empty();
+      ++i;
+      continue;
+    }
+    const uint32_t at = static_cast<uint32_t>(line);
+    std::string_view atom;
+    SexprKind kind = SexprKind::Symbol;
+    if (ch == '"') {
+      kind = SexprKind::String;
+      const size_t start = ++i;
+      bool escapes = false;
+      while (i < n && begin[i] != '"') {
+        if (begin[i] == '\\' && i + 1 < n) {
+          escapes = true;
+          ++i;
+        }
+        line += begin[i] == '\n';
+        ++i;
+      }
+      if (i >= n) {
+        line = static_cast<int>(at);
+        return fail("a string that is never closed");
+      }
+      atom = std::string_view(begin + start, i - start);
+      ++i;
+      if (escapes) {
+        std::string plain;
+        plain.reserve(atom.size());
+        for (size_t k = 0; k < atom.size(); ++k) plain += atom[k] == '\\' && k + 1 < atom.size() ? Escaped(atom[++k]) : atom[k];
+        unescaped_.push_back(std::move(plain));
+        atom = unescaped_.back();
+      }
+    } else {
+      const size_t start = i;
+      while (i < n && !IsBlank(begin[i]) && begin[i] != '(' && begin[i] != ')' && begin[i] != '"' && !IsControl(begin[i])) ++i;
+      atom = std::string_view(begin + start, i - start);
+    }
+    if (atom.size() > kMaxSexprAtom) {
+      line = static_cast<int>(at);
+      return fail("an element of more than " + std::to_string(kMaxSexprAtom >> 20) + " MiB");
+    }
+    if (!add(kind, atom, at)) return fail("more than " + std::to_string(kMaxSexprNodes) + " elements");
+    // A list the reader passes over is taken back at its head: its node and the head's.
+    OpenList& o = open.back();
+    if (skipping == 0 && kind == SexprKind::Symbol && o.last == o.node + 1 && open.size() > 1 && Listed(skip, atom)) {
+      nodes_.resize(static_cast<size_t>(o.node));
+      OpenList& parent = open[open.size() - 2];
+      parent.last = o.parentLast;
+      if (parent.last < 0) nodes_[static_cast<size_t>(parent.node)].first = -1;
+      else nodes_[static_cast<size_t>(parent.last)].next = -1;
+      o.skipped = true;
+      skipping = 1;
+    }
+  }
+  if (!open.empty()) {
+    line = static_cast<int>(nodes_[static_cast<size_t>(open.back().node)].line);
+    return fail("unbalanced parentheses: this '(' is never closed");
+  }
+  if (nodes_.empty()) return fail("empty: no S-expression");
+  return true;
+}
+
+std::string_view SexprHead(const SexprDoc& doc, int node) {
+  if (node < 0 || doc[node].kind != SexprKind::List || doc[node].first < 0) return {};
+  const SexprNode& head = doc[doc[node].first];
+  return head.kind == SexprKind::Symbol ? head.text : std::string_view();
+}
+
+int SexprArg(const SexprDoc& doc, int list, int n) {
+  if (list < 0 || doc[list].kind != SexprKind::List || doc[list].first < 0) return -1;
+  int at = doc[doc[list].first].next;
+  for (; at >= 0 && n > 0; --n) at = doc[at].next;
+  return at;
+}
+
+std::string_view SexprArgText(const SexprDoc& doc, int list, int n) {
+  const int at = SexprArg(doc, list, n);
+  return at >= 0 && doc[at].kind != SexprKind::List ? doc[at].text : std::string_view();
+}
+
+int SexprFind(const SexprDoc& doc, int list, std::string_view head) {
+  if (list < 0 || doc[list].kind != SexprKind::List) return -1;
+  for (int c : Children(doc, list))
+    if (SexprHead(doc, c) == head) return c;
+  return -1;
+}
+
+}  // namespace vlt

@@ -1,0 +1,86 @@
+// The S-expressions of KiCad's files: lists in parentheses of symbols (bare
+// words and numbers) and quoted strings. A document is parsed whole into one
+// flat vector of nodes, each list linked to its first child and each node to
+// its next sibling; the text of a bare atom and of a string without escapes
+// points into the document's own copy of the file, an unescaped string into a
+// store beside it. Nesting, the size of one atom, the number of nodes and the
+// size of the file are bounded, so a hostile file is refused before it takes
+// memory or stack; the error names the line. A reader may name lists it has no
+// use for, which are then passed over without nodes.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vlt {
+
+constexpr int kMaxSexprDepth = 64;
+constexpr size_t kMaxSexprAtom = size_t{16} << 20;
+constexpr size_t kMaxSexprNodes = size_t{1} << 23;
+constexpr size_t kMaxSexprBytes = size_t{256} << 20;
+
+enum class SexprKind : uint8_t { List, Symbol, String };
+
+struct SexprNode {
+  std::string_view text;  // an atom's text (a string unescaped); empty for a list
+  uint32_t line = 0;      // where it begins, 1-based
+  int32_t first = -1;     // a list's first child
+  int32_t next = -1;      // the next sibling
+  SexprKind kind = SexprKind::List;
+};
+
+class SexprDoc {
+ public:
+  SexprDoc() = default;
+  SexprDoc(const SexprDoc&) = delete;  // the nodes point into the text
+  SexprDoc& operator=(const SexprDoc&) = delete;
+  // Parses text; false with the line and reason of the first fault. Lists whose head is
+  // one of skip (a reader's "effects", "stroke") are checked but not kept.
+  bool Parse(std::string text, int& line, std::string& reason, const std::vector<std::string_view>& skip = {});
+  // The outermost list (the first node); only after a successful Parse.
+  int Root() const { return 0; }
+  const SexprNode& operator[](int i) const { return nodes_[static_cast<size_t>(i)]; }
+  size_t size() const { return nodes_.size(); }
+
+ private:
+  std::string text_;
+  std::vector<SexprNode> nodes_;
+  std::deque<std::string> unescaped_;
+};
+
+// A list's children, in order: for (int c : Children(doc, list)).
+class SexprChildren {
+ public:
+  struct It {
+    const SexprDoc* doc;
+    int at;
+    int operator*() const { return at; }
+    It& operator++() {
+      at = (*doc)[at].next;
+      return *this;
+    }
+    bool operator!=(const It& o) const { return at != o.at; }
+  };
+  SexprChildren(const SexprDoc& doc, int list) : doc_(doc), first_(doc[list].first) {}
+  It begin() const { return {&doc_, first_}; }
+  It end() const { return {&doc_, -1}; }
+
+ private:
+  const SexprDoc& doc_;
+  int first_;
+};
+inline SexprChildren Children(const SexprDoc& doc, int list) { return {doc, list}; }
+
+// The head word of a list ("symbol" of (symbol ...)); "" for an atom or a list that
+// does not begin with one.
+std::string_view SexprHead(const SexprDoc& doc, int node);
+// The n-th element after the head (0 is the first argument); -1 when there is none.
+int SexprArg(const SexprDoc& doc, int list, int n);
+// The text of the n-th argument when it is an atom; "" otherwise.
+std::string_view SexprArgText(const SexprDoc& doc, int list, int n);
+// The first child list with this head; -1 when there is none.
+int SexprFind(const SexprDoc& doc, int list, std::string_view head);
+
+}  // namespace vlt
