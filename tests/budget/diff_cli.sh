@@ -3,14 +3,7 @@
 # demo tree against itself passes, a grown load fails the job and still leaves
 # the markdown comment, and a budget against a tree is refused with nothing written.
 # Usage: diff_cli.sh <vlt-budget> <source dir>
-set -u
-bin=$(readlink -f "$1")
-src=$(readlink -f "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/budget_helpers.bash"
 cp "$src/demo/POWER.toml" "$src/demo/SAMPLE.DAT" .
 
 "$bin" tree POWER.toml --format json -o main-power.json || fail "tree exits $?"
@@ -42,5 +35,4 @@ truncate -s 600M huge.json
 [ $? -eq 2 ] || fail "a 600 MiB file does not exit 2"
 grep -q 'huge.json: larger than 536870912 bytes' err.txt || fail "stderr: $(cat err.txt)"
 
-[ "$failures" -eq 0 ] && echo "ok"
-exit $((failures > 0))
+finish ok
