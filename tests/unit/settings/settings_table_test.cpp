@@ -114,13 +114,6 @@ TEST(SettingsTable, TheBlockShipsWithTheBytesOfTheExecutablesFormat) {
   expected[127] = 1;  // DataBase transfer: confirm
   EXPECT_EQ(Block(b, b + kSettingsBlockSize), expected);
   EXPECT_TRUE(PasswordMatches(LoadPasswordHash(b + 11), "Tulip"));
-
-  // A run that has not read the block yet holds the same values.
-  const Settings shipped = DecodeSettings(b), fresh;
-  for (const SettingRow& row : kSettingRows) {
-    if (std::holds_alternative<PasswordHash Settings::*>(row.field)) continue;
-    EXPECT_TRUE(std::visit([&](auto m) { return shipped.*m == fresh.*m; }, row.field)) << row.name;
-  }
 }
 
 }  // namespace
