@@ -1,16 +1,10 @@
 // The settings block: 146 bytes of the calculator's initialised data that the
 // program finds in its own executable file and overwrites when the settings
-// change. Offsets from its first byte; numbers little-endian.
-//   0   11  marker: length byte 10 and ten bytes; it occurs once in the file
-//   11  112 reserved: at 11 the salted hash of the editor password (54 bytes),
-//           the rest zero
-//   123 1   window sound, 1 = on         124 1  error sound, 1 = on
-//   125 1   edit password, 1 = on        126 1  ColourSetting, 2 or 3
-//   127 1   DataBase transfer, 1 = confirm
-//   128 11  EditorPassword: kept empty, the password is only kept as its hash
-//   139 3   reserved, zero
-//   142 4   BlockPosition: file offset the last search ended at (0 = none yet)
-// The settings' places are those of their rows in settings_table.h.
+// change. Offsets from its first byte; numbers little-endian. At 0 the marker
+// (length byte 10 and ten bytes; it occurs once in the file); every setting,
+// the BlockPosition among them, at the place its row in settings_table.h gives.
+// The other bytes are zero, among them the 11 at 128 of a clear-text password
+// field that stays empty: the password is kept only as its hash.
 #pragma once
 #include <cstdint>
 
