@@ -113,7 +113,8 @@ kill_save() {
   local d=$work/kill$1
   mkdir -p "$d"
   cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$d/"
-  start "cd '$d' && VLT_PACE=0.5 ${2:-} '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+  # The shell's Killed line runs on from the cursor the program left; EXIT starts a line of its own.
+  start "cd '$d' && VLT_PACE=0.5 ${2:-} '$vlt'; printf '\\r\\nEXIT=%s\\n' \$?; sleep 30"
   open_file "big"
   send -l "4"
   send Enter

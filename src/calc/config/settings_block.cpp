@@ -20,6 +20,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // A number of `width` bytes, little-endian; four bytes are signed.
 constexpr void PutNumber(uint8_t* at, int width, int value) {
