@@ -79,7 +79,7 @@ int DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
   r = CopyPatched(in, out, offset, bytes);
   if (r == dos::kOk) r = KeepOwnerAndTimes(out, st);
   DosClose(in);
-  return r == dos::kOk ? DosClose(out) : r;
+  return r == dos::kOk ? DosClose(out).code() : r;
 }
 
 int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n) {
