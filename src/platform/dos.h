@@ -237,8 +237,8 @@ int64_t DosFileBytes(const DosFile& f);  // in bytes, a last partial record incl
 // The first write error of the file, 0 while there is none.
 DosStatus DosFileError(const DosFile& f);
 // Packed DOS date and time (date << 16 | time).
-int DosGetFTime(DosFile& f, uint32_t& stamp);
-int DosSetFTime(DosFile& f, uint32_t stamp);
+DosStatus DosGetFTime(DosFile& f, uint32_t& stamp);
+DosStatus DosSetFTime(DosFile& f, uint32_t stamp);
 // Close; for a created file commit it (flush and rename), or on any earlier write
 // error remove the temporary file and return that error.
 DosStatus DosClose(DosFile& f);
@@ -248,12 +248,12 @@ DosStatus DosDelete(Dos& d, const std::string& name);
 // Linux refuses to open a running executable for writing, but it may be replaced. On
 // failure the file is untouched and no temporary file is left; a DOS code (100 when the
 // bytes would not lie inside the file, 101 when the disk is full).
-int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n);
+DosStatus DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n);
 // The same patch made from the bytes the file holds there now: under the file's lock,
 // the n bytes at offset are read and handed to edit, and what edit leaves in them is
 // written, so a change another program patched in meanwhile is seen, not lost.
-int DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
-                     const std::function<void(uint8_t* bytes)>& edit);
+DosStatus DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
+                           const std::function<void(uint8_t* bytes)>& edit);
 
 // --- Sharing and interrupted writes ---
 // Takes the advisory lock of an existing file for as long as the program keeps it open
@@ -262,7 +262,7 @@ int DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
 // program holds already is 0. A file created over a file locked here takes the lock
 // along when it replaces it. A file created over a file that another program holds
 // locked is refused with 32.
-int DosLockFile(Dos& d, const std::string& name);
+DosStatus DosLockFile(Dos& d, const std::string& name);
 // Lets other programs lock the file again.
 void DosUnlockFile(Dos& d, const std::string& name);
 // Removes the temporary files of writes not finished, for a program about to end by
@@ -279,9 +279,9 @@ struct DosFindInfo {
   bool isDir = false;
   uint32_t stamp = 0;
 };
-int DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info);
-int DosChDir(Dos& d, const std::string& name);
-int DosMkDir(Dos& d, const std::string& name);
+DosStatus DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info);
+DosStatus DosChDir(Dos& d, const std::string& name);
+DosStatus DosMkDir(Dos& d, const std::string& name);
 
 // --- Environment and programs ---
 std::string DosGetEnv(const Dos& d, const std::string& name);
@@ -292,10 +292,10 @@ std::string DosAppendPath(const Dos& d);
 // The running program's own path in DOS form.
 std::string DosProgramPath(const Dos& d);
 // Run a program with a command tail; 0 and its exit code, or a DOS error.
-int DosExec(Dos& d, const std::string& program, const std::string& args, int& exitCode);
+DosStatus DosExec(Dos& d, const std::string& program, const std::string& args, int& exitCode);
 // The same with the arguments as separate words: none is split, and a blank or any
 // other character in one (a directory's name, say) reaches the program as it stands.
-int DosExecArgs(Dos& d, const std::string& program, std::vector<std::string> args,
-                int& exitCode);
+DosStatus DosExecArgs(Dos& d, const std::string& program, std::vector<std::string> args,
+                      int& exitCode);
 
 }  // namespace vlt

@@ -97,15 +97,15 @@ std::map<std::string, int>::iterator HeldLock(Dos& d, const std::string& host) {
 
 }  // namespace
 
-int DosLockFile(Dos& d, const std::string& name) {
+DosStatus DosLockFile(Dos& d, const std::string& name) {
   dosi::Drive dr;
   std::string host;
   int r = dosi::LocateName(d, name, false, false, dr, host);
   if (r != dos::kOk) return r;
   if (HeldLock(d, host) != d.locks.end()) return dos::kOk;
   int fd = -1;
-  r = dosi::LockHostFile(host, fd);
-  if (r != dos::kOk) return r;
+  const DosStatus locked = dosi::LockHostFile(host, fd);
+  if (!locked.ok()) return locked;
   const std::string key = DosExpand(d, name);
   auto old = d.locks.find(key);
   if (old != d.locks.end() && old->second >= 0) close(old->second);

@@ -91,7 +91,10 @@ DosStatus RealTarget(const std::string& path, const std::string& root, std::stri
       real = at;
       return dos::kOk;
     }
-    if (!S_ISLNK(st.st_mode)) return Refuse(why, KindOf(st.st_mode));
+    if (!S_ISLNK(st.st_mode)) {
+      Refuse(why, KindOf(st.st_mode));
+      return WrongKind(at, KindOf(st.st_mode));
+    }
     char target[PATH_MAX];
     const ssize_t n = readlink(at.c_str(), target, sizeof target - 1);
     if (n <= 0) return HostFailure(at, errno);
