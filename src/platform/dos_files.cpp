@@ -209,7 +209,7 @@ bool HostSameFile(const std::string& a, const std::string& b) {
 DosStatus HostCreate(const std::string& hostPath, int recSize, DosFile& f,
                      const ReplaceOptions& o) {
   f = DosFile{};
-  if (hostPath.empty()) return DosStatus::Host(dos::kFileNotFound, hostPath, ENOENT);
+  if (hostPath.empty()) return DosStatus::Host(dos::kAccessDenied, hostPath, ENOENT);
   if (hostPath.back() == '/') return DosStatus::Host(dos::kAccessDenied, hostPath, EISDIR);
   return Replace(nullptr, hostPath, std::string(), recSize, -1, o, f);
 }
