@@ -171,7 +171,8 @@ class DosFile {
 DosStatus DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);
 // The same file by host path, for programs that take host paths on their command line:
 // no drive mapping, no case folding, the name kept as given. Errors as above (2 missing,
-// 3 directory missing, 5 a directory or not readable).
+// 3 directory missing, 5 a directory or not readable), each with the path and errno
+// (EISDIR for a directory), or for a pipe or a device what it is (DosError::kind).
 DosStatus HostOpenRead(const std::string& hostPath, int recSize, DosFile& f);
 // The file an open for reading found, as it was then.
 FileIdentity DosFileIdentity(const DosFile& f);
