@@ -113,7 +113,10 @@ kill_save() {
   local d=$work/kill$1
   mkdir -p "$d"
   cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$d/"
-  start "cd '$d' && VLT_PACE=0.5 ${2:-} '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+  # A killed program leaves the terminal without its carriage returns, and the shell's
+  # "Killed" line, which repeats the command, ends where the path's length puts it: the
+  # exit code starts at the line's first column, so it never wraps.
+  start "cd '$d' && VLT_PACE=0.5 ${2:-} '$vlt'; printf '\\rEXIT=%s\\n' \$?; sleep 30"
   open_file "big"
   send -l "4"
   send Enter
