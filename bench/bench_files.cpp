@@ -94,7 +94,7 @@ int ReadDataFile(const std::string& name, RecordList& list) {
 int WriteDataFile(const std::string& name, const RecordList& list) {
   DosFile f;
   int rc = DosCreate(TheScratch().dos, name, kDataFileRecordSize, f);
-  return rc != dos::kOk ? rc : WriteList(f, list, 5);
+  return rc != dos::kOk ? rc : WriteList(f, list, 5).code();
 }
 
 void Keep(int& rc, int code) {

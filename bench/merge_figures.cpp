@@ -37,7 +37,7 @@ struct MergeRun {
 
   MergeRun(int64_t n, const std::string& mergerName) {
     c->pf.console = &con;
-    c->pf.dos = TheScratch().dos;
+    c->pf.dos = TheScratch().dos.Peer();
     InitToolkit(c->tk, c->pf, CalculatorProfile());
     FileState& s = c->data.slot[1];
     s.name = s.displayName = "C:\\MERGEE.DAT";

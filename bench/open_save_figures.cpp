@@ -26,7 +26,7 @@ struct CalcRun {
 
   explicit CalcRun(const std::string& name) {
     c->pf.console = &con;
-    c->pf.dos = TheScratch().dos;
+    c->pf.dos = TheScratch().dos.Peer();
     InitToolkit(c->tk, c->pf, CalculatorProfile());
     FileState& s = c->data.slot[1];
     s.name = s.displayName = name;

@@ -170,10 +170,10 @@ int RunImport(BudgetContext& c) {
   if (!o.dryRun) {
     DosFile f;
     std::string refusal;
-    int rc = HostCreate(o.output, kDataFileRecordSize, f, {nullptr, &refusal});
+    DosStatus rc = HostCreate(o.output, kDataFileRecordSize, f, {nullptr, &refusal});
     if (rc != dos::kOk) return refuse(ReplaceErrorReason(o.output, rc, refusal));
     rc = WriteList(f, out, *o.vcc);
-    if (rc != dos::kOk) return refuse(FileErrorReason(o.output, rc, true));
+    if (rc != dos::kOk) return refuse(FileErrorReason(o.output, rc));
   }
   c.err += UnheldMapEntries(rules.map, dataBase);
   c.err += ImportProblems(tally);

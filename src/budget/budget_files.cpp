@@ -4,6 +4,8 @@
 // so that the run can say so.
 #include "budget/budget_files.h"
 
+#include <cstring>
+
 #include "calc/records/records.h"
 #include "platform/real6.h"
 
@@ -21,9 +23,9 @@ bool ReadRecords(const std::string& path, FileKind want, RecordList& list, doubl
                  int64_t& partialBytes, std::string& reason) {
   const int size = RecordSize(want);
   DosFile f;
-  int rc = HostOpenRead(path, size, f);
+  DosStatus rc = HostOpenRead(path, size, f);
   if (rc != dos::kOk) {
-    reason = FileErrorReason(path, rc, false);
+    reason = FileErrorReason(path, rc);
     return false;
   }
   list = CreateEmptyList(want);
@@ -42,7 +44,7 @@ bool ReadRecords(const std::string& path, FileKind want, RecordList& list, doubl
   }
   if (rc == dos::kOk) rc = ReadList(f, list);
   if (rc != dos::kOk) {
-    reason = FileErrorReason(path, rc, false);
+    reason = FileErrorReason(path, rc);
     return false;
   }
   if (want == FileKind::DataFile) headerVcc = Real6ToDouble(header + dfr::AssignedVcc);
@@ -75,7 +77,7 @@ std::string PartialRecordWarning(const std::string& path, int64_t bytes) {
 
 bool ReadTextFile(const std::string& path, std::string& out, std::string& reason, int64_t maxBytes) {
   DosFile f;
-  int rc = HostOpenRead(path, 1, f);
+  DosStatus rc = HostOpenRead(path, 1, f);
   if (rc == dos::kOk) {
     const int64_t bytes = DosFileBytes(f);
     if (maxBytes >= 0 && bytes > maxBytes) {
@@ -89,7 +91,7 @@ bool ReadTextFile(const std::string& path, std::string& out, std::string& reason
       rc = DosRead(f, out.data() + at, static_cast<int>(n));
     }
   }
-  if (rc != dos::kOk) reason = FileErrorReason(path, rc, false);
+  if (rc != dos::kOk) reason = FileErrorReason(path, rc);
   return rc == dos::kOk;
 }
 
@@ -99,27 +101,33 @@ bool HostPathExists(const std::string& path) {
   return rc != dos::kFileNotFound && rc != dos::kPathNotFound;
 }
 
-std::string FileErrorReason(const std::string& path, int dosCode, bool creating) {
+std::string FileErrorReason(const std::string& path, const DosStatus& failure) {
+  const DosError& e = failure.error();
+  if (e.sysErrno != 0) return path + ": " + std::strerror(e.sysErrno);
+  if (e.kind != nullptr) return path + ": " + e.kind + ", not a regular file";
   std::string why;
-  switch (dosCode) {
-    case dos::kFileNotFound: why = creating ? "its directory does not exist" : "no such file"; break;
-    case dos::kPathNotFound: why = creating ? "its directory does not exist" : "no such file (a directory on the way is missing)"; break;
-    case dos::kAccessDenied: why = creating ? "cannot be written (a directory, or no permission)" : "cannot be read (a directory, or no permission)"; break;
+  switch (e.code) {
+    case dos::kFileNotFound: why = "no such file"; break;
+    case dos::kPathNotFound: why = "no such file (a directory on the way is missing)"; break;
+    case dos::kAccessDenied: why = "access denied"; break;
     case dos::kTooManyOpenFiles: why = "too many open files"; break;
     case dos::kNotEnoughMemory: why = "not enough memory to read it"; break;
+    case dos::kReadPastEnd: why = "shorter than it was, changed while it was read"; break;
     case dos::kDiskFull: why = "disk full"; break;
     case dos::kSharingViolation: why = "in use by another program, not written"; break;
     case dos::kLockViolation: why = "changed by another program since it was read, not written"; break;
     case dos::kWriteProtected: why = "the file system is read-only"; break;
     case dos::kDriveNotReady: why = "input/output error"; break;
-    default: why = "error " + std::to_string(dosCode); break;
+    case dos::kInternalError: why = "internal error: a file call out of order"; break;
+    default: why = "error " + std::to_string(e.code); break;
   }
   return path + ": " + why;
 }
 
-std::string ReplaceErrorReason(const std::string& path, int dosCode, const std::string& refusal) {
-  if (dosCode == dos::kAccessDenied && !refusal.empty()) return path + ": " + refusal + ", not written";
-  return FileErrorReason(path, dosCode, true);
+std::string ReplaceErrorReason(const std::string& path, const DosStatus& failure,
+                               const std::string& refusal) {
+  if (failure == dos::kAccessDenied && !refusal.empty()) return path + ": " + refusal + ", not written";
+  return FileErrorReason(path, failure);
 }
 
 FileKind HostFileKind(const std::string& path) {

@@ -24,10 +24,14 @@ std::string PartialRecordWarning(const std::string& path, int64_t bytes);
 bool ReadTextFile(const std::string& path, std::string& out, std::string& reason, int64_t maxBytes = -1);
 // Whether anything, a file or a directory, stands at the host path.
 bool HostPathExists(const std::string& path);
-// "PATH: what a DOS code means" for an open or create that failed.
-std::string FileErrorReason(const std::string& path, int dosCode, bool creating);
+// "PATH: why" for an open, read, create or write of a host file that failed: what the
+// host's errno says ("No such file or directory", "Permission denied") when a host call
+// failed, what stands there when it is no regular file ("a device"), else what the
+// DOS code means.
+std::string FileErrorReason(const std::string& path, const DosStatus& failure);
 // The same for a file that could not be replaced, with the refusal HostCreate gave.
-std::string ReplaceErrorReason(const std::string& path, int dosCode, const std::string& refusal);
+std::string ReplaceErrorReason(const std::string& path, const DosStatus& failure,
+                               const std::string& refusal);
 // The kind of file of records that stands at a host path by its header; Unrecognized for
 // any other file and for nothing at all.
 FileKind HostFileKind(const std::string& path);

@@ -44,7 +44,7 @@ class StreamSink : public OutputSink {
 class FileSink : public OutputSink {
  public:
   explicit FileSink(std::string path) : path_(std::move(path)) {}
-  int Create() { return rc_ = HostCreate(path_, 1, file_, {nullptr, &refusal_}); }
+  DosStatus Create() { return rc_ = HostCreate(path_, 1, file_, {nullptr, &refusal_}); }
   bool Write(std::string_view piece) override {
     for (size_t at = 0; rc_ == dos::kOk && at < piece.size(); at += kOutputPiece)
       rc_ = DosWrite(file_, piece.data() + at, static_cast<int>(std::min(kOutputPiece, piece.size() - at)));
@@ -61,12 +61,12 @@ class FileSink : public OutputSink {
  private:
   std::string path_, refusal_;
   DosFile file_;
-  int rc_ = dos::kOk;
+  DosStatus rc_;
 };
 
 std::unique_ptr<OutputSink> CreateOutputFile(const std::string& path, std::string& reason) {
   auto f = std::make_unique<FileSink>(path);
-  const int rc = f->Create();
+  const DosStatus rc = f->Create();
   if (rc == dos::kOk) return f;
   reason = ReplaceErrorReason(path, rc, f->Refusal());
   return nullptr;

@@ -64,15 +64,18 @@ struct ShellState {
 // configuration menu and the password dialog change them here, and only the
 // write into the executable encodes them back. Window sound, error sound and
 // ColourSetting (BrightColour is ColourSetting 3) are handed on to the toolkit's
-// own fields, tk.windowSound, tk.errorSound and tk.colourSetting.
+// own fields, tk.windowSound, tk.errorSound and tk.colourSetting. Each field is
+// one row of the settings table (calc/config/settings_table.h), which gives its
+// place in the block and the value it ships with; until the block is read they
+// are zero.
 struct Settings {
   bool windowSound = false;
-  bool errorSound = true;
-  bool passwordOn = false;      // the DataBase editor asks for the password
-  int colourSetting = 3;        // 2 or 3 as stored (any other stored value is kept)
-  bool transferConfirm = true;  // data entry confirms a DataBase transfer
-  PasswordHash editorPassword;  // the editor password, kept only as its salted hash
-  int32_t blockPosition = 0;    // the file offset the last search for the block ended at
+  bool errorSound = false;
+  bool passwordOn = false;       // the DataBase editor asks for the password
+  int colourSetting = 0;         // 2 or 3 as stored (any other stored value is kept)
+  bool transferConfirm = false;  // data entry confirms a DataBase transfer
+  PasswordHash editorPassword;   // the editor password, kept only as its salted hash
+  int32_t blockPosition = 0;     // the file offset the last search for the block ended at
 };
 
 // The three values data entry fills in by itself while each is enabled. They

@@ -59,7 +59,7 @@ bool ReadInstalDat(InstallerContext& ic, InstalDat& dat) {
     return false;
   }
   std::string text(static_cast<size_t>(DosFileSize(f)), '\0');
-  const int r = text.empty() ? dos::kOk : DosRead(f, text.data(), static_cast<int>(text.size()));
+  const int r = text.empty() ? dos::kOk : DosRead(f, text.data(), static_cast<int>(text.size())).code();
   DosClose(f);
   if (r != dos::kOk) {
     ShowDatError(ic.tk, InstalDatError{0, "cannot be read"});

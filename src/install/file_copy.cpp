@@ -81,7 +81,7 @@ int CopyFile(Dos& d, const std::string& from, const std::string& to, std::string
   if (r == dos::kOk) r = DosTakeMode(out, in);
   if (r == dos::kOk && patch.keepStamp) r = DosSetFTime(out, stamp);
   // A copy that failed is dropped with out, the old file kept.
-  return r == dos::kOk ? DosClose(out) : r;
+  return r == dos::kOk ? DosClose(out).code() : r;
 }
 
 CopyResult CopyPackageFiles(InstallerContext& ic) {

@@ -54,7 +54,7 @@ int PatchBlock(Dos& d, const std::string& exe, Package& p, const PackageBlockByt
                PackageBlockBytes& written) {
   int64_t markerAt = -1;
   const int r = PrepareBlock(d, exe, p, base, written, markerAt);
-  return r != dos::kOk ? r : DosPatchFile(d, exe, markerAt, written.data(), written.size());
+  return r != dos::kOk ? r : DosPatchFile(d, exe, markerAt, written.data(), written.size()).code();
 }
 
 }  // namespace

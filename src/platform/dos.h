@@ -17,11 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_error.h"
+
 namespace vlt {
 
 // DOS result codes.
 namespace dos {
-constexpr int kOk = 0;
 constexpr int kFileNotFound = 2;
 constexpr int kPathNotFound = 3;
 constexpr int kTooManyOpenFiles = 4;
@@ -39,12 +40,24 @@ constexpr int kWriteProtected = 150;
 constexpr int kDriveNotReady = 152;
 }  // namespace dos
 
+// A Dos owns the descriptors of its locks and closes them when it ends; it moves but is
+// never copied (a second program on the same files is a second Dos, built from the same
+// environment). A Dos is not moved while one of its files is being replaced.
 struct Dos {
   std::map<std::string, std::string> env;  // the process environment (tests set their own)
   std::string hostCwd;                     // host directory that is the DOS current directory
   std::string programHostPath;             // host path of the running executable
   // Files held locked for writing (DosLockFile): full DOS name -> descriptor of the lock.
   std::map<std::string, int> locks;
+
+  Dos() = default;
+  Dos(Dos&& other) noexcept;
+  Dos& operator=(Dos&& other) noexcept;
+  Dos(const Dos&) = delete;
+  Dos& operator=(const Dos&) = delete;
+  ~Dos();
+  // Another program's Dos on the same environment, directory and executable, without locks.
+  Dos Peer() const;
 };
 
 // A Dos from the real process environment, working directory and executable.
@@ -105,7 +118,7 @@ struct DosFileState {
   int recSize = 1;
   bool creating = false;
   bool writable = false;
-  int error = 0;          // first write error, reported again by DosClose
+  DosStatus error;        // first write error, reported again by DosClose
   int64_t quota = -1;     // largest size in bytes the file may reach, -1 = unlimited
   int64_t size = 0;       // current size in bytes
   std::string hostPath;   // the target file
@@ -155,11 +168,12 @@ class DosFile {
   DosFileState state_;
 };
 
-int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);
+DosStatus DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f);
 // The same file by host path, for programs that take host paths on their command line:
 // no drive mapping, no case folding, the name kept as given. Errors as above (2 missing,
-// 3 directory missing, 5 a directory or not readable).
-int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f);
+// 3 directory missing, 5 a directory or not readable), each with the path and errno
+// (EISDIR for a directory), or for a pipe or a device what it is (DosError::kind).
+DosStatus HostOpenRead(const std::string& hostPath, int recSize, DosFile& f);
 // The file an open for reading found, as it was then.
 FileIdentity DosFileIdentity(const DosFile& f);
 
@@ -194,53 +208,53 @@ struct ReplaceOptions {
   // Gets one line saying why a target was refused ("a symbolic link to nothing").
   std::string* refusal = nullptr;
 };
-int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f,
+DosStatus DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f,
               const ReplaceOptions& o = {});
-int HostCreate(const std::string& hostPath, int recSize, DosFile& f,
+DosStatus HostCreate(const std::string& hostPath, int recSize, DosFile& f,
                const ReplaceOptions& o = {});
 // Gives a file being replaced the host's read, write and run bits of an open file (a
 // copy those of its original); a DOS code.
-int DosTakeMode(DosFile& out, const DosFile& from);
+DosStatus DosTakeMode(DosFile& out, const DosFile& from);
 
 // Whether two host paths both exist and are the same file (links followed).
 bool HostSameFile(const std::string& a, const std::string& b);
 // Read or write n whole records; a short read gives 100 (read past end).
-int DosRead(DosFile& f, void* buf, int n = 1);
-int DosWrite(DosFile& f, const void* buf, int n = 1);
+DosStatus DosRead(DosFile& f, void* buf, int n = 1);
+DosStatus DosWrite(DosFile& f, const void* buf, int n = 1);
 // Reads up to n whole records without copying them: `records` points at `got` (at
 // least one) of them inside the file's buffer, valid until the next call on the file.
 // 100 (read past end) when no whole record is left.
-int DosReadBuffered(DosFile& f, int n, const unsigned char*& records, int& got);
+DosStatus DosReadBuffered(DosFile& f, int n, const unsigned char*& records, int& got);
 // Writing without a copy: `space` gets room for `room` (at least one) whole records in
 // the file's buffer at the file position; the caller fills some of them and writes the
 // first n with DosCommitRecords before any other call on the file. Errors as DosWrite
 // (101 when the drive's free space leaves no room for a record).
-int DosRecordRoom(DosFile& f, unsigned char*& space, int& room);
-int DosCommitRecords(DosFile& f, int n);
-int DosSeek(DosFile& f, int64_t record);
+DosStatus DosRecordRoom(DosFile& f, unsigned char*& space, int& room);
+DosStatus DosCommitRecords(DosFile& f, int n);
+DosStatus DosSeek(DosFile& f, int64_t record);
 bool DosEof(DosFile& f);
 int64_t DosFileSize(DosFile& f);  // in whole records
 int64_t DosFileBytes(const DosFile& f);  // in bytes, a last partial record included
 // The first write error of the file, 0 while there is none.
-int DosFileError(const DosFile& f);
+DosStatus DosFileError(const DosFile& f);
 // Packed DOS date and time (date << 16 | time).
-int DosGetFTime(DosFile& f, uint32_t& stamp);
-int DosSetFTime(DosFile& f, uint32_t stamp);
+DosStatus DosGetFTime(DosFile& f, uint32_t& stamp);
+DosStatus DosSetFTime(DosFile& f, uint32_t stamp);
 // Close; for a created file commit it (flush and rename), or on any earlier write
 // error remove the temporary file and return that error.
-int DosClose(DosFile& f);
-int DosDelete(Dos& d, const std::string& name);
+DosStatus DosClose(DosFile& f);
+DosStatus DosDelete(Dos& d, const std::string& name);
 // Patch by replacement: writes n bytes at a byte offset of an existing file by replacing
 // it (as above) with a patched copy, which keeps its permissions, owner, date and time.
 // Linux refuses to open a running executable for writing, but it may be replaced. On
 // failure the file is untouched and no temporary file is left; a DOS code (100 when the
 // bytes would not lie inside the file, 101 when the disk is full).
-int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n);
+DosStatus DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n);
 // The same patch made from the bytes the file holds there now: under the file's lock,
 // the n bytes at offset are read and handed to edit, and what edit leaves in them is
 // written, so a change another program patched in meanwhile is seen, not lost.
-int DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
-                     const std::function<void(uint8_t* bytes)>& edit);
+DosStatus DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
+                           const std::function<void(uint8_t* bytes)>& edit);
 
 // --- Sharing and interrupted writes ---
 // Takes the advisory lock of an existing file for as long as the program keeps it open
@@ -249,7 +263,7 @@ int DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
 // program holds already is 0. A file created over a file locked here takes the lock
 // along when it replaces it. A file created over a file that another program holds
 // locked is refused with 32.
-int DosLockFile(Dos& d, const std::string& name);
+DosStatus DosLockFile(Dos& d, const std::string& name);
 // Lets other programs lock the file again.
 void DosUnlockFile(Dos& d, const std::string& name);
 // Removes the temporary files of writes not finished, for a program about to end by
@@ -266,9 +280,9 @@ struct DosFindInfo {
   bool isDir = false;
   uint32_t stamp = 0;
 };
-int DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info);
-int DosChDir(Dos& d, const std::string& name);
-int DosMkDir(Dos& d, const std::string& name);
+DosStatus DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info);
+DosStatus DosChDir(Dos& d, const std::string& name);
+DosStatus DosMkDir(Dos& d, const std::string& name);
 
 // --- Environment and programs ---
 std::string DosGetEnv(const Dos& d, const std::string& name);
@@ -279,10 +293,10 @@ std::string DosAppendPath(const Dos& d);
 // The running program's own path in DOS form.
 std::string DosProgramPath(const Dos& d);
 // Run a program with a command tail; 0 and its exit code, or a DOS error.
-int DosExec(Dos& d, const std::string& program, const std::string& args, int& exitCode);
+DosStatus DosExec(Dos& d, const std::string& program, const std::string& args, int& exitCode);
 // The same with the arguments as separate words: none is split, and a blank or any
 // other character in one (a directory's name, say) reaches the program as it stands.
-int DosExecArgs(Dos& d, const std::string& program, std::vector<std::string> args,
-                int& exitCode);
+DosStatus DosExecArgs(Dos& d, const std::string& program, std::vector<std::string> args,
+                      int& exitCode);
 
 }  // namespace vlt

@@ -1,6 +1,9 @@
 // Translation of host errno values into DOS result codes. Opening and
 // directory calls and writes fail for different reasons, so each has its
-// table; anything the tables do not name is access denied.
+// table; anything the tables do not name is access denied. A failure keeps
+// its errno and its path beside the code.
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "platform/dos_internal.h"
@@ -34,6 +37,26 @@ int WriteErrnoToDos(int e) {
     case EIO: return dos::kDiskFull;
     default: return ErrnoToDos(e);
   }
+}
+
+const char* KindOf(unsigned mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+DosStatus HostFailure(const std::string& path, int e) {
+  return DosStatus::Host(ErrnoToDos(e), path, e);
+}
+
+DosStatus WriteFailure(const std::string& path, int e) {
+  return DosStatus::Host(WriteErrnoToDos(e), path, e);
+}
+
+DosStatus WrongKind(const std::string& path, const char* kind) {
+  return DosError{dos::kAccessDenied, path, 0, kind};
 }
 
 }  // namespace vlt::dosi

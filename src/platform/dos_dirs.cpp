@@ -9,7 +9,7 @@
 
 namespace vlt {
 
-int DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info) {
+DosStatus DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info) {
   info = DosFindInfo{};
   dosi::DosName n;
   int r = dosi::SplitName(d, name, n);
@@ -18,7 +18,7 @@ int DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info) {
   r = dosi::ResolveName(d, n, host, false);
   if (r != dos::kOk) return r;
   struct stat st;
-  if (stat(host.c_str(), &st) != 0) return dosi::ErrnoToDos(errno);
+  if (stat(host.c_str(), &st) != 0) return dosi::HostFailure(host, errno);
   if (!n.parts.empty()) {
     // The entry's DOS name: as asked for (the lookup ignores case), "NAME." being "NAME".
     info.name = dosi::Upper(n.parts.back());
@@ -32,26 +32,28 @@ int DosFindFirst(const Dos& d, const std::string& name, DosFindInfo& info) {
   return dos::kOk;
 }
 
-int DosChDir(Dos& d, const std::string& name) {
+DosStatus DosChDir(Dos& d, const std::string& name) {
   std::string host;
   int r = DosResolve(d, name, host);
   if (r == dos::kFileNotFound) return dos::kPathNotFound;
   if (r != dos::kOk) return r;
   struct stat st;
-  if (stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dos::kPathNotFound;
+  if (stat(host.c_str(), &st) != 0) return DosStatus::Host(dos::kPathNotFound, host, errno);
+  if (!S_ISDIR(st.st_mode)) return DosStatus::Host(dos::kPathNotFound, host, ENOTDIR);
   d.hostCwd = host;
   return dos::kOk;
 }
 
-int DosMkDir(Dos& d, const std::string& name) {
+DosStatus DosMkDir(Dos& d, const std::string& name) {
   dosi::Drive dr;
   std::string host;
   int r = dosi::LocateName(d, name, true, true, dr, host);
   if (r != dos::kOk) return r;
-  if (host == dr.root) return dos::kAccessDenied;
+  if (host == dr.root) return DosStatus::Host(dos::kAccessDenied, host, EEXIST);
   struct stat st;
-  if (lstat(host.c_str(), &st) == 0) return dos::kAccessDenied;
-  return mkdir(host.c_str(), 0777) == 0 ? dos::kOk : dosi::ErrnoToDos(errno);
+  if (lstat(host.c_str(), &st) == 0) return DosStatus::Host(dos::kAccessDenied, host, EEXIST);
+  if (mkdir(host.c_str(), 0777) != 0) return dosi::HostFailure(host, errno);
+  return dos::kOk;
 }
 
 }  // namespace vlt

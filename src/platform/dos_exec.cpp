@@ -35,8 +35,13 @@ int ExecErrnoToDos(int e) {
   }
 }
 
-// Forks, runs host program argv[0] in dir with env and waits; a DOS code.
-int Spawn(const std::vector<std::string>& args, const Dos& d, int& exitCode) {
+// The failure of a program that could not be started, with its errno.
+DosStatus NotStarted(const std::string& host, int e) {
+  return DosStatus::Host(ExecErrnoToDos(e), host, e);
+}
+
+// Forks, runs host program argv[0] in dir with env and waits.
+DosStatus Spawn(const std::vector<std::string>& args, const Dos& d, int& exitCode) {
   std::vector<char*> argv, envp;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -47,13 +52,13 @@ int Spawn(const std::vector<std::string>& args, const Dos& d, int& exitCode) {
   const char* dir = d.hostCwd.empty() ? "/" : d.hostCwd.c_str();
 
   int pipeFd[2];
-  if (pipe2(pipeFd, O_CLOEXEC) != 0) return ExecErrnoToDos(errno);
+  if (pipe2(pipeFd, O_CLOEXEC) != 0) return NotStarted(args[0], errno);
   pid_t pid = fork();
   if (pid < 0) {
     int e = errno;
     close(pipeFd[0]);
     close(pipeFd[1]);
-    return ExecErrnoToDos(e);
+    return NotStarted(args[0], e);
   }
   if (pid == 0) {
     close(pipeFd[0]);
@@ -75,7 +80,7 @@ int Spawn(const std::vector<std::string>& args, const Dos& d, int& exitCode) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (got == static_cast<ssize_t>(sizeof childErr)) return ExecErrnoToDos(childErr);
+  if (got == static_cast<ssize_t>(sizeof childErr)) return NotStarted(args[0], childErr);
   exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return dos::kOk;
 }
@@ -91,12 +96,12 @@ int ProgramHost(const Dos& d, const std::string& program, bool hostPathAllowed, 
 
 }  // namespace
 
-int DosExec(Dos& d, const std::string& program, const std::string& args, int& exitCode) {
+DosStatus DosExec(Dos& d, const std::string& program, const std::string& args, int& exitCode) {
   return DosExecArgs(d, program, dosi::SplitAt(args, " \t"), exitCode);
 }
 
-int DosExecArgs(Dos& d, const std::string& program, std::vector<std::string> words,
-                int& exitCode) {
+DosStatus DosExecArgs(Dos& d, const std::string& program, std::vector<std::string> words,
+                      int& exitCode) {
   exitCode = 0;
   std::string comspec = DosGetEnv(d, "COMSPEC");
   if (comspec.empty()) comspec = "/bin/sh";

@@ -41,8 +41,8 @@ constexpr size_t kLargestCreateBuffer = 4 * 1024 * 1024;
 // The file position in bytes.
 int64_t Position(const DosFileState& f) { return f.bufStart + static_cast<int64_t>(f.bufPos); }
 
-// Writes the buffered bytes out; a DOS code.
-int Flush(DosFileState& f) {
+// Writes the buffered bytes out.
+DosStatus Flush(DosFileState& f) {
   if (!f.dirty) return dos::kOk;
   f.dirty = false;
   size_t done = 0;
@@ -51,7 +51,8 @@ int Flush(DosFileState& f) {
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) {
       f.bufLen = f.bufPos = 0;
-      return w < 0 ? dosi::WriteErrnoToDos(errno) : dos::kDiskFull;
+      if (w < 0) return dosi::WriteFailure(f.hostPath, errno);
+      return DosStatus::Host(dos::kDiskFull, f.hostPath, 0);
     }
     done += static_cast<size_t>(w);
   }
@@ -63,49 +64,57 @@ int Flush(DosFileState& f) {
 }
 
 // Flushes and empties the buffer, which then starts at pos.
-int MoveBuffer(DosFileState& f, int64_t pos) {
+DosStatus MoveBuffer(DosFileState& f, int64_t pos) {
   // Full means no room for another record; pos then follows the buffer's last byte.
   const bool full = f.bufLen + static_cast<size_t>(f.recSize) > f.buf.size();
   const bool grow = f.creating && full && f.buf.size() < kLargestCreateBuffer &&
                     pos == f.bufStart + static_cast<int64_t>(f.bufLen);
-  int r = Flush(f);
-  if (grow && r == dos::kOk) f.buf.assign(std::min(f.buf.size() * 2, kLargestCreateBuffer), 0);
+  DosStatus r = Flush(f);
+  if (grow && r.ok()) f.buf.assign(std::min(f.buf.size() * 2, kLargestCreateBuffer), 0);
   f.bufStart = pos;
   f.bufLen = f.bufPos = 0;
   return r;
 }
 
 // Keeps the first write error of a file and returns the new one.
-int NoteError(DosFileState& f, int code) {
-  if (f.error == dos::kOk) f.error = code;
-  return code;
+DosStatus NoteError(DosFileState& f, DosStatus e) {
+  if (f.error.ok()) f.error = e;
+  return e;
 }
 
-// Reads exactly n bytes at pos straight into out; a DOS code.
-int ReadAt(int fd, void* out, size_t n, int64_t pos) {
+// Reads exactly n bytes at pos straight into out: a read error keeps its errno, and a
+// file that ends early (shortened by another program) is a read past its end.
+DosStatus ReadAt(const DosFileState& f, void* out, size_t n, int64_t pos) {
   size_t done = 0;
   while (done < n) {
-    ssize_t got = pread(fd, static_cast<char*>(out) + done, n - done, pos + static_cast<int64_t>(done));
+    ssize_t got = pread(f.fd, static_cast<char*>(out) + done, n - done, pos + static_cast<int64_t>(done));
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return dos::kReadPastEnd;
+    if (got < 0) return DosStatus::Host(dos::kReadPastEnd, f.hostPath, errno);
+    if (got == 0) return dos::kReadPastEnd;
     done += static_cast<size_t>(got);
   }
   return dos::kOk;
 }
 
-// Opens an existing host file for reading; a DOS code.
-int OpenHost(const std::string& host, int recSize, DosFile& file) {
+// Opens an existing host file for reading.
+DosStatus OpenHost(const std::string& host, int recSize, DosFile& file) {
   file = DosFile{};
   DosFileState& f = dosi::StateOf(file);
-  if (recSize <= 0) return dos::kAccessDenied;
+  if (recSize <= 0) return DosStatus::Internal();
   // Without blocking, so a named pipe or a device cannot hold the program inside open();
   // anything but a regular file is refused below. For a regular file the flag is moot.
   int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return dosi::ErrnoToDos(errno);
+  if (fd < 0) return dosi::HostFailure(host, errno);
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0) {
+    const int e = errno;
     close(fd);
-    return dos::kAccessDenied;
+    return DosStatus::Host(dos::kAccessDenied, host, e);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    close(fd);
+    if (S_ISDIR(st.st_mode)) return DosStatus::Host(dos::kAccessDenied, host, EISDIR);
+    return dosi::WrongKind(host, dosi::KindOf(st.st_mode));
   }
   f.fd = fd;
   f.recSize = recSize;
@@ -120,11 +129,11 @@ int OpenHost(const std::string& host, int recSize, DosFile& file) {
 }
 
 // Begins the replacement of a file (dos_replace.cpp) with the buffer of a created file.
-int Replace(Dos* d, const std::string& host, const std::string& root, int recSize,
-            int64_t quota, const ReplaceOptions& o, DosFile& file) {
+DosStatus Replace(Dos* d, const std::string& host, const std::string& root, int recSize,
+                  int64_t quota, const ReplaceOptions& o, DosFile& file) {
   DosFileState& f = dosi::StateOf(file);
-  const int r = dosi::BeginReplace(d, host, root, recSize, quota, o, f);
-  if (r == dos::kOk) f.buf.resize(kBufferSize);
+  DosStatus r = dosi::BeginReplace(d, host, root, recSize, quota, o, f);
+  if (r.ok()) f.buf.resize(kBufferSize);
   return r;
 }
 
@@ -164,9 +173,9 @@ DosFile::~DosFile() { Abandon(state_); }
 
 void DosFile::Discard() { *this = DosFile{}; }
 
-int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f) {
+DosStatus DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f) {
   f = DosFile{};
-  if (recSize <= 0) return dos::kAccessDenied;
+  if (recSize <= 0) return DosStatus::Internal();
   dosi::Drive dr;
   std::string host;
   int r = dosi::LocateName(d, name, false, false, dr, host);
@@ -174,18 +183,19 @@ int DosOpenRead(Dos& d, const std::string& name, int recSize, DosFile& f) {
   return OpenHost(host, recSize, f);
 }
 
-int DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f, const ReplaceOptions& o) {
+DosStatus DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f,
+                    const ReplaceOptions& o) {
   f = DosFile{};
-  if (recSize <= 0) return dos::kAccessDenied;
+  if (recSize <= 0) return DosStatus::Internal();
   dosi::Drive dr;
   std::string host;
   int r = dosi::LocateName(d, name, true, true, dr, host);
   if (r != dos::kOk) return r;
-  if (host == dr.root) return dos::kAccessDenied;
+  if (host == dr.root) return DosStatus::Host(dos::kAccessDenied, host, EISDIR);
   return Replace(&d, host, dr.root, recSize, dr.freeLimit, o, f);
 }
 
-int HostOpenRead(const std::string& hostPath, int recSize, DosFile& f) {
+DosStatus HostOpenRead(const std::string& hostPath, int recSize, DosFile& f) {
   return OpenHost(hostPath, recSize, f);
 }
 
@@ -196,15 +206,17 @@ bool HostSameFile(const std::string& a, const std::string& b) {
   return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-int HostCreate(const std::string& hostPath, int recSize, DosFile& f, const ReplaceOptions& o) {
+DosStatus HostCreate(const std::string& hostPath, int recSize, DosFile& f,
+                     const ReplaceOptions& o) {
   f = DosFile{};
-  if (hostPath.empty() || hostPath.back() == '/') return dos::kAccessDenied;
+  if (hostPath.empty()) return DosStatus::Host(dos::kAccessDenied, hostPath, ENOENT);
+  if (hostPath.back() == '/') return DosStatus::Host(dos::kAccessDenied, hostPath, EISDIR);
   return Replace(nullptr, hostPath, std::string(), recSize, -1, o, f);
 }
 
-int DosRead(DosFile& file, void* buf, int n) {
+DosStatus DosRead(DosFile& file, void* buf, int n) {
   DosFileState& f = dosi::StateOf(file);
-  if (f.fd < 0 || n < 0) return dos::kAccessDenied;
+  if (f.fd < 0 || n < 0) return DosStatus::Internal();
   size_t left = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
   if (Position(f) + static_cast<int64_t>(left) > f.size) return dos::kReadPastEnd;
   char* out = static_cast<char*>(buf);
@@ -212,16 +224,16 @@ int DosRead(DosFile& file, void* buf, int n) {
     size_t avail = f.bufLen - f.bufPos;
     if (avail == 0) {
       int64_t pos = Position(f);
-      int r = MoveBuffer(f, pos);
-      if (r != dos::kOk) return NoteError(f, r);
+      DosStatus r = MoveBuffer(f, pos);
+      if (!r.ok()) return NoteError(f, r);
       if (left >= f.buf.size()) {
-        r = ReadAt(f.fd, out, left, pos);
-        if (r == dos::kOk) f.bufStart = pos + static_cast<int64_t>(left);
+        r = ReadAt(f, out, left, pos);
+        if (r.ok()) f.bufStart = pos + static_cast<int64_t>(left);
         return r;
       }
       size_t want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(f.buf.size()), f.size - pos));
-      r = ReadAt(f.fd, f.buf.data(), want, pos);
-      if (r != dos::kOk) return r;
+      r = ReadAt(f, f.buf.data(), want, pos);
+      if (!r.ok()) return r;
       f.bufLen = want;
       continue;
     }
@@ -234,20 +246,21 @@ int DosRead(DosFile& file, void* buf, int n) {
   return dos::kOk;
 }
 
-int DosReadBuffered(DosFile& file, int n, const unsigned char*& records, int& got) {
+DosStatus DosReadBuffered(DosFile& file, int n, const unsigned char*& records, int& got) {
   DosFileState& f = dosi::StateOf(file);
   got = 0;
-  if (f.fd < 0 || n <= 0) return n < 0 || f.fd < 0 ? dos::kAccessDenied : dos::kOk;
+  if (f.fd < 0 || n < 0) return DosStatus::Internal();
+  if (n == 0) return dos::kOk;
   const size_t size = static_cast<size_t>(f.recSize);
   const int64_t pos = Position(f);
   if (f.size - pos < f.recSize) return dos::kReadPastEnd;
   if (f.bufLen - f.bufPos < size) {  // refill from this record on, so none is cut
-    int r = MoveBuffer(f, pos);
-    if (r != dos::kOk) return NoteError(f, r);
+    DosStatus r = MoveBuffer(f, pos);
+    if (!r.ok()) return NoteError(f, r);
     if (f.buf.size() < size) f.buf.resize(size);
     const size_t want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(f.buf.size()), f.size - pos));
-    r = ReadAt(f.fd, f.buf.data(), want, pos);
-    if (r != dos::kOk) return r;
+    r = ReadAt(f, f.buf.data(), want, pos);
+    if (!r.ok()) return r;
     f.bufLen = want;
   }
   got = static_cast<int>(std::min<size_t>(static_cast<size_t>(n), (f.bufLen - f.bufPos) / size));
@@ -256,17 +269,17 @@ int DosReadBuffered(DosFile& file, int n, const unsigned char*& records, int& go
   return dos::kOk;
 }
 
-int DosRecordRoom(DosFile& file, unsigned char*& space, int& room) {
+DosStatus DosRecordRoom(DosFile& file, unsigned char*& space, int& room) {
   DosFileState& f = dosi::StateOf(file);
   room = 0;
-  if (f.fd < 0 || !f.writable) return dos::kAccessDenied;
-  if (f.creating && f.error != dos::kOk) return f.error;
+  if (f.fd < 0 || !f.writable) return DosStatus::Internal();
+  if (f.creating && !f.error.ok()) return f.error;
   const size_t size = static_cast<size_t>(f.recSize);
   const int64_t pos = Position(f);
   if (f.quota >= 0 && pos + f.recSize > f.quota) return NoteError(f, dos::kDiskFull);
   if (f.buf.size() - f.bufPos < size) {
-    int r = MoveBuffer(f, pos);
-    if (r != dos::kOk) return NoteError(f, r);
+    DosStatus r = MoveBuffer(f, pos);
+    if (!r.ok()) return NoteError(f, r);
     if (f.buf.size() < size) f.buf.resize(size);
   }
   int64_t fit = static_cast<int64_t>((f.buf.size() - f.bufPos) / size);
@@ -276,11 +289,11 @@ int DosRecordRoom(DosFile& file, unsigned char*& space, int& room) {
   return dos::kOk;
 }
 
-int DosCommitRecords(DosFile& file, int n) {
+DosStatus DosCommitRecords(DosFile& file, int n) {
   DosFileState& f = dosi::StateOf(file);
-  if (f.fd < 0 || !f.writable || n < 0) return dos::kAccessDenied;
+  if (f.fd < 0 || !f.writable || n < 0) return DosStatus::Internal();
   const size_t bytes = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
-  if (bytes > f.buf.size() - f.bufPos) return dos::kAccessDenied;  // more than the room
+  if (bytes > f.buf.size() - f.bufPos) return DosStatus::Internal();  // more than the room
   if (f.quota >= 0 && Position(f) + static_cast<int64_t>(bytes) > f.quota)
     return NoteError(f, dos::kDiskFull);
   f.bufPos += bytes;
@@ -290,12 +303,12 @@ int DosCommitRecords(DosFile& file, int n) {
   return dos::kOk;
 }
 
-int DosWrite(DosFile& file, const void* buf, int n) {
+DosStatus DosWrite(DosFile& file, const void* buf, int n) {
   DosFileState& f = dosi::StateOf(file);
-  if (f.fd < 0 || !f.writable) return dos::kAccessDenied;
+  if (f.fd < 0 || !f.writable) return DosStatus::Internal();
   // A refused count is a failed write like any other: the file is not committed.
-  if (n < 0) return NoteError(f, dos::kAccessDenied);
-  if (f.creating && f.error != dos::kOk) return f.error;
+  if (n < 0) return NoteError(f, DosStatus::Internal());
+  if (f.creating && !f.error.ok()) return f.error;
   size_t left = static_cast<size_t>(n) * static_cast<size_t>(f.recSize);
   int64_t end = Position(f) + static_cast<int64_t>(left);
   if (f.quota >= 0 && end > f.quota) return NoteError(f, dos::kDiskFull);
@@ -303,8 +316,8 @@ int DosWrite(DosFile& file, const void* buf, int n) {
   while (left > 0) {
     size_t room = f.buf.size() - f.bufPos;
     if (room == 0) {
-      int r = MoveBuffer(f, Position(f));
-      if (r != dos::kOk) return NoteError(f, r);
+      DosStatus r = MoveBuffer(f, Position(f));
+      if (!r.ok()) return NoteError(f, r);
       continue;
     }
     size_t take = std::min(room, left);
@@ -319,17 +332,17 @@ int DosWrite(DosFile& file, const void* buf, int n) {
   return dos::kOk;
 }
 
-int DosSeek(DosFile& file, int64_t record) {
+DosStatus DosSeek(DosFile& file, int64_t record) {
   DosFileState& f = dosi::StateOf(file);
-  if (f.fd < 0) return dos::kAccessDenied;
+  if (f.fd < 0) return DosStatus::Internal();
   int64_t pos = record * f.recSize;
   if (record < 0 || pos > f.size) return dos::kReadPastEnd;
   if (pos >= f.bufStart && pos <= f.bufStart + static_cast<int64_t>(f.bufLen)) {
     f.bufPos = static_cast<size_t>(pos - f.bufStart);
     return dos::kOk;
   }
-  int r = MoveBuffer(f, pos);
-  return r == dos::kOk ? r : NoteError(f, r);
+  DosStatus r = MoveBuffer(f, pos);
+  return r.ok() ? r : NoteError(f, r);
 }
 
 bool DosEof(DosFile& file) {
@@ -344,40 +357,42 @@ int64_t DosFileSize(DosFile& file) {
 
 int64_t DosFileBytes(const DosFile& f) { return dosi::StateOf(f).size; }
 
-int DosFileError(const DosFile& f) { return dosi::StateOf(f).error; }
+DosStatus DosFileError(const DosFile& f) { return dosi::StateOf(f).error; }
 
-int DosClose(DosFile& file) {
+DosStatus DosClose(DosFile& file) {
   DosFileState& f = dosi::StateOf(file);
   if (f.fd < 0) return dos::kOk;
-  int r = Flush(f);
-  if (r != dos::kOk) NoteError(f, r);
-  if (f.stampSet && f.error == dos::kOk) NoteError(f, dosi::ApplyStamp(f.fd, f.stamp));
-  if (f.keepTimes && f.error == dos::kOk) {
+  DosStatus r = Flush(f);
+  if (!r.ok()) NoteError(f, r);
+  if (f.stampSet && f.error.ok()) NoteError(f, dosi::ApplyStamp(f.fd, f.stamp));
+  if (f.keepTimes && f.error.ok()) {
     const struct timespec times[2] = {{f.accessedNs / 1000000000, f.accessedNs % 1000000000},
                                       {f.modifiedNs / 1000000000, f.modifiedNs % 1000000000}};
-    if (futimens(f.fd, times) != 0) NoteError(f, dosi::ErrnoToDos(errno));
+    if (futimens(f.fd, times) != 0) NoteError(f, dosi::HostFailure(f.hostPath, errno));
   }
   if (!f.creating) {
     close(std::exchange(f.fd, -1));
   } else {
-    if (f.error == dos::kOk) NoteError(f, dosi::FinishReplace(f));
+    if (f.error.ok()) NoteError(f, dosi::FinishReplace(f));
     // The descriptor goes unless a lock kept it; after a failure the temporary file too.
     dosi::TempFile temp{std::exchange(f.fd, -1), f.tempPath};
     dosi::DiscardTemporary(temp);
   }
-  int result = f.error;
+  DosStatus result = f.error;
   file = DosFile{};  // drops the old file's lock, if this program held one only for the write
   return result;
 }
 
-int DosDelete(Dos& d, const std::string& name) {
+DosStatus DosDelete(Dos& d, const std::string& name) {
   dosi::Drive dr;
   std::string host;
   int r = dosi::LocateName(d, name, true, false, dr, host);
   if (r != dos::kOk) return r;
   struct stat st;
-  if (stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return dos::kAccessDenied;
-  return unlink(host.c_str()) == 0 ? dos::kOk : dosi::ErrnoToDos(errno);
+  if (stat(host.c_str(), &st) != 0) return DosStatus::Host(dos::kAccessDenied, host, errno);
+  if (!S_ISREG(st.st_mode)) return dosi::WrongKind(host, dosi::KindOf(st.st_mode));
+  if (unlink(host.c_str()) != 0) return dosi::HostFailure(host, errno);
+  return dos::kOk;
 }
 
 }  // namespace vlt

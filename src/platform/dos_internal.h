@@ -73,15 +73,15 @@ bool HasRoot(const std::string& path, const std::string& root);
 // (the file need not exist yet); 5 with a reason for a link to nothing, a loop of links,
 // a link through /proc or /sys, a path that leaves root (when root is not empty) and
 // anything but a regular file; 3 when a directory on the way is missing.
-int RealTarget(const std::string& path, const std::string& root, std::string& real,
+DosStatus RealTarget(const std::string& path, const std::string& root, std::string& real,
                std::string& why);
 // Begins the replacement of the file at a host path (see dos.h); d is the program's Dos
 // whose locks a DOS name's write goes on under, nullptr for a host path. A DOS code.
-int BeginReplace(Dos* d, const std::string& host, const std::string& root, int recSize,
+DosStatus BeginReplace(Dos* d, const std::string& host, const std::string& root, int recSize,
                  int64_t quota, const ReplaceOptions& o, DosFileState& f);
 // Puts a finished replacement in its target's place: sync, link and rename, the lock
 // handed over, the directory synced; a DOS code. The descriptor stays with f.
-int FinishReplace(DosFileState& f);
+DosStatus FinishReplace(DosFileState& f);
 // A temporary file of a complete-or-nothing write: fd open for reading and writing and
 // locked; path empty while the file has no name (see dos_temporary.cpp).
 struct TempFile {
@@ -89,10 +89,10 @@ struct TempFile {
   std::string path;
 };
 // Starts a temporary file in the directory of target with the given permissions; a DOS code.
-int OpenTemporary(const std::string& target, unsigned perms, TempFile& t);
+DosStatus OpenTemporary(const std::string& target, unsigned perms, TempFile& t);
 // Puts the temporary file in the place of target (t.fd stays open); a DOS code. On
 // failure no name of it is left.
-int CommitTemporary(TempFile& t, const std::string& target);
+DosStatus CommitTemporary(TempFile& t, const std::string& target);
 // Closes the temporary file and removes any name it has.
 void DiscardTemporary(TempFile& t);
 // Syncs the directory that holds a host path, so a rename in it is on the disk.
@@ -103,12 +103,12 @@ void RemoveStaleTemporaries(const std::string& target);
 // Opens a host file and takes its advisory lock without waiting: 0 with fd holding the
 // lock (fd -1 when the file system keeps no locks), 32 when another program holds it,
 // or the DOS code of the failed open.
-int LockHostFile(const std::string& host, int& fd);
+DosStatus LockHostFile(const std::string& host, int& fd);
 // Before a file at host is replaced: notes in f this program's lock of it for the
 // hand-over, or takes its lock for the time of the write (in d's table, so a file of the
 // same name written meanwhile by a signal's save finds it as this program's; in f itself
 // without a Dos); 32 when another program holds it.
-int LockTarget(Dos* d, const std::string& host, DosFileState& f);
+DosStatus LockTarget(Dos* d, const std::string& host, DosFileState& f);
 // Lets go of a lock LockTarget took for the write alone.
 void DropTargetLock(DosFileState& f);
 
@@ -116,5 +116,13 @@ void DropTargetLock(DosFileState& f);
 int ErrnoToDos(int e);
 // DOS code for an errno of a write, flush or close.
 int WriteErrnoToDos(int e);
+// The failure of an open, create, delete or directory call on path with errno e.
+DosStatus HostFailure(const std::string& path, int e);
+// The failure of a write, flush or close of path with errno e.
+DosStatus WriteFailure(const std::string& path, int e);
+// What stands at a path that is not a regular file (its st_mode), for a refusal.
+const char* KindOf(unsigned mode);
+// A file at path that is not of the kind wanted: code 5, with what stands there.
+DosStatus WrongKind(const std::string& path, const char* kind);
 
 }  // namespace vlt::dosi

@@ -10,18 +10,57 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/dos_internal.h"
 
 namespace vlt {
 
+namespace {
+
+// Closes every lock of a table and empties it.
+void CloseLocks(std::map<std::string, int>& locks) {
+  for (const auto& held : locks)
+    if (held.second >= 0) close(held.second);
+  locks.clear();
+}
+
+}  // namespace
+
+Dos::Dos(Dos&& other) noexcept
+    : env(std::move(other.env)),
+      hostCwd(std::move(other.hostCwd)),
+      programHostPath(std::move(other.programHostPath)),
+      locks(std::exchange(other.locks, {})) {}
+
+Dos& Dos::operator=(Dos&& other) noexcept {
+  if (this != &other) {
+    CloseLocks(locks);
+    env = std::move(other.env);
+    hostCwd = std::move(other.hostCwd);
+    programHostPath = std::move(other.programHostPath);
+    locks = std::exchange(other.locks, {});
+  }
+  return *this;
+}
+
+Dos::~Dos() { CloseLocks(locks); }
+
+Dos Dos::Peer() const {
+  Dos peer;
+  peer.env = env;
+  peer.hostCwd = hostCwd;
+  peer.programHostPath = programHostPath;
+  return peer;
+}
+
 namespace dosi {
 
-int LockHostFile(const std::string& host, int& fd) {
+DosStatus LockHostFile(const std::string& host, int& fd) {
   fd = -1;
   for (int tries = 0; tries < 100; ++tries) {
     int f = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (f < 0) return ErrnoToDos(errno);
+    if (f < 0) return HostFailure(host, errno);
     if (flock(f, LOCK_EX | LOCK_NB) != 0) {
       int e = errno;
       close(f);
@@ -58,15 +97,15 @@ std::map<std::string, int>::iterator HeldLock(Dos& d, const std::string& host) {
 
 }  // namespace
 
-int DosLockFile(Dos& d, const std::string& name) {
+DosStatus DosLockFile(Dos& d, const std::string& name) {
   dosi::Drive dr;
   std::string host;
   int r = dosi::LocateName(d, name, false, false, dr, host);
   if (r != dos::kOk) return r;
   if (HeldLock(d, host) != d.locks.end()) return dos::kOk;
   int fd = -1;
-  r = dosi::LockHostFile(host, fd);
-  if (r != dos::kOk) return r;
+  const DosStatus locked = dosi::LockHostFile(host, fd);
+  if (!locked.ok()) return locked;
   const std::string key = DosExpand(d, name);
   auto old = d.locks.find(key);
   if (old != d.locks.end() && old->second >= 0) close(old->second);
@@ -83,11 +122,11 @@ void DosUnlockFile(Dos& d, const std::string& name) {
 
 namespace dosi {
 
-int LockTarget(Dos* d, const std::string& host, DosFileState& f) {
+DosStatus LockTarget(Dos* d, const std::string& host, DosFileState& f) {
   auto held = d != nullptr ? HeldLock(*d, host) : std::map<std::string, int>::iterator{};
   if (d == nullptr || held == d->locks.end()) {
     int fd = -1;
-    int r = LockHostFile(host, fd);
+    DosStatus r = LockHostFile(host, fd);
     if (r == dos::kSharingViolation) return r;
     if (fd < 0) return dos::kOk;  // no file yet, or no locks on this file system
     if (d == nullptr) {

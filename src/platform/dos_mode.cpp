@@ -9,14 +9,15 @@
 
 namespace vlt {
 
-int DosTakeMode(DosFile& out, const DosFile& from) {
+DosStatus DosTakeMode(DosFile& out, const DosFile& from) {
   DosFileState& o = dosi::StateOf(out);
   const DosFileState& in = dosi::StateOf(from);
-  if (!o.creating || o.fd < 0 || in.fd < 0) return dos::kAccessDenied;
+  if (!o.creating || o.fd < 0 || in.fd < 0) return DosStatus::Internal();
   struct stat st;
-  if (fstat(in.fd, &st) != 0) return dosi::ErrnoToDos(errno);
+  if (fstat(in.fd, &st) != 0) return dosi::HostFailure(in.hostPath, errno);
   o.perms = st.st_mode & 0777;
-  return fchmod(o.fd, o.perms) == 0 ? dos::kOk : dosi::ErrnoToDos(errno);
+  if (fchmod(o.fd, o.perms) != 0) return dosi::HostFailure(o.hostPath, errno);
+  return dos::kOk;
 }
 
 }  // namespace vlt

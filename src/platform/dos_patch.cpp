@@ -21,12 +21,12 @@ namespace {
 
 constexpr int64_t kPiece = 1 << 20;
 
-// Copies the open file into the replacement with the bytes at offset put in; a DOS code.
-int CopyPatched(DosFile& in, DosFile& out, int64_t offset, const std::vector<uint8_t>& bytes) {
+// Copies the open file into the replacement with the bytes at offset put in.
+DosStatus CopyPatched(DosFile& in, DosFile& out, int64_t offset, const std::vector<uint8_t>& bytes) {
   std::vector<uint8_t> piece(static_cast<size_t>(kPiece));
   const int64_t size = DosFileBytes(in);
   const int64_t end = offset + static_cast<int64_t>(bytes.size());
-  int r = DosSeek(in, 0);
+  DosStatus r = DosSeek(in, 0);
   for (int64_t at = 0; r == dos::kOk && at < size; at += kPiece) {
     const int64_t n = std::min(kPiece, size - at);
     r = DosRead(in, piece.data(), static_cast<int>(n));
@@ -41,11 +41,12 @@ int CopyPatched(DosFile& in, DosFile& out, int64_t offset, const std::vector<uin
   return r;
 }
 
-// Gives the replacement the owner and times of the file it replaces; a DOS code.
-int KeepOwnerAndTimes(DosFile& out, const struct stat& st) {
+// Gives the replacement the owner and times of the file it replaces.
+DosStatus KeepOwnerAndTimes(DosFile& out, const struct stat& st) {
   DosFileState& f = dosi::StateOf(out);
   // Only a privileged process may give the copy another owner; others own it already.
-  if (fchown(f.fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) return dosi::ErrnoToDos(errno);
+  if (fchown(f.fd, st.st_uid, st.st_gid) != 0 && errno != EPERM)
+    return dosi::HostFailure(f.hostPath, errno);
   f.keepTimes = true;
   f.accessedNs = dosi::Nanoseconds(st.st_atim);
   f.modifiedNs = dosi::Nanoseconds(st.st_mtim);
@@ -54,19 +55,20 @@ int KeepOwnerAndTimes(DosFile& out, const struct stat& st) {
 
 }  // namespace
 
-int DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
-                     const std::function<void(uint8_t* bytes)>& edit) {
+DosStatus DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
+                           const std::function<void(uint8_t* bytes)>& edit) {
   dosi::Drive dr;
   std::string host;
-  int r = dosi::LocateName(d, name, true, false, dr, host);
-  if (r != dos::kOk) return r;
+  const int located = dosi::LocateName(d, name, true, false, dr, host);
+  if (located != dos::kOk) return located;
   struct stat st;
-  if (stat(host.c_str(), &st) != 0) return dosi::ErrnoToDos(errno);
-  if (!S_ISREG(st.st_mode)) return dos::kAccessDenied;
+  if (stat(host.c_str(), &st) != 0) return dosi::HostFailure(host, errno);
+  if (!S_ISREG(st.st_mode)) return dosi::WrongKind(host, dosi::KindOf(st.st_mode));
   // A file nobody may write is write-protected, even for a program that could replace it.
-  if ((st.st_mode & 0222) == 0 || access(host.c_str(), W_OK) != 0) return dos::kWriteProtected;
+  if ((st.st_mode & 0222) == 0) return DosStatus::Host(dos::kWriteProtected, host, EACCES);
+  if (access(host.c_str(), W_OK) != 0) return DosStatus::Host(dos::kWriteProtected, host, errno);
   DosFile out, in;
-  r = DosCreate(d, name, 1, out);  // from here on the file is locked
+  DosStatus r = DosCreate(d, name, 1, out);  // from here on the file is locked
   if (r == dos::kOk) r = DosOpenRead(d, name, 1, in);
   if (r != dos::kOk) return r;
   fstat(dosi::StateOf(in).fd, &st);
@@ -79,10 +81,11 @@ int DosPatchFileWith(Dos& d, const std::string& name, int64_t offset, size_t n,
   r = CopyPatched(in, out, offset, bytes);
   if (r == dos::kOk) r = KeepOwnerAndTimes(out, st);
   DosClose(in);
-  return r == dos::kOk ? DosClose(out) : r;
+  return r.ok() ? DosClose(out) : r;
 }
 
-int DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes, size_t n) {
+DosStatus DosPatchFile(Dos& d, const std::string& name, int64_t offset, const void* bytes,
+                       size_t n) {
   return DosPatchFileWith(d, name, offset, n,
                           [&](uint8_t* now) { std::memcpy(now, bytes, n); });
 }

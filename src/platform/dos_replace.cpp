@@ -40,15 +40,6 @@ void SplitLast(const std::string& path, std::string& dir, std::string& base) {
   base = path.substr(slash + 1);
 }
 
-// What stands at a path that is not a regular file, for the reason of a refusal.
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
 // True when a directory lies on the kernel's /proc or /sys, whose entries are no files.
 bool KernelFileSystem(const std::string& dir) {
   struct statfs fs;
@@ -71,8 +62,8 @@ bool ChangedSince(const std::string& real, const FileIdentity& was) {
 
 }  // namespace
 
-int RealTarget(const std::string& path, const std::string& root, std::string& real,
-               std::string& why) {
+DosStatus RealTarget(const std::string& path, const std::string& root, std::string& real,
+                     std::string& why) {
   std::string p = path;
   bool throughLink = false;
   for (int links = 0; links <= kMostLinks; ++links) {
@@ -82,7 +73,8 @@ int RealTarget(const std::string& path, const std::string& root, std::string& re
     char buf[PATH_MAX];
     if (realpath(dir.c_str(), buf) == nullptr) {
       if (errno == ELOOP) return Refuse(why, "a loop of symbolic links");
-      return errno == ENOENT || errno == ENOTDIR ? dos::kPathNotFound : ErrnoToDos(errno);
+      if (errno == ENOENT || errno == ENOTDIR) return DosStatus::Host(dos::kPathNotFound, dir, errno);
+      return HostFailure(dir, errno);
     }
     const std::string realDir = buf;
     if (KernelFileSystem(realDir)) return Refuse(why, "a link of the kernel's /proc, not a file");
@@ -90,7 +82,7 @@ int RealTarget(const std::string& path, const std::string& root, std::string& re
     if (!root.empty() && !HasRoot(at, root)) return Refuse(why, "a symbolic link out of its drive");
     struct stat st;
     if (lstat(at.c_str(), &st) != 0) {
-      if (errno != ENOENT) return ErrnoToDos(errno);
+      if (errno != ENOENT) return HostFailure(at, errno);
       if (throughLink) return Refuse(why, "a symbolic link to nothing (" + at + ")");
       real = at;
       return dos::kOk;  // a new file
@@ -99,10 +91,13 @@ int RealTarget(const std::string& path, const std::string& root, std::string& re
       real = at;
       return dos::kOk;
     }
-    if (!S_ISLNK(st.st_mode)) return Refuse(why, KindOf(st.st_mode));
+    if (!S_ISLNK(st.st_mode)) {
+      Refuse(why, KindOf(st.st_mode));
+      return WrongKind(at, KindOf(st.st_mode));
+    }
     char target[PATH_MAX];
     const ssize_t n = readlink(at.c_str(), target, sizeof target - 1);
-    if (n <= 0) return ErrnoToDos(errno);
+    if (n <= 0) return HostFailure(at, errno);
     target[n] = '\0';
     p = target[0] == '/' ? std::string(target) : realDir + "/" + target;
     throughLink = true;
@@ -110,30 +105,33 @@ int RealTarget(const std::string& path, const std::string& root, std::string& re
   return Refuse(why, "a loop of symbolic links");
 }
 
-int BeginReplace(Dos* d, const std::string& host, const std::string& root, int recSize,
-                 int64_t quota, const ReplaceOptions& o, DosFileState& f) {
-  if (recSize <= 0) return dos::kAccessDenied;
+DosStatus BeginReplace(Dos* d, const std::string& host, const std::string& root, int recSize,
+                       int64_t quota, const ReplaceOptions& o, DosFileState& f) {
+  if (recSize <= 0) return DosStatus::Internal();
   IgnoreFileSizeSignal();
   std::string real, why;
-  int r = RealTarget(host, root, real, why);
-  if (r == dos::kOk) r = LockTarget(d, real, f);
+  DosStatus r = RealTarget(host, root, real, why);
+  if (r.ok()) r = LockTarget(d, real, f);
   unsigned perms = 0644;
   struct stat st;
-  if (r == dos::kOk && stat(real.c_str(), &st) == 0) {
+  if (r.ok() && stat(real.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) {
-      r = Refuse(why, KindOf(st.st_mode));
+      Refuse(why, KindOf(st.st_mode));
+      r = WrongKind(real, KindOf(st.st_mode));
     } else if (access(real.c_str(), W_OK) != 0) {
-      r = Refuse(why, "no permission to write it");
+      const int e = errno;
+      Refuse(why, "no permission to write it");
+      r = DosStatus::Host(dos::kAccessDenied, real, e);
     }
     perms = st.st_mode & 07777;
   }
-  if (r == dos::kOk && o.unchangedSince != nullptr && o.unchangedSince->hostPath == real &&
+  if (r.ok() && o.unchangedSince != nullptr && o.unchangedSince->hostPath == real &&
       ChangedSince(real, *o.unchangedSince))
-    r = dos::kLockViolation;
-  if (r == dos::kOk) RemoveStaleTemporaries(real);
+    r = DosStatus::Host(dos::kLockViolation, real, 0);
+  if (r.ok()) RemoveStaleTemporaries(real);
   TempFile temp;
-  if (r == dos::kOk) r = OpenTemporary(real, perms, temp);
-  if (r != dos::kOk) {
+  if (r.ok()) r = OpenTemporary(real, perms, temp);
+  if (!r.ok()) {
     if (o.refusal != nullptr) *o.refusal = why;
     DropTargetLock(f);
     return r;
@@ -149,12 +147,12 @@ int BeginReplace(Dos* d, const std::string& host, const std::string& root, int r
   return dos::kOk;
 }
 
-int FinishReplace(DosFileState& f) {
-  if (fsync(f.fd) != 0) return WriteErrnoToDos(errno);
+DosStatus FinishReplace(DosFileState& f) {
+  if (fsync(f.fd) != 0) return WriteFailure(f.hostPath, errno);
   TempFile temp{f.fd, f.tempPath};
-  const int r = CommitTemporary(temp, f.hostPath);
+  DosStatus r = CommitTemporary(temp, f.hostPath);
   f.tempPath.clear();
-  if (r != dos::kOk) return r;
+  if (!r.ok()) return r;
   // The new file, locked since it was made, now holds the lock of the old one.
   if (f.lockTable != nullptr) {
     auto held = f.lockTable->find(f.lockName);

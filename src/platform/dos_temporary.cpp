@@ -187,7 +187,7 @@ bool CanLinkAnonymous() {
 
 namespace dosi {
 
-int OpenTemporary(const std::string& target, unsigned perms, TempFile& t) {
+DosStatus OpenTemporary(const std::string& target, unsigned perms, TempFile& t) {
   t = TempFile{};
   std::string dir, base;
   SplitHost(target, dir, base);
@@ -195,7 +195,7 @@ int OpenTemporary(const std::string& target, unsigned perms, TempFile& t) {
   if (CanLinkAnonymous()) {
     fd = open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, perms & 0777);
     // File systems without unnamed files answer EOPNOTSUPP or EISDIR; other errors are real.
-    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return ErrnoToDos(errno);
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return HostFailure(target, errno);
   }
   for (int tries = 0; fd < 0; ++tries) {
     std::string name = RandomHiddenName(target);
@@ -207,7 +207,7 @@ int OpenTemporary(const std::string& target, unsigned perms, TempFile& t) {
     }
     const int e = errno;
     Forget(name);
-    if (e != EEXIST || tries > 100) return ErrnoToDos(e);
+    if (e != EEXIST || tries > 100) return HostFailure(target, e);
   }
   // Locked for as long as this program lives, so no sweep takes it for a killed one's.
   flock(fd, LOCK_EX | LOCK_NB);
@@ -216,20 +216,20 @@ int OpenTemporary(const std::string& target, unsigned perms, TempFile& t) {
     TempFile failed{fd, t.path};
     DiscardTemporary(failed);
     t.path.clear();
-    return ErrnoToDos(e);
+    return HostFailure(target, e);
   }
   t.fd = fd;
   return dos::kOk;
 }
 
-int CommitTemporary(TempFile& t, const std::string& target) {
+DosStatus CommitTemporary(TempFile& t, const std::string& target) {
   if (t.path.empty()) {
     // A new file is linked under its name at once; over an old one it is linked under a
     // hidden name and renamed over the target at once: rename replaces a file, linking
     // does not.
     const std::string proc = "/proc/self/fd/" + std::to_string(t.fd);
     if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return dos::kOk;
-    if (errno != EEXIST) return ErrnoToDos(errno);
+    if (errno != EEXIST) return HostFailure(target, errno);
     for (int tries = 0; t.path.empty(); ++tries) {
       std::string name = RandomHiddenName(target);
       Remember(name);
@@ -238,12 +238,15 @@ int CommitTemporary(TempFile& t, const std::string& target) {
       } else {
         int e = errno;
         Forget(name);
-        if (e != EEXIST || tries > 100) return ErrnoToDos(e);
+        if (e != EEXIST || tries > 100) return HostFailure(target, e);
       }
     }
   }
-  int r = rename(t.path.c_str(), target.c_str()) == 0 ? dos::kOk : ErrnoToDos(errno);
-  if (r != dos::kOk) unlink(t.path.c_str());
+  DosStatus r;
+  if (rename(t.path.c_str(), target.c_str()) != 0) {
+    r = HostFailure(target, errno);
+    unlink(t.path.c_str());
+  }
   Forget(t.path);
   t.path.clear();
   return r;

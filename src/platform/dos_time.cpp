@@ -47,25 +47,27 @@ int ApplyStamp(int fd, uint32_t stamp) {
 
 }  // namespace dosi
 
-int DosGetFTime(DosFile& file, uint32_t& stamp) {
+DosStatus DosGetFTime(DosFile& file, uint32_t& stamp) {
   const DosFileState& f = dosi::StateOf(file);
-  if (f.fd < 0) return dos::kAccessDenied;
+  if (f.fd < 0) return DosStatus::Internal();
   if (f.stampSet) {
     stamp = f.stamp;
     return dos::kOk;
   }
   struct stat st;
-  if (fstat(f.fd, &st) != 0) return dosi::ErrnoToDos(errno);
+  if (fstat(f.fd, &st) != 0) return dosi::HostFailure(f.hostPath, errno);
   stamp = dosi::StampOfTime(st.st_mtime);
   return dos::kOk;
 }
 
-int DosSetFTime(DosFile& file, uint32_t stamp) {
+DosStatus DosSetFTime(DosFile& file, uint32_t stamp) {
   DosFileState& f = dosi::StateOf(file);
-  if (f.fd < 0) return dos::kAccessDenied;
+  if (f.fd < 0) return DosStatus::Internal();
   f.stampSet = true;
   f.stamp = stamp;
-  return dosi::ApplyStamp(f.fd, stamp);
+  const int r = dosi::ApplyStamp(f.fd, stamp);
+  if (r != dos::kOk) return DosStatus::Host(r, f.hostPath, errno);
+  return dos::kOk;
 }
 
 }  // namespace vlt

@@ -19,6 +19,8 @@ struct PasswordHash {
   uint32_t memLimitKiB = 0;
   uint8_t salt[kPasswordSaltBytes] = {};
   uint8_t digest[kPasswordDigestBytes] = {};
+
+  bool operator==(const PasswordHash&) const = default;
 };
 
 // Hashes a password with a fresh random salt and the standard limits; false when the

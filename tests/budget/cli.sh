@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # vlt-budget as a CI job runs it: import a KiCad BOM, gate on a limit and on
 # the checks, export the records, a real board from a parts list to a gate; and
-# the refusals (a wrong-kind file, a missing file, a malformed CSV, a write
-# past a file size limit, a device or /dev/stdout as the output) end with exit
-# code 2, one line on stderr and nothing written.
+# the refusals (a wrong-kind file, a missing file, a directory or a device as
+# the input, a malformed CSV, a write past a file size limit, a device or
+# /dev/stdout as the output) end with exit code 2, one line on stderr and
+# nothing written.
 # Usage: cli.sh <vlt-budget> <source dir>
 . "$(dirname "$0")/budget_helpers.bash"
 # refused NAME COMMAND...: exit 2, one line on stderr naming NAME, nothing on stdout.
@@ -47,6 +48,13 @@ refused CHIP.BSE "$bin" "$src/demo/CHIP.BSE" --format json -o refused.json
 [ ! -e refused.json ] || fail "refused.json written for a DataBase"
 refused missing.dat "$bin" missing.dat -o refused.txt
 [ ! -e refused.txt ] || fail "refused.txt written for a missing file"
+# An input the host cannot hand over is told in the host's words, with its path.
+mkdir -p folder.dat
+for input in "missing.dat: No such file or directory" "folder.dat: Is a directory" \
+  "/dev/null: a device, not a regular file"; do
+  expect 2 "$bin" "${input%%: *}"
+  [ "$(cat err.txt)" = "vlt-budget: $input" ] || fail "${input%%: *}: $(cat err.txt)"
+done
 printf '"Refs","Value","Qty"\n"U1,"LM358","1"\n' >broken.csv
 refused broken.csv "$bin" import broken.csv --db "$src/demo/CHIP.BSE" -o broken.dat --vcc 5
 [ ! -e broken.dat ] || fail "broken.dat written for a malformed CSV"

@@ -26,10 +26,10 @@ CalcHarness::CalcHarness(const std::vector<std::pair<std::string, std::string>>&
 }
 
 void CalcHarness::Restart() {
-  Dos keep = c->pf.dos;
+  Dos keep = c->pf.dos.Peer();  // the ended program's locks end with it
   c = std::make_unique<CalcContext>();
   Setup({});
-  c->pf.dos = keep;
+  c->pf.dos = std::move(keep);
 }
 
 void CalcHarness::Setup(const std::vector<std::pair<std::string, std::string>>& extraEnv) {

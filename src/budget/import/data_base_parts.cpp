@@ -142,7 +142,7 @@ int RunDataBaseImport(BudgetContext& c) {
   // between the read and the write; one a calculator holds is refused.
   DosFile f;
   std::string refusal;
-  int rc = HostCreate(dbPath, kDataBaseRecordSize, f, {nullptr, &refusal});
+  DosStatus rc = HostCreate(dbPath, kDataBaseRecordSize, f, {nullptr, &refusal});
   if (rc != dos::kOk) return Refused(c, ReplaceErrorReason(dbPath, rc, refusal));
   int64_t partial = 0;
   if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason, &partial)) return Refused(c, reason);
@@ -153,7 +153,7 @@ int RunDataBaseImport(BudgetContext& c) {
     return Refused(c, partsPath + ": " + reason);
   c.err += PartialRecordWarning(dbPath, partial);
   rc = WriteList(f, list, 0);
-  if (rc != dos::kOk) return Refused(c, FileErrorReason(dbPath, rc, true));
+  if (rc != dos::kOk) return Refused(c, FileErrorReason(dbPath, rc));
   c.out += dbPath + ": records added: " + std::to_string(added) + ", already there and left as they are: " +
            std::to_string(kept.size()) + "\n";
   for (const std::string& part : kept) c.out += "  already there: " + PrintableText(part) + "\n";

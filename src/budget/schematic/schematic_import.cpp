@@ -33,9 +33,9 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 // A sheet file's bytes, refused before it is read when it is larger than a schematic can be.
 bool ReadSheetFile(const std::string& path, std::string& text, std::string& reason) {
   DosFile f;
-  const int rc = HostOpenRead(path, 1, f);
+  const DosStatus rc = HostOpenRead(path, 1, f);
   if (rc != dos::kOk) {
-    reason = FileErrorReason(path, rc, false);
+    reason = FileErrorReason(path, rc);
     return false;
   }
   if (static_cast<uint64_t>(DosFileBytes(f)) > kMaxSexprBytes) {
@@ -176,9 +176,10 @@ int RunSchematicImport(BudgetContext& c) {
     for (size_t k = 0; k < lists.size(); ++k) {
       const std::string& file = out.datafiles[k].first;
       DosFile f;
-      int rc = HostCreate(file, kDataFileRecordSize, f);
+      std::string refusal;
+      DosStatus rc = HostCreate(file, kDataFileRecordSize, f, {nullptr, &refusal});
       if (rc == dos::kOk) rc = WriteList(f, lists[k], std::fabs(out.datafiles[k].second->volts));
-      if (rc != dos::kOk) return refuse(FileErrorReason(file, rc, true));
+      if (rc != dos::kOk) return refuse(ReplaceErrorReason(file, rc, refusal));
     }
     if (!out.tree.empty() &&
         !WriteTextFile(out.tree, TreeSkeleton(plan, path, DataFilesFromTree(dir, out.tree)), kOutputPiece, reason))

@@ -6,6 +6,7 @@
 // encoded into the block only when the menu is left after a change.
 #include "calc/config/config_menu.h"
 
+#include <array>
 #include <string>
 
 #include "calc/common/action_errors.h"
@@ -14,6 +15,7 @@
 #include "calc/config/config_windows.h"
 #include "calc/config/password_dialog.h"
 #include "calc/config/settings.h"
+#include "calc/config/settings_table.h"
 #include "toolkit/input.h"
 #include "toolkit/windows.h"
 
@@ -21,24 +23,32 @@ namespace vlt {
 
 namespace {
 
-constexpr int kItems = 5;
 constexpr int kPromptRow = 9;
 constexpr int kCommandLength = 8;
 constexpr int kHelpTopic = 8;
 // ColourSetting 2 ("Text", 80-column black-and-white) and 3 ("Color", 80-column colour).
 constexpr int kTextSetting = 2, kColorSetting = 3;
+constexpr const char* kReturnText = ": Return to Main Menu";
 
-// The on/off setting of each item (item 4 is ColourSetting).
-constexpr bool Settings::*kItemSwitch[kItems + 1] = {nullptr,
-                                                     &Settings::windowSound,
-                                                     &Settings::errorSound,
-                                                     &Settings::passwordOn,
-                                                     nullptr,
-                                                     &Settings::transferConfirm};
-constexpr const char* kItemText[kItems + 1] = {
-    ": Return to Main Menu",          ": Toggle Window Sound  ...... ",
-    ": Toggle Error  Sound  ...... ", ": Toggle Edit Password ...... ",
-    ": Toggle Color Mode    ...... ", ": Toggle DataBase Xfer ...... "};
+using settings::MenuToggle;
+using settings::SettingRow;
+
+constexpr int CountItems() {
+  int n = 0;
+  for (const SettingRow& row : settings::kSettingRows) n += row.menu.toggle != MenuToggle::None;
+  return n;
+}
+constexpr int kItems = CountItems();
+
+// The settings rows of items 1..kItems (index 0 is choice 0, no setting).
+constexpr std::array<const SettingRow*, kItems + 1> ItemRows() {
+  std::array<const SettingRow*, kItems + 1> rows{};
+  int item = 0;
+  for (const SettingRow& row : settings::kSettingRows)
+    if (row.menu.toggle != MenuToggle::None) rows[++item] = &row;
+  return rows;
+}
+constexpr std::array<const SettingRow*, kItems + 1> kItemRow = ItemRows();
 
 // The labels [0]..[5] in light green on magenta, the texts and values in the window's colours.
 void DrawMenu(CalcContext& c) {
@@ -48,7 +58,8 @@ void DrawMenu(CalcContext& c) {
     SetColours(tk, 10, 5);
     WriteAt(tk, 3, 2 + item, "[" + std::to_string(item) + "]");
     SetTextAttr(tk, attr);
-    WriteAt(tk, 7, 2 + item, kItemText[item] + (item > 0 ? ItemValueText(c, item) : ""));
+    WriteAt(tk, 7, 2 + item,
+            item == 0 ? std::string(kReturnText) : kItemRow[item]->menu.text + ItemValueText(c, item));
   }
 }
 
@@ -87,21 +98,26 @@ void ToggleColourSetting(CalcContext& c) {
 }  // namespace
 
 std::string ItemValueText(const CalcContext& c, int item) {
-  if (item == 4) return ColourSettingName(c.tk, c.settings.colourSetting);
-  const bool on = c.settings.*kItemSwitch[item];
-  if (item == 5) return on ? "Confirm" : "Auto";
-  return on ? "on" : "off";
+  const SettingRow& row = *kItemRow[item];
+  if (row.menu.toggle == MenuToggle::ColourSetting)
+    return ColourSettingName(c.tk, c.settings.*std::get<int Settings::*>(row.field));
+  const bool on = c.settings.*std::get<bool Settings::*>(row.field);
+  return on ? row.menu.onText : row.menu.offText;
 }
 
 void ApplyToggle(CalcContext& c, int item) {
-  if (item == 3) {
-    RunPasswordDialog(c);
-  } else if (item == 4) {
-    ToggleColourSetting(c);
-  } else if (item >= 1 && item <= kItems) {
-    bool& on = c.settings.*kItemSwitch[item];
-    on = !on;
-    ApplySettings(c);
+  if (item < 1 || item > kItems) return;
+  const SettingRow& row = *kItemRow[item];
+  switch (row.menu.toggle) {
+    case MenuToggle::Flip: {
+      bool& on = c.settings.*std::get<bool Settings::*>(row.field);
+      on = !on;
+      ApplySettings(c);
+      break;
+    }
+    case MenuToggle::PasswordDialog: RunPasswordDialog(c); break;
+    case MenuToggle::ColourSetting: ToggleColourSetting(c); break;
+    case MenuToggle::None: break;
   }
 }
 

@@ -8,8 +8,9 @@ namespace vlt {
 // Runs the menu inside the CONFIGURATION MENU window (opened by the main loop with
 // PromptRow 10) until choice 0 or Esc; writes the settings once when an item was chosen.
 void RunConfigurationMenu(CalcContext& c);
-// Carries out item 1..5 on c.settings: 1, 2 and 5 flip their switch, 3 runs the
-// password dialog, 4 switches the colour setting and redraws the whole screen.
+// Carries out item 1..5 on c.settings as its row of the settings table says: 1, 2
+// and 5 flip their switch, 3 runs the password dialog, 4 switches the colour
+// setting and redraws the whole screen.
 void ApplyToggle(CalcContext& c, int item);
 // The value text of an item as the menu shows it ("on", "Color", "Auto"...).
 std::string ItemValueText(const CalcContext& c, int item);

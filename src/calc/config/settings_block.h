@@ -1,15 +1,10 @@
 // The settings block: 146 bytes of the calculator's initialised data that the
 // program finds in its own executable file and overwrites when the settings
-// change. Offsets from its first byte; numbers little-endian.
-//   0   11  marker: length byte 10 and ten bytes; it occurs once in the file
-//   11  112 reserved: at 11 the salted hash of the editor password (54 bytes),
-//           the rest zero
-//   123 1   window sound, 1 = on         124 1  error sound, 1 = on
-//   125 1   edit password, 1 = on        126 1  ColourSetting, 2 or 3
-//   127 1   DataBase transfer, 1 = confirm
-//   128 11  EditorPassword: kept empty, the password is only kept as its hash
-//   139 3   reserved, zero
-//   142 4   BlockPosition: file offset the last search ended at (0 = none yet)
+// change. Offsets from its first byte; numbers little-endian. At 0 the marker
+// (length byte 10 and ten bytes; it occurs once in the file); every setting,
+// the BlockPosition among them, at the place its row in settings_table.h gives.
+// The other bytes are zero, among them the 11 at 128 of a clear-text password
+// field that stays empty: the password is kept only as its hash.
 #pragma once
 #include <cstdint>
 
@@ -21,24 +16,20 @@ constexpr int kSettingsBlockSize = 146;
 
 namespace vlt::settings {
 
-constexpr int kMarker = 0, kMarkerSize = 11;
-constexpr int kPasswordHash = 11;
-constexpr int kWindowSound = 123, kErrorSound = 124, kEditPassword = 125;
-constexpr int kColourSetting = 126, kTransfer = 127;
-constexpr int kEditorPassword = 128;
-constexpr int kBlockPosition = 142;
+constexpr int kMarkerSize = 11;  // at the block's start
 
 // The block as the executable carries it: the values it ships with, or those a
 // configuration change wrote into this file.
 const uint8_t* ShippedBlock();
 
-int32_t BlockPosition(const uint8_t* block);
-
-// The settings a block holds: an on/off byte is on when it is 1.
+// The settings a block holds.
 Settings DecodeSettings(const uint8_t* block);
 // Lays the settings over a block that already holds the marker and the reserved
-// bytes. An on/off byte whose meaning is unchanged keeps its value, so a block
-// decoded and encoded again is the same block byte for byte.
+// bytes. A switch whose meaning is unchanged keeps its byte, so a block decoded
+// and encoded again is the same block byte for byte.
 void EncodeSettings(const Settings& s, uint8_t* block);
+// Lays over the block only the settings that `ours` changed since `before`, and
+// those that every write records; the others keep the block's bytes.
+void EncodeChangedSettings(const Settings& before, const Settings& ours, uint8_t* block);
 
 }  // namespace vlt::settings

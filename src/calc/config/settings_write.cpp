@@ -10,7 +10,6 @@
 // told that the settings hold for this run only.
 #include "calc/config/settings.h"
 
-#include <cstring>
 #include <string>
 
 #include "calc/config/config_windows.h"
@@ -35,26 +34,6 @@ void ShowSettingsNotSaved(Toolkit& tk) {
           BoxBell::First);
 }
 
-bool SameHash(const PasswordHash& a, const PasswordHash& b) {
-  uint8_t x[kPasswordHashBytes], y[kPasswordHashBytes];
-  StorePasswordHash(a, x);
-  StorePasswordHash(b, y);
-  return std::memcmp(x, y, kPasswordHashBytes) == 0;
-}
-
-// The settings the file holds now, with every one that `ours` changed since `before`
-// taken from `ours`.
-Settings MergedSettings(const Settings& before, const Settings& ours, Settings file) {
-  if (ours.windowSound != before.windowSound) file.windowSound = ours.windowSound;
-  if (ours.errorSound != before.errorSound) file.errorSound = ours.errorSound;
-  if (ours.passwordOn != before.passwordOn) file.passwordOn = ours.passwordOn;
-  if (ours.colourSetting != before.colourSetting) file.colourSetting = ours.colourSetting;
-  if (ours.transferConfirm != before.transferConfirm) file.transferConfirm = ours.transferConfirm;
-  if (!SameHash(ours.editorPassword, before.editorPassword)) file.editorPassword = ours.editorPassword;
-  file.blockPosition = ours.blockPosition;
-  return file;
-}
-
 // Searches the executable and patches the block in; a DOS code (0 also when no
 // block was found, which writes nothing).
 int PatchExecutable(CalcContext& c, const std::string& path) {
@@ -63,15 +42,13 @@ int PatchExecutable(CalcContext& c, const std::string& path) {
   int r = DosOpenRead(c.pf.dos, path, 1, f);
   if (r != dos::kOk) return r;
   BlockSearchResult found;
-  r = FindBlockBackwards(f, c.settings.blockPosition, loaded + settings::kMarker,
-                         settings::kMarkerSize, found);
+  r = FindBlockBackwards(f, c.settings.blockPosition, loaded, settings::kMarkerSize, found);
   DosClose(f);
   if (r != dos::kOk) return r;
   c.settings.blockPosition = static_cast<int32_t>(found.positionAfter);
   if (!found.found) return dos::kOk;
   r = DosPatchFileWith(c.pf.dos, path, found.markerAt, kSettingsBlockSize, [&](uint8_t* block) {
-    const Settings now = settings::DecodeSettings(block);
-    settings::EncodeSettings(MergedSettings(c.config.lastWritten, c.settings, now), block);
+    settings::EncodeChangedSettings(c.config.lastWritten, c.settings, block);
   });
   if (r == dos::kOk) c.config.lastWritten = c.settings;
   return r;

@@ -48,7 +48,7 @@ void NodeIntoRecord(bool dataBase, uint8_t* out, const uint8_t* node) {
 // Reads every whole data record after the consumed header into the list. On an error
 // (a read error, or 8 when memory runs out) the list is left as it was; a partial last
 // record is ignored.
-int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) {
+DosStatus ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) {
   const int size = RecordSize(list.kind);
   const bool dataBase = list.kind == FileKind::DataBase;
   int64_t remaining = DosFileSize(f) - 1;  // the header, record 0, was consumed
@@ -60,7 +60,7 @@ int ReadList(DosFile& f, RecordList& list, RecordProgress progress, void* user) 
   while (remaining > 0) {
     const uint8_t* record = nullptr;
     int got = 0;
-    int rc = DosReadBuffered(f, static_cast<int>(std::min<int64_t>(remaining, INT32_MAX)), record, got);
+    DosStatus rc = DosReadBuffered(f, static_cast<int>(std::min<int64_t>(remaining, INT32_MAX)), record, got);
     if (rc != dos::kOk) return rc;
     remaining -= got;
     for (size_t left = static_cast<size_t>(got); left > 0;) {
@@ -88,13 +88,13 @@ int64_t PartialRecordBytes(const DosFile& f, FileKind kind) { return DosFileByte
 
 // Writes the header and every node from Head to Tail, then closes the file; the first
 // error of any write or of the close is returned.
-int WriteList(DosFile& f, const RecordList& list, double assignedVcc, RecordProgress progress,
-              void* user) {
+DosStatus WriteList(DosFile& f, const RecordList& list, double assignedVcc,
+                    RecordProgress progress, void* user) {
   const int size = RecordSize(list.kind);
   const bool dataBase = list.kind == FileKind::DataBase;
   uint8_t header[kDataFileRecordSize];
   MakeHeader(list.kind, assignedVcc, header);
-  int rc = DosWrite(f, header);
+  DosStatus rc = DosWrite(f, header);
   int64_t index = 0;
   // Every node goes out, even after a Head with ItemNumber 0, so no loaded record is
   // lost; an empty list is its one BlankRecord and so gives header and BlankRecord.
@@ -111,7 +111,7 @@ int WriteList(DosFile& f, const RecordList& list, double assignedVcc, RecordProg
     }
     if (rc == dos::kOk) rc = DosCommitRecords(f, filled);
   }
-  int closeRc = DosClose(f);
+  DosStatus closeRc = DosClose(f);
   return rc != dos::kOk ? rc : closeRc;
 }
 

@@ -112,14 +112,14 @@ using RecordProgress = void (*)(void* user, int64_t recordIndex);
 // Read the data records after an already consumed header. Whole records only: a partial
 // tail is ignored. An empty file keeps the list's BlankRecord. Returns a DOS code; on an
 // error (8 when memory runs out) the list is left as it was.
-int ReadList(DosFile& f, RecordList& list, RecordProgress progress = nullptr, void* user = nullptr);
+DosStatus ReadList(DosFile& f, RecordList& list, RecordProgress progress = nullptr, void* user = nullptr);
 // The bytes of a partial last record after the whole records of a file opened with the
 // kind's record size: what ReadList leaves out (0 for a file of whole records).
 int64_t PartialRecordBytes(const DosFile& f, FileKind kind);
 // Write the header and every node from Head to Tail (an empty list gives header and
 // BlankRecord), then close. The file must have been opened with DosCreate. Returns a DOS code.
-int WriteList(DosFile& f, const RecordList& list, double assignedVcc,
-              RecordProgress progress = nullptr, void* user = nullptr);
+DosStatus WriteList(DosFile& f, const RecordList& list, double assignedVcc,
+                    RecordProgress progress = nullptr, void* user = nullptr);
 
 // The turning bar drawn while lists are read and written: \ | / -, changing every fifth record
 // (recordIndex counts from 0, as the progress hook's index does).

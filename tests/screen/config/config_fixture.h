@@ -20,6 +20,11 @@ namespace vlt::test {
 constexpr int64_t kBlockAt = 5000;      // where the stand-in executable holds the block
 constexpr int64_t kProgramSize = 9000;
 
+// Where the block holds each setting, as the executable's format fixes it.
+namespace stored {
+constexpr int kPasswordHash = 11, kWindowSound = 123, kErrorSound = 124, kEditPassword = 125,
+              kColourSetting = 126, kTransfer = 127, kEditorPassword = 128, kBlockPosition = 142;
+}  // namespace stored
 
 struct ConfigRun {
   CalcHarness h;

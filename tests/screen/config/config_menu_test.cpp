@@ -40,14 +40,14 @@ TEST_P(Toggle, ChangesItsValueTextAndIsWrittenOnLeaving) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, Toggle,
-    ::testing::Values(ToggleCase{false, 1, "off", "on", settings::kWindowSound, 1},
-                      ToggleCase{false, 2, "on", "off", settings::kErrorSound, 0},
-                      ToggleCase{false, 4, "Color", "Text", settings::kColourSetting, 2},
-                      ToggleCase{false, 5, "Confirm", "Auto", settings::kTransfer, 0},
-                      ToggleCase{true, 1, "off", "on", settings::kWindowSound, 1},
-                      ToggleCase{true, 2, "on", "off", settings::kErrorSound, 0},
-                      ToggleCase{true, 4, "Bright", "Normal", settings::kColourSetting, 2},
-                      ToggleCase{true, 5, "Confirm", "Auto", settings::kTransfer, 0}));
+    ::testing::Values(ToggleCase{false, 1, "off", "on", stored::kWindowSound, 1},
+                      ToggleCase{false, 2, "on", "off", stored::kErrorSound, 0},
+                      ToggleCase{false, 4, "Color", "Text", stored::kColourSetting, 2},
+                      ToggleCase{false, 5, "Confirm", "Auto", stored::kTransfer, 0},
+                      ToggleCase{true, 1, "off", "on", stored::kWindowSound, 1},
+                      ToggleCase{true, 2, "on", "off", stored::kErrorSound, 0},
+                      ToggleCase{true, 4, "Bright", "Normal", stored::kColourSetting, 2},
+                      ToggleCase{true, 5, "Confirm", "Auto", stored::kTransfer, 0}));
 
 TEST(ConfigurationMenu, TogglesTakeEffectAsTheRunTimeSwitches) {
   ConfigRun r;
@@ -93,8 +93,8 @@ TEST(ConfigurationMenu, AnItemChosenTwiceIsStillWritten) {
   ConfigRun r;
   r.h.con.Type("1\r1\r0\r");
   ASSERT_TRUE(r.RunMenu());
-  EXPECT_EQ(r.FileByte(settings::kWindowSound), 0);
-  EXPECT_EQ(settings::BlockPosition(reinterpret_cast<const uint8_t*>(r.FileBlock().data())),
+  EXPECT_EQ(r.FileByte(stored::kWindowSound), 0);
+  EXPECT_EQ(settings::DecodeSettings(reinterpret_cast<const uint8_t*>(r.FileBlock().data())).blockPosition,
             kBlockAt + 11)
       << "the block was written with the position its search ended at";
 }

@@ -11,7 +11,7 @@ namespace {
 
 // The stored password hash of a block.
 PasswordHash HashIn(const std::string& block) {
-  return LoadPasswordHash(reinterpret_cast<const uint8_t*>(block.data()) + settings::kPasswordHash);
+  return LoadPasswordHash(reinterpret_cast<const uint8_t*>(block.data()) + stored::kPasswordHash);
 }
 
 // Index of the first pause whose screen shows the text, or -1.
@@ -47,7 +47,7 @@ TEST(PasswordDialog, TheRightPasswordTogglesTheEditPassword) {
   EXPECT_EQ(AttrAt(r.At(enter), 40, 13), 0x1F) << "asterisks in white";
   EXPECT_EQ(MenuValue(r.At(menu), 3), "on");
   EXPECT_TRUE(r.h.c->settings.passwordOn);
-  EXPECT_EQ(r.FileByte(settings::kEditPassword), 1);
+  EXPECT_EQ(r.FileByte(stored::kEditPassword), 1);
 }
 
 TEST(PasswordDialog, TwoWrongTriesChangeNothing) {
@@ -93,9 +93,9 @@ TEST(PasswordDialog, ANewPasswordIsCutToTenVerifiedAndStoredOnlyAsItsHash) {
   EXPECT_TRUE(PasswordMatches(HashIn(block), "Carnations"));
   EXPECT_FALSE(PasswordMatches(HashIn(block), "Tulip"));
   EXPECT_TRUE(PasswordMatches(r.h.c->settings.editorPassword, "Carnations"));
-  EXPECT_EQ(r.FileByte(settings::kEditPassword), 1) << "a new password switches the password on";
+  EXPECT_EQ(r.FileByte(stored::kEditPassword), 1) << "a new password switches the password on";
   EXPECT_EQ(r.Program().find("Carnations"), std::string::npos);
-  EXPECT_EQ(block[settings::kEditorPassword], 0) << "the clear-text field stays empty";
+  EXPECT_EQ(block[stored::kEditorPassword], 0) << "the clear-text field stays empty";
 }
 
 TEST(PasswordDialog, AnEmptyOrUnverifiedNewPasswordIsAskedForAgain) {
@@ -118,7 +118,7 @@ TEST(PasswordDialog, AWrongOldPasswordTwiceKeepsThePassword) {
   r.h.con.Type("3\ryrose\rlily\r0\r");
   ASSERT_TRUE(r.RunMenu());
   EXPECT_TRUE(PasswordMatches(HashIn(r.FileBlock()), "Tulip"));
-  EXPECT_EQ(r.FileByte(settings::kEditPassword), 0);
+  EXPECT_EQ(r.FileByte(stored::kEditPassword), 0);
 }
 
 TEST(EditorPasswordGate, WithThePasswordOffItIsNeverShown) {

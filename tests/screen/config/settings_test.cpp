@@ -19,13 +19,13 @@ TEST(Settings, TheBlockShipsWithItsValuesAndOnlyAHashOfThePassword) {
   const uint8_t* b = settings::ShippedBlock();
   const uint8_t marker[] = {10, 0xEC, 0xEA, 0xF9, 0xFC, 0xB0, 0xF7, 0xF8, 0xFD, 0xE1, 0xE3};
   EXPECT_EQ(std::memcmp(b, marker, sizeof marker), 0);
-  EXPECT_EQ(b[settings::kWindowSound], 0);
-  EXPECT_EQ(b[settings::kErrorSound], 1);
-  EXPECT_EQ(b[settings::kEditPassword], 0);
-  EXPECT_EQ(b[settings::kColourSetting], 3);
-  EXPECT_EQ(b[settings::kTransfer], 1);
-  EXPECT_EQ(b[settings::kEditorPassword], 0);
-  EXPECT_EQ(settings::BlockPosition(b), 0);
+  EXPECT_EQ(b[stored::kWindowSound], 0);
+  EXPECT_EQ(b[stored::kErrorSound], 1);
+  EXPECT_EQ(b[stored::kEditPassword], 0);
+  EXPECT_EQ(b[stored::kColourSetting], 3);
+  EXPECT_EQ(b[stored::kTransfer], 1);
+  EXPECT_EQ(b[stored::kEditorPassword], 0);
+  EXPECT_EQ(settings::DecodeSettings(b).blockPosition, 0);
 
   CalcHarness h;
   LoadSettings(*h.c);
@@ -39,15 +39,15 @@ TEST(Settings, TheBlockShipsWithItsValuesAndOnlyAHashOfThePassword) {
 
 TEST(Settings, DecodedAndEncodedAgainTheBlockKeepsEveryByte) {
   std::vector<uint8_t> block(settings::ShippedBlock(), settings::ShippedBlock() + kSettingsBlockSize);
-  for (int i = settings::kPasswordHash + kPasswordHashBytes; i < settings::kWindowSound; ++i)
+  for (int i = stored::kPasswordHash + kPasswordHashBytes; i < stored::kWindowSound; ++i)
     block[i] = static_cast<uint8_t>(i);  // reserved bytes a later build may use
-  block[settings::kWindowSound] = 7;     // off, though not 0
-  block[settings::kTransfer] = 9;        // auto, though not 0
-  block[settings::kColourSetting] = 5;
-  block[settings::kEditorPassword] = 1;
-  block[settings::kEditorPassword + 1] = 'x';
-  block[settings::kBlockPosition] = 0x34;
-  block[settings::kBlockPosition + 1] = 0x12;
+  block[stored::kWindowSound] = 7;     // off, though not 0
+  block[stored::kTransfer] = 9;        // auto, though not 0
+  block[stored::kColourSetting] = 5;
+  block[stored::kEditorPassword] = 1;
+  block[stored::kEditorPassword + 1] = 'x';
+  block[stored::kBlockPosition] = 0x34;
+  block[stored::kBlockPosition + 1] = 0x12;
   const Settings decoded = settings::DecodeSettings(block.data());
   EXPECT_FALSE(decoded.windowSound);
   EXPECT_FALSE(decoded.transferConfirm);
@@ -63,8 +63,8 @@ TEST(Settings, DecodedAndEncodedAgainTheBlockKeepsEveryByte) {
   changed.errorSound = false;
   settings::EncodeSettings(changed, out.data());
   for (int i = 0; i < kSettingsBlockSize; ++i) {
-    const int expected = i == settings::kWindowSound || i == settings::kTransfer ? 1
-                         : i == settings::kErrorSound                            ? 0
+    const int expected = i == stored::kWindowSound || i == stored::kTransfer ? 1
+                         : i == stored::kErrorSound                            ? 0
                                                                                  : block[i];
     EXPECT_EQ(out[i], expected) << "offset " << i;
   }
@@ -91,8 +91,8 @@ TEST(WriteSettings, FindsTheBlockBackwardsFromTheRememberedPositionOrTheEnd) {
     ConfigRun r;
     ASSERT_TRUE(Write(r, k.position)) << k.position;
     if (k.written) {
-      EXPECT_EQ(r.FileByte(settings::kWindowSound), 1) << k.position;
-      EXPECT_EQ(settings::BlockPosition(reinterpret_cast<const uint8_t*>(r.FileBlock().data())),
+      EXPECT_EQ(r.FileByte(stored::kWindowSound), 1) << k.position;
+      EXPECT_EQ(settings::DecodeSettings(reinterpret_cast<const uint8_t*>(r.FileBlock().data())).blockPosition,
                 kBlockAt + 11)
           << k.position;
       EXPECT_EQ(r.Program().size(), r.program.size());
@@ -114,7 +114,7 @@ TEST(WriteSettings, KeepsTheFilesDateTimeAndModeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(st.st_mtim.tv_sec, 1300000000);
   EXPECT_EQ(st.st_mtim.tv_nsec, 500000000);
   EXPECT_EQ(st.st_mode & 07777, 0755u);
-  EXPECT_EQ(r.FileByte(settings::kWindowSound), 1);
+  EXPECT_EQ(r.FileByte(stored::kWindowSound), 1);
   EXPECT_FALSE(r.h.Exists(".vlt.XXXXXX"));
   int hidden = 0;
   for (const auto& e : std::filesystem::directory_iterator(r.h.dir.path))
@@ -196,7 +196,7 @@ TEST(WriteSettings, GoIntoTheRunningFileBesideAnotherSpellingOfIt) {
   const std::string other = std::string(kProgramSize, 'V');
   std::ofstream(r.h.dir.File("VLT"), std::ios::binary) << other;  // sorts before "vlt"
   ASSERT_TRUE(Write(r, 0));
-  EXPECT_EQ(r.FileByte(settings::kWindowSound), 1);
+  EXPECT_EQ(r.FileByte(stored::kWindowSound), 1);
   EXPECT_EQ(r.h.ReadBytes("VLT"), other);
 }
 
@@ -206,22 +206,22 @@ TEST(WriteSettings, GoIntoTheRunningFileBesideAnotherSpellingOfIt) {
 TEST(WriteSettings, KeepsWhatAnotherCopyWroteMeanwhile) {
   ConfigRun r;
   std::string program = r.Program();
-  program[kBlockAt + settings::kErrorSound] = 0;  // the other copy turned error sound off
-  program[kBlockAt + settings::kColourSetting] = 2;
+  program[kBlockAt + stored::kErrorSound] = 0;  // the other copy turned error sound off
+  program[kBlockAt + stored::kColourSetting] = 2;
   r.WriteProgram(program);
 
   ASSERT_TRUE(Write(r, 0));  // this one turns window sound on
-  EXPECT_EQ(r.FileByte(settings::kWindowSound), 1);
-  EXPECT_EQ(r.FileByte(settings::kErrorSound), 0);
-  EXPECT_EQ(r.FileByte(settings::kColourSetting), 2);
+  EXPECT_EQ(r.FileByte(stored::kWindowSound), 1);
+  EXPECT_EQ(r.FileByte(stored::kErrorSound), 0);
+  EXPECT_EQ(r.FileByte(stored::kColourSetting), 2);
 
   r.h.c->settings.windowSound = false;  // and off again
   r.h.c->settings.transferConfirm = false;
   ASSERT_TRUE(r.h.Call([](CalcContext& c) { WriteSettings(c); }));
-  EXPECT_EQ(r.FileByte(settings::kWindowSound), 0);
-  EXPECT_EQ(r.FileByte(settings::kTransfer), 0);
-  EXPECT_EQ(r.FileByte(settings::kErrorSound), 0);
-  EXPECT_EQ(r.FileByte(settings::kColourSetting), 2);
+  EXPECT_EQ(r.FileByte(stored::kWindowSound), 0);
+  EXPECT_EQ(r.FileByte(stored::kTransfer), 0);
+  EXPECT_EQ(r.FileByte(stored::kErrorSound), 0);
+  EXPECT_EQ(r.FileByte(stored::kColourSetting), 2);
   EXPECT_TRUE(r.h.c->settings.errorSound) << "this run keeps the settings it shows";
 }
 

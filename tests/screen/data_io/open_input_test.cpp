@@ -156,7 +156,7 @@ TEST_F(OpenInput, FilesAnotherProgramHoldsAreReadOnlyOrRefusedWithTheSharingBox)
   WriteBase(2);
   h.WriteDataFile("SAMPLE.DAT", 5, kTwoChips);
   const std::string chipBse = h.ReadBytes("CHIP.BSE");
-  Dos other = c().pf.dos;  // another calculator on the same directory
+  Dos other = c().pf.dos.Peer();  // another calculator on the same directory
   ASSERT_EQ(dos::kOk, DosLockFile(other, "CHIP.BSE"));
   ASSERT_EQ(dos::kOk, DosLockFile(other, "SAMPLE.DAT"));
   con.Type("ra");                          // CHIP.BSE: Retry, still held, then Abort
@@ -186,7 +186,7 @@ TEST_F(OpenInput, FilesAnotherProgramHoldsAreReadOnlyOrRefusedWithTheSharingBox)
 struct ReadWhileHeld : OpenInput {
   std::string SaveAfterTheOther(bool otherSaves) {
     WriteBase(2);
-    Dos other = c().pf.dos;
+    Dos other = c().pf.dos.Peer();
     EXPECT_EQ(dos::kOk, DosLockFile(other, "CHIP.BSE"));
     con.Type("a");  // Abort at the sharing violation: read it all the same
     EXPECT_TRUE(Call([](CalcContext& c) { OpenDataBaseFile(c); }));

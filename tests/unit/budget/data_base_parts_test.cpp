@@ -98,7 +98,7 @@ TEST(TextOutput, IsWrittenInPiecesAndAFailedPieceKeepsTheOldFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, SIG_DFL);
   EXPECT_FALSE(written);
-  EXPECT_NE(reason.find("disk full"), std::string::npos) << reason;
+  EXPECT_NE(reason.find(": File too large"), std::string::npos) << reason;
   std::ifstream old(path, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
   size_t entries = 0;

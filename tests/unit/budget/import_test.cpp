@@ -138,7 +138,7 @@ TEST_F(Import, RefusalsWriteNothing) {
   WriteText("BOM.csv", "\"Refs\",\"Value\"\n\"U1\",\"LM358\"\n");
   const struct { const char* name; std::vector<std::string> args; const char* reason; } files[] = {
       {"DataFile as DataBase", {"--db", File("A.DAT")}, "a DataFile file, not a DataBase"},
-      {"missing DataBase", {"--db", File("NONE.BSE")}, "no such file"},
+      {"missing DataBase", {"--db", File("NONE.BSE")}, "NONE.BSE: No such file or directory"},
       {"missing BOM", {"--db", File("CHIP.BSE"), "--field", "Value"}, ""},
   };
   for (const auto& k : files) {

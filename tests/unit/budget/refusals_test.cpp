@@ -1,5 +1,9 @@
 // What vlt-budget refuses with exit code 2 and one line on stderr, leaving no
-// output file: bad usage, a missing, short, unrecognized or wrong-kind file.
+// output file: bad usage, a missing, short, unrecognized or wrong-kind file, a file
+// the host cannot hand over (in the host's words).
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -18,20 +22,35 @@ TEST_F(Refusals, FilesThatAreNoDataFiles) {
   h.WriteDataBase("CHIP.BSE", {{1, "NE555", "TI", 0, 18, 0, 3, 6, 8}});
   std::ofstream(File("SHORT.DAT"), std::ios::binary) << "0123456789";
   std::ofstream(File("TEXT.DAT"), std::ios::binary) << std::string(130, 'x');
-  const struct { const char* file; const char* reason; } cases[] = {
-      {"NONE.DAT", "no such file"},
-      {"CHIP.BSE", "a DataBase file, not a DataFile"},
-      {"SHORT.DAT", "too short to hold a header (10 bytes)"},
-      {"TEXT.DAT", "unrecognized file, not a DataFile"},
-      {".", "cannot be read (a directory, or no permission)"},
+  const struct { std::string file; const char* reason; } cases[] = {
+      {File("CHIP.BSE"), "a DataBase file, not a DataFile"},
+      {File("SHORT.DAT"), "too short to hold a header (10 bytes)"},
+      {File("TEXT.DAT"), "unrecognized file, not a DataFile"},
+      // What the host says of a file it cannot hand over, with the path as given.
+      {File("NONE.DAT"), "No such file or directory"},
+      {File("NODIR/A.DAT"), "No such file or directory"},
+      {File("SHORT.DAT/A.DAT"), "Not a directory"},
+      {File("."), "Is a directory"},
+      {"/dev/null", "a device, not a regular file"},
   };
   for (const auto& k : cases) {
-    const BudgetResult r = RunVltBudget({File("GOOD.DAT"), File(k.file), "--vcc", "5", "-o", File("OUT.TXT")});
+    const BudgetResult r = RunVltBudget({File("GOOD.DAT"), k.file, "--vcc", "5", "-o", File("OUT.TXT")});
     EXPECT_EQ(r.code, 2) << k.file;
-    EXPECT_EQ(r.err, "vlt-budget: " + File(k.file) + ": " + k.reason + "\n") << k.file;
+    EXPECT_EQ(r.err, "vlt-budget: " + k.file + ": " + k.reason + "\n") << k.file;
     EXPECT_EQ(r.out, "") << k.file;
     EXPECT_FALSE(h.Exists("OUT.TXT")) << k.file;
   }
+}
+
+TEST_F(Refusals, AFileWithoutReadPermission) {
+  h.WriteDataFile("GOOD.DAT", 5.0, {});
+  h.WriteDataFile("LOCKED.DAT", 5.0, {});
+  chmod(File("LOCKED.DAT").c_str(), 0200);
+  if (access(File("LOCKED.DAT").c_str(), R_OK) == 0)
+    GTEST_SKIP() << "this user reads a file without read permission (root): nothing to refuse";
+  const BudgetResult r = RunVltBudget({File("GOOD.DAT"), File("LOCKED.DAT"), "--vcc", "5"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err, "vlt-budget: " + File("LOCKED.DAT") + ": Permission denied\n");
 }
 
 TEST_F(Refusals, AnInputIsNeverWrittenOver) {

@@ -55,7 +55,7 @@ TEST(DosDrives, DisketteProbe) {
       {"not ready", "NOTREADY", 128, 128},
   };
   for (const Case& c : cases) {
-    Dos d = s.dos;
+    Dos d = s.dos.Peer();
     if (c.setting != nullptr) d.env["VLT_DRIVE_A"] = s.root;
     if (c.setting != nullptr && *c.setting) d.env[std::string("VLT_DRIVE_A_") + c.setting] = "1";
     EXPECT_EQ(DosProbeDiskette(d, 0), c.expect) << c.what;

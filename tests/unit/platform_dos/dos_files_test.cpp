@@ -77,7 +77,7 @@ TEST(DosFiles, RecordsHandedOutInPlaceStayWholeAcrossTheBuffersEnd) {
     ASSERT_EQ(DosCommitRecords(f, n), dos::kOk);
   }
   ASSERT_EQ(DosRecordRoom(f, room, n), dos::kOk);
-  EXPECT_EQ(DosCommitRecords(f, n + 1), dos::kAccessDenied);  // more than the room
+  EXPECT_EQ(DosCommitRecords(f, n + 1), dos::kInternalError);  // more than the room
   ASSERT_EQ(DosClose(f), dos::kOk);
   s.Put("IN.DAT", s.Get("IN.DAT") + "partial");  // a cut last record is not handed out
 
@@ -262,8 +262,8 @@ TEST(DosFiles, ARefusedWriteKeepsTheOldFileAndIsReportedByClose) {
   DosFile f;
   ASSERT_EQ(DosCreate(s.dos, "OUT.TXT", 1, f), dos::kOk);
   ASSERT_EQ(DosWrite(f, "part", 4), dos::kOk);
-  EXPECT_EQ(DosWrite(f, "rest", -1), dos::kAccessDenied);
-  EXPECT_EQ(DosClose(f), dos::kAccessDenied);
+  EXPECT_EQ(DosWrite(f, "rest", -1), dos::kInternalError);
+  EXPECT_EQ(DosClose(f), dos::kInternalError);
   EXPECT_EQ(s.Get("OUT.TXT"), "previous");
   EXPECT_EQ(s.HiddenEntries(), 0);
 }
@@ -280,7 +280,7 @@ TEST(DosFiles, OpenCreateAndDeleteCodes) {
   };
   auto openRead = +[](Dos& d, const std::string& n) { DosFile f; int r = DosOpenRead(d, n, 1, f); DosClose(f); return r; };
   auto create = +[](Dos& d, const std::string& n) { DosFile f; int r = DosCreate(d, n, 1, f); DosClose(f); return r; };
-  auto remove = +[](Dos& d, const std::string& n) { return DosDelete(d, n); };
+  auto remove = +[](Dos& d, const std::string& n) { return DosDelete(d, n).code(); };
   const Case cases[] = {
       {"open existing", openRead, "sub\\a.dat", dos::kOk},
       {"open missing file", openRead, "SUB\\B.DAT", dos::kFileNotFound},

@@ -20,7 +20,7 @@ int SaveName(Dos& d, const std::string& name, const std::string& bytes, const Re
   DosFile f;
   int r = DosCreate(d, name, 1, f, o);
   if (r == dos::kOk) r = DosWrite(f, bytes.data(), static_cast<int>(bytes.size()));
-  return r == dos::kOk ? DosClose(f) : r;
+  return r == dos::kOk ? DosClose(f).code() : r;
 }
 
 bool IsLink(const std::string& host) {
@@ -67,7 +67,7 @@ TEST(DosReplace, AFileReadIsReplacedOnlyWhileItIsAsItWasRead) {
   const ReplaceOptions o{&read};
   EXPECT_EQ(SaveName(s.dos, "OTHER.BSE", "elsewhere", o), dos::kOk) << "another file is no matter";
 
-  Dos other = s.dos;
+  Dos other = s.dos.Peer();
   ASSERT_EQ(SaveName(other, "CHIP.BSE", "theirs"), dos::kOk);  // replaced by another program
   EXPECT_EQ(SaveName(s.dos, "CHIP.BSE", "mine", o), dos::kLockViolation);
   EXPECT_EQ(s.Get("CHIP.BSE"), "theirs");
@@ -89,7 +89,7 @@ TEST(DosReplace, AFileReadIsReplacedOnlyWhileItIsAsItWasRead) {
 TEST(DosReplace, AHostPathIsReplacedUnderTheLockAProgramHolds) {
   ScratchDrive s;
   s.Put("SAMPLE.DAT", "held");
-  Dos calculator = s.dos;
+  Dos calculator = s.dos.Peer();
   ASSERT_EQ(DosLockFile(calculator, "SAMPLE.DAT"), dos::kOk);
   DosFile f;
   EXPECT_EQ(HostCreate(s.Host("SAMPLE.DAT"), 1, f), dos::kSharingViolation);

@@ -40,7 +40,7 @@ int Save(Dos& d, const std::string& name, const std::string& bytes) {
 TEST(DosSharing, ALockKeepsASecondProgramOutAcrossSavesUntilItIsLetGo) {
   ScratchDrive s;
   s.Put("PARTS.DAT", "first");
-  Dos other = s.dos;
+  Dos other = s.dos.Peer();
 
   ASSERT_EQ(DosLockFile(s.dos, "PARTS.DAT"), dos::kOk);
   EXPECT_EQ(DosLockFile(s.dos, "parts.dat"), dos::kOk) << "a lock held here already";
@@ -69,7 +69,7 @@ TEST(DosSharing, ALockKeepsASecondProgramOutAcrossSavesUntilItIsLetGo) {
 TEST(DosSharing, AFileBeingWrittenIsLockedForItsWriteAlone) {
   ScratchDrive s;
   s.Put("REPORT.DAT", "old");
-  Dos other = s.dos;
+  Dos other = s.dos.Peer();
   DosFile f;
   ASSERT_EQ(DosCreate(s.dos, "REPORT.DAT", 1, f), dos::kOk);
   EXPECT_EQ(DosLockFile(other, "REPORT.DAT"), dos::kSharingViolation);

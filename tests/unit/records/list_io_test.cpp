@@ -48,7 +48,7 @@ struct DiskFixture {
   int Write(const std::string& name, const RecordList& list, double vcc) {
     DosFile f;
     int rc = DosCreate(dos, name, RecordSize(list.kind), f);
-    return rc != dos::kOk ? rc : WriteList(f, list, vcc);
+    return rc != dos::kOk ? rc : WriteList(f, list, vcc).code();
   }
   size_t FilesInDir() const {
     return std::distance(std::filesystem::directory_iterator(dir.path), {});
