@@ -1,11 +1,12 @@
 // Keyboard, field input and prompts: key reading in the BIOS form, the
 // one-line input reader and the prompts' reading of the key that ended a
-// line, the field editor, the password reader and the two parsers of the
-// fixed 8-position numeric entry.
+// line, the field editor, the password reader, and the PROMPT ERROR box for
+// a numeric entry its parser refused.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "toolkit/numeric_entry.h"
 #include "toolkit/toolkit.h"
 
 namespace vlt {
@@ -65,12 +66,11 @@ std::string EditField(Toolkit& tk, int column, int row, int width, const std::st
                       bool upDownEnds);
 std::string ReadPassword(Toolkit& tk);
 
-// Put text into NumericEntry: 8 blanks with the text copied over their start.
-void SetNumericEntry(Toolkit& tk, const std::string& text);
-// Parse NumericEntry; false (after the PROMPT ERROR box) on a bad entry. ParseInteger
-// also refuses a value that does not fit in 16 bits.
-bool ParseInteger(Toolkit& tk, int16_t& value);
-// The value is the Real6 nearest to the typed number.
-bool ParseReal(Toolkit& tk, double& value);
+// True for an entry its parser accepted; a refused one shows the PROMPT ERROR box first.
+bool EntryAccepted(Toolkit& tk, EntryFault fault);
+template <class T>
+bool EntryAccepted(Toolkit& tk, const Parsed<T>& entry) {
+  return EntryAccepted(tk, entry.fault);
+}
 
 }  // namespace vlt

@@ -84,7 +84,6 @@ struct Toolkit {
   bool errorSound = true;
 
   // Input state.
-  std::string numericEntry = std::string(8, ' ');  // fixed 8 positions
   FieldEditState field;
   uint8_t savedAttr = 7;
   int pendingScan = -1;  // second code of an extended key not yet read

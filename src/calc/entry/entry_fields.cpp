@@ -36,22 +36,22 @@ std::string Capitals(std::string text, size_t width) {
 }
 
 double ReadRealField(Toolkit& tk, int column, int row, int width) {
-  double value = 0;
-  do SetNumericEntry(tk, EditUntilEnter(tk, column, row, width));
-  while (!ParseReal(tk, value));
-  return value;
+  for (;;) {
+    const Parsed<double> value = ParseReal(EditUntilEnter(tk, column, row, width));
+    if (EntryAccepted(tk, value)) return value.value;
+  }
 }
 
 int16_t ReadQuantity(Toolkit& tk, int column, int row) {
-  int16_t value = 0;
-  do SetNumericEntry(tk, EditUntilEnter(tk, column, row, 3));
-  while (!ParseInteger(tk, value));
-  return value == 0 ? 1 : value;
+  for (;;) {
+    const Parsed<int16_t> value = ParseInteger(EditUntilEnter(tk, column, row, 3));
+    if (EntryAccepted(tk, value)) return value.value == 0 ? 1 : value.value;
+  }
 }
 
 int16_t ReadPins(Toolkit& tk, int column, int row, int barRow) {
   DrawPinsArrow(tk, barRow, true);
-  int16_t pins = 0;
+  Parsed<int16_t> pins;
   for (;;) {
     int index = kFirstPreset;
     std::string text;
@@ -62,11 +62,11 @@ int16_t ReadPins(Toolkit& tk, int column, int row, int barRow) {
       else break;
     }
     if (tk.field.exitKey != key::kEnter) continue;
-    SetNumericEntry(tk, text);
-    if (ParseInteger(tk, pins)) break;
+    pins = ParseInteger(text);
+    if (EntryAccepted(tk, pins)) break;
   }
   DrawPinsArrow(tk, barRow, false);
-  return pins;
+  return pins.value;
 }
 
 std::string ReadManufacturer(CalcContext& c, int column, int row) {

@@ -55,16 +55,16 @@ bool StoreCell(Viewing& v, const RecordColumn& col, RecordNode& n, const std::st
     SetManufacturer(n, Capitals(text));
     return true;
   }
-  SetNumericEntry(tk, text);
   if (IsInteger(col.field)) {
-    int16_t value = 0;
-    if (!ParseInteger(tk, value)) return false;
-    if (col.field == ColumnField::Pins) SetPins(n, kind, value);
-    else SetQuantity(n, value);
+    const Parsed<int16_t> number = ParseInteger(text);
+    if (!EntryAccepted(tk, number)) return false;
+    if (col.field == ColumnField::Pins) SetPins(n, kind, number.value);
+    else SetQuantity(n, number.value);
     return true;
   }
-  double value = 0;
-  if (!ParseReal(tk, value)) return false;
+  const Parsed<double> number = ParseReal(text);
+  if (!EntryAccepted(tk, number)) return false;
+  const double value = number.value;
   switch (col.field) {
     case ColumnField::AssignedVcc: SetAssignedVcc(n, value); break;
     case ColumnField::MaxVcc: SetMaxVcc(n, kind, value); break;
