@@ -132,15 +132,12 @@ uint8_t EditBarCell(Viewing& v, RecordNode& record) {
   ShowCursor(tk);
   do {
     const RecordColumn& col = BarColumn(v);
-    tk.field.cellMode = true;  // an Esc clears it
-    tk.field.clearMessageRow = false;
-    tk.savedAttr = v.windowAttr;
-    const std::string text =
-        EditField(tk, col.start, v.bar.row, col.width, CellEditText(v, col, record), true);
-    k = tk.field.exitKey;
-    if (tk.field.changed) k = StoreChangedCell(v, col, record, text, k);
+    FieldOptions cell{v.windowAttr, true};
+    const FieldEdit edit =
+        EditField(tk, col.start, v.bar.row, col.width, CellEditText(v, col, record), true, cell);
+    k = edit.exitKey;
+    if (edit.changed) k = StoreChangedCell(v, col, record, edit.text, k);
   } while (k == 0 || !LeavesRecord(v, k));
-  tk.field.cellMode = false;  // other fields are edited without it
   HideCursor(tk);
   return k;
 }
