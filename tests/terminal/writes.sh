@@ -113,7 +113,10 @@ kill_save() {
   local d=$work/kill$1
   mkdir -p "$d"
   cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$d/"
-  start "cd '$d' && VLT_PACE=0.5 ${2:-} '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+  # EXIT= at the start of a line of its own (the killed program left the terminal raw):
+  # after the shell's "Killed" line, which names the program's path, a long path would
+  # wrap it apart.
+  start "cd '$d' && VLT_PACE=0.5 ${2:-} '$vlt'; printf '\\r\\nEXIT=%s\\r\\n' \"\$?\"; sleep 30"
   open_file "big"
   send -l "4"
   send Enter
