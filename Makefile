@@ -47,7 +47,7 @@ fuzz: deps
 
 FUZZ_SECONDS ?= 600
 fuzz-long: fuzz
-	for t in files numbers tree schematic; do \
+	for t in files numbers tree schematic bom keys; do \
 	  $(FUZZ)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=2048 \
 	    -artifact_prefix=$(FUZZ)/fuzz-found/ $(FUZZ)/fuzz-found/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done

@@ -148,14 +148,13 @@ struct Scanned {
   size_t length = 0;  // bytes up to and including the final
 };
 
-constexpr size_t kMaxSequence = 32;
-
 enum class ScanOutcome { kDone, kNeedMore, kMalformed };
 
 // Scans the parameters and final byte of a sequence from in[start]. A malformed
-// sequence (a byte that belongs to none, or no final byte within kMaxSequence)
-// sets length to the bytes before the fault, which are dropped.
-
+// sequence (a byte that belongs to none) sets length to the bytes before the
+// fault, which are dropped. A sequence of any length waits for its final byte,
+// so one that comes in several reads is taken as it is taken in one; the
+// deadline drops one that never ends.
 ScanOutcome ScanSequence(std::string_view in, size_t start, bool rxvtDollar, Scanned& s) {
   size_t i = start;
   while (i < in.size() && in[i] >= 0x30 && in[i] <= 0x3F) ++i;
@@ -167,10 +166,7 @@ ScanOutcome ScanSequence(std::string_view in, size_t start, bool rxvtDollar, Sca
     return ScanOutcome::kDone;
   }
   while (i < in.size() && in[i] >= 0x20 && in[i] <= 0x2F) ++i;  // intermediates
-  if (i >= in.size()) {
-    s.length = i;
-    return i >= kMaxSequence ? ScanOutcome::kMalformed : ScanOutcome::kNeedMore;
-  }
+  if (i >= in.size()) return ScanOutcome::kNeedMore;
   unsigned char f = static_cast<unsigned char>(in[i]);
   if (f < 0x40 || f > 0x7E) {
     s.length = i;

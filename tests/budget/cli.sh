@@ -5,22 +5,7 @@
 # past a file size limit, a device or /dev/stdout as the output) end with exit
 # code 2, one line on stderr and nothing written.
 # Usage: cli.sh <vlt-budget> <source dir>
-set -u
-bin=$(readlink -f "$1")
-src=$(readlink -f "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-failures=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# expect CODE COMMAND...: runs the command, its output in out.txt and err.txt.
-expect() {
-  local want=$1; shift
-  "$@" >out.txt 2>err.txt
-  local got=$?
-  [ "$got" -eq "$want" ] || fail "exit $got, not $want: $* ($(cat err.txt))"
-}
+. "$(dirname "$0")/budget_helpers.bash"
 # refused NAME COMMAND...: exit 2, one line on stderr naming NAME, nothing on stdout.
 refused() {
   local name=$1; shift
@@ -99,8 +84,4 @@ rm -f full.txt limited.txt code.txt
 
 ls -A | grep -q '^\.' && fail "a temporary file was left: $(ls -A)"
 
-if [ "$failures" -eq 0 ]; then
-  echo "vlt-budget command line: all passed"
-  exit 0
-fi
-exit 1
+finish "vlt-budget command line: all passed"

@@ -5,20 +5,7 @@
 # that send one key to different parts. A map entry naming a part the DataBase
 # does not hold is reported with its row, and a map's header row is no entry.
 # Usage: import_checks.sh <vlt-budget> <source dir>
-set -u
-bin=$(readlink -f "$1")
-src=$(readlink -f "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-failures=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# run COMMAND...: runs it, its output in out.txt and err.txt, its exit code in $code.
-run() {
-  "$@" >out.txt 2>err.txt
-  code=$?
-}
+. "$(dirname "$0")/budget_helpers.bash"
 # refused TEXT COMMAND...: exit 2, one line on stderr holding TEXT, nothing on stdout.
 refused() {
   local text=$1; shift
@@ -116,8 +103,4 @@ printf 'Reference,Value,Qty\nU1,Value,1\n' >bom.csv
 run "$bin" import bom.csv --db CHIP.BSE --vcc 5 --map map.csv --dry-run
 grep -qF '(map)' out.txt || fail "a first row mapping to a held part was skipped: $(cat out.txt)"
 
-if [ "$failures" -eq 0 ]; then
-  echo "vlt-budget import checks: all passed"
-  exit 0
-fi
-exit 1
+finish "vlt-budget import checks: all passed"

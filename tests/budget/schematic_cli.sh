@@ -4,20 +4,7 @@
 # into a folder with the tree's skeleton, and the tree run as written; a legacy
 # schematic refused with its line.
 # Usage: schematic_cli.sh <vlt-budget> <source dir>
-set -u
-bin=$(readlink -f "$1")
-src=$(readlink -f "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-expect() {
-  local want=$1; shift
-  "$@" >out.txt 2>err.txt
-  local got=$?
-  [ "$got" -eq "$want" ] || fail "exit $got, not $want: $* ($(cat err.txt))"
-}
+. "$(dirname "$0")/budget_helpers.bash"
 
 board=$src/tests/budget/schematics/board.kicad_sch
 printf 'part,manufacturer,max_vcc,typ_icc_ma,max_icc_ma,pins\nTXB0104,TI,5.5,0.005,0.03,14\nSN74HC00,TI,6,0.002,0.02,14\nTMP102,TI,3.6,0.01,0.015,6\nSTM32F030,ST,3.6,12,22,20\n' >chips.csv
@@ -41,8 +28,4 @@ expect 2 "$bin" import old.sch --db CHIP.BSE
 grep -q "^vlt-budget: old.sch:1: a KiCad 5 schematic" err.txt || fail "the legacy file: $(cat err.txt)"
 [ ! -s out.txt ] || fail "stdout not empty for a refusal"
 
-if [ "$failures" -eq 0 ]; then
-  echo "vlt-budget from a schematic: all passed"
-  exit 0
-fi
-exit 1
+finish "vlt-budget from a schematic: all passed"

@@ -3,14 +3,7 @@
 # its limits, the picture as XML with one box per node and one edge per feed,
 # and a DataFile's Pareto chart with one bar per line.
 # Usage: tree_cli.sh <vlt-budget> <source dir>
-set -u
-bin=$(readlink -f "$1")
-src=$(readlink -f "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/budget_helpers.bash"
 cp "$src/demo/POWER.toml" "$src/demo/SAMPLE.DAT" .
 
 "$bin" tree POWER.toml >out.txt 2>err.txt || fail "demo tree exits $?: $(cat err.txt)"
@@ -78,5 +71,4 @@ heights = [float(b.get("height")) for b in bars]
 assert heights == sorted(heights, reverse=True), heights
 PY
 
-[ "$failures" -eq 0 ] && echo "ok"
-exit $((failures > 0))
+finish ok

@@ -3,12 +3,8 @@
 # the test draws it again and, when it differs, writes the new picture into the
 # repository and fails, so the change is seen and committed.
 # Usage: tree_picture.sh <vlt-budget> <source dir>
-set -u
-bin=$(readlink -f "$1")
-src=$(readlink -f "$2")
+. "$(dirname "$0")/budget_helpers.bash"
 picture=doc/power-tree.svg
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cd "$src" || exit 1
 "$bin" tree demo/POWER.toml --format svg -o "$work/new.svg" || { echo "FAIL: vlt-budget tree exited $?"; exit 1; }
 # The same tree gives the same bytes.

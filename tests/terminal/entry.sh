@@ -24,8 +24,7 @@ open(d + "WANT.BSE", "wb").write(data_base([(1, "NE555", "TI", 18, 3, 6, 8),
                                             (2, "LM358", "TI", 32, 0.7, 1.2, 8)]))
 PY
 
-start "cd '$work/dir' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30" ||
-  fail "tmux did not start"
+start_program "$work/dir" VLT_PACE=0 "$vlt"
 open_empty_datafile "parts"
 send -l "1"
 send Enter
@@ -74,5 +73,5 @@ poll_until cmp -s CHIP.BSE WANT.BSE || fail "CHIP.BSE does not hold the new part
 
 send -l "0"
 send Enter
-wait_for "EXIT=0"
+wait_exit 0
 echo "PASS"

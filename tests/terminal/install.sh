@@ -16,10 +16,11 @@ set -u
 instal=$(readlink -f "$2")
 work=$WORK
 
-# Runs a program of the package directory; its exit code is echoed after it, then a
-# line read from the terminal (what the installer typed into the input queue).
+# After the installer, a line read from the terminal (what it typed into the input queue).
+typed='read -r -t 5 line; echo "TYPED=[$line]"'
+# Runs a program of the package directory ($1), the program $2 with the variables $3.
 run_in() {
-  start "cd '$1' && VLT_PACE=0 VLT_DRIVE_D='$work/d' $3 ./$2; echo \"EXIT=\$?\"; read -r -t 5 line; echo \"TYPED=[\$line]\"; sleep 30"
+  start_program -a "$typed" "$1" VLT_PACE=0 VLT_DRIVE_D="$work/d" $3 "./$2"
 }
 
 # Starts the clone of the ZIP package and installs into D:\ZIPPED, up to the archive's end.
@@ -103,7 +104,7 @@ wait_for "Circuit Tools Version 1.00"
 send Escape
 wait_for "Abort program?"
 send Escape
-wait_for "EXIT=0"
+wait_exit 0
 [ -x "$work/pkg/install" ] || fail "no runnable clone"
 
 # The user: the clone installs onto D: into a new directory and types its keystrokes.
@@ -146,11 +147,11 @@ wait_for "TYPED=[]"
 
 # A copy that fails (a file size limit below BIG.BIN's size): the files not installed are
 # named on the restored screen and in MISSINGF.TXT, nothing is deleted, exit code 1.
-start "cd '$work/pkg' && ulimit -f 60 && VLT_PACE=0 VLT_DRIVE_D='$work/d' ./install; echo \"EXIT=\$?\"; read -r -t 5 line; echo \"TYPED=[\$line]\"; sleep 30"
+start_program -b "ulimit -f 60" -a "$typed" "$work/pkg" VLT_PACE=0 VLT_DRIVE_D="$work/d" ./install
 install_on_d '\FULL'
 wait_for "not enough disk space."
 send Space
-wait_for "EXIT=1"
+wait_exit 1
 wait_line "%Installation Error, file(s) not installed:"
 wait_line "  BIG.BIN"
 wait_line "The package is not installed completely; nothing has been deleted"
@@ -164,7 +165,7 @@ tr -d '\r' <"$work/d/FULL/MISSINGF.TXT" | grep -qx "  BIG.BIN" || fail "MISSINGF
 # A clone under another name stops at its own-file check.
 mv "$work/pkg/install" "$work/pkg/SETUP"
 run_in "$work/pkg" SETUP ""
-wait_for "EXIT=1"
+wait_exit 1
 [ "$(screen_text | sed -n 14p)" = "%DosError 2, INSTALL.EXE not found in this current directory" ] ||
   fail "own-file message not at row 14"
 wait_line "Please execute from directory where INSTALL.EXE is located"
@@ -192,13 +193,13 @@ wait_for "Zipped Tools Version 1.00"
 send Escape
 wait_for "Abort program?"
 send Escape
-wait_for "EXIT=0"
+wait_exit 0
 rm "$work/zip/instal"
 install_zipped
 wait_for ": ALPHA.TXT"
 send Space
 wait_for "End of installation"
-wait_for "EXIT=0"
+wait_exit 0
 [ "$(cat "$work/d/ZIPPED/ALPHA.TXT")" = alpha ] || fail "ALPHA.TXT not extracted into the target"
 [ "$(cat "$work/d/ZIPPED/BETA.TXT")" = beta ] || fail "BETA.TXT not extracted into the target"
 
@@ -211,7 +212,7 @@ install_zipped
 screen_text | grep -q "%Installation Error, TOOLS.EXE ended with exit code [1-9]" ||
   fail "no error line for the damaged archive"
 send Space
-wait_for "EXIT=1"
+wait_exit 1
 wait_for "TYPED=[]"
 ! screen_text | grep -q "End of installation" || fail "a damaged archive ended as an installation"
 [ -s "$work/zip/TOOLS.EXE" ] || fail "the damaged archive is gone"
@@ -221,7 +222,7 @@ rm "$work/zip/TOOLS.EXE"
 run_in "$work/zip" install ""
 wait_for "Press any key to start"
 send Space
-wait_for "EXIT=0"
+wait_exit 0
 wait_line "%ZIP executable file TOOLS.EXE not found in current directory"
 
 # Drive D: mapped onto the package directory itself: the files are not copied onto
@@ -230,7 +231,7 @@ mkdir -p "$work/same"
 cp "$instal" "$work/same/instal"
 printf 'the only copy\r\n' >"$work/same/ONE.TXT"
 printf 'FILE=ONE.TXT\n' >"$work/same/INSTAL.DAT"
-run_in "$work/same" instal "VLT_DRIVE_D='$work/same'"
+run_in "$work/same" instal "VLT_DRIVE_D=$work/same"
 wait_for "Press any key to start"
 send F9
 wait_for "AUTHOR ACCESS MENU"
@@ -246,7 +247,7 @@ send Escape
 install_on_d ""
 wait_for "End of installation process"
 send -l "y"
-wait_for "EXIT=0"
+wait_exit 0
 [ "$(cat "$work/same/ONE.TXT")" = "$(printf 'the only copy\r')" ] || fail "ONE.TXT lost"
 
 echo "PASS"

@@ -24,8 +24,7 @@ open(sys.argv[2], "wb").write(data_file(5.0, [(1, "SN74LS00", "TI", 3, 7.0, 5.0,
 PY
 other_before=$(md5sum <"$work/dir/OTHER.DAT")
 
-start "cd '$work/dir' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30" ||
-  fail "tmux did not start"
+start_program "$work/dir" VLT_PACE=0 "$vlt"
 wait_for "Input Filename 1  >"
 send -l "sample"
 send Enter
@@ -80,5 +79,5 @@ PY
 
 send -l "0"
 send Enter
-wait_for "EXIT=0"
+wait_exit 0
 echo "PASS"

@@ -47,5 +47,5 @@ cmp -s "$work/dir/REPORT.DAT" "$expected" || fail "REPORT.DAT differs from $expe
 
 send -l "0"
 send Enter
-wait_for "EXIT=0"
+wait_exit 0
 echo "PASS"

@@ -24,8 +24,8 @@ choose() {
   send Enter
 }
 # Starts the copy and loads SAMPLE.DAT.
-start_program() {
-  start "cd '$dir' && VLT_PACE=0 ./vlt; echo \"EXIT=\$?\"; sleep 30" || fail "tmux did not start"
+start_copy() {
+  start_program "$dir" VLT_PACE=0 ./vlt
   wait_for "Input Filename 1  >"
   choose "SAMPLE"
   wait_for "Input Filename 2  >"
@@ -39,10 +39,10 @@ open_menu() {
 leave_program() {
   wait_for " MAIN MENU "
   choose 0
-  wait_for "EXIT=0"
+  wait_exit 0
 }
 
-start_program
+start_copy
 open_menu
 wait_for ": Toggle Window Sound  ...... off"
 wait_for ": Toggle Color Mode    ...... Color"
@@ -73,7 +73,7 @@ grep -qa "Orchid" "$dir/vlt" && fail "the new password stands in the file in cle
 
 # Started again, the copy has the new settings: the DataBase editor asks for the
 # password, refuses the old one and takes the new one.
-start_program
+start_copy
 choose 9
 wait_for " DATABASE MENU "
 choose 1

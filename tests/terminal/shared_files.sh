@@ -24,7 +24,7 @@ PY
 printf 'part,manufacturer,max_vcc,typ_icc_ma,max_icc_ma,pins\nXYZ1,TI,5,1,2,8\n' >"$work/parts.csv"
 printf 'Reference,Value,MPN,Qty\nU1,NE555,NE555,1\n' >"$work/bom.csv"
 
-start "cd '$work/dir' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30" || fail "tmux did not start"
+start_program "$work/dir" VLT_PACE=0 "$vlt"
 open_empty_datafile "parts"
 
 # vlt-budget at work beside the calculator until told to stop (or the test ends).
@@ -73,7 +73,7 @@ wait "$beside"
 
 send -l "0"
 send Enter
-wait_for "EXIT=0"
+wait_exit 0
 "$budget" db import "$work/parts.csv" --db CHIP.BSE >"$work/out" 2>&1 || fail "db import after the calculator: $(cat "$work/out")"
 "$budget" db export CHIP.BSE >"$work/out"
 for part in NE555 LM358 XYZ1; do

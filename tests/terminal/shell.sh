@@ -9,19 +9,17 @@ set -u
 vlt=$(readlink -f "$1")
 work=$WORK
 
-# After the program one line tells its exit code and the terminal modes, written
-# whole and ended by a mark, so a test that sees the mark has the whole line.
+# After the program's exit code one line tells the terminal modes, written whole and
+# ended by a mark, so a test that sees the mark has the whole line and the exit code.
+modes='echo "MODES=$(stty -a | tr " ;" "\n\n" | grep -x -e icanon -e echo | tr "\n" " ")<END>"'
 run_vlt() {
-  start "cd '$work/dir' && VLT_PACE=0 '$vlt' $1; rc=\$?; modes=\$(stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e echo | tr '\n' ' '); echo \"EXIT=\$rc MODES=\$modes<END>\"; sleep 30"
+  start_program -a "$modes" "$work/dir" VLT_PACE=0 "$vlt" $1
 }
 check_restored() {
   wait_for "<END>"
   local line
   line=$(screen_text | grep -F "<END>")
-  case $line in
-    "EXIT=$1 "*) ;;
-    *) fail "the program did not end with $1: $line" ;;
-  esac
+  screen_has_line "EXIT=$1" || fail "the program did not end with $1: $(screen_text | grep -F "EXIT=")"
   printf '%s\n' "$line" | grep -qF "MODES=icanon echo <END>" || fail "line mode and echo not restored: $line"
   [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
   [ "$(pane_format '#{cursor_flag}')" = 1 ] || fail "cursor left hidden"
@@ -40,7 +38,7 @@ printf '%s\n' "$out" | grep -qx "  /m = force Mono mode" || fail "no /m line"
 [ $? = 1 ] || fail "two parameters were accepted"
 
 # On a terminal the usage text stands at row 14 of a cleared screen.
-start "cd '$work/dir' && '$vlt' /x; sleep 30"
+start_program "$work/dir" "$vlt" /x
 wait_for "Usage: VLT [option]"
 [ "$(screen_text | sed -n 14p)" = "Usage: VLT [option]" ] || fail "usage not at row 14"
 [ "$(screen_text | sed -n 16p)" = "  /m = force Mono mode" ] || fail "usage lines out of place"

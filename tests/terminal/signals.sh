@@ -142,7 +142,7 @@ save_run() {
   local d=$1 sig=$2
   mkdir -p "$d"
   cp "$work/BIG.DAT" "$src/CHIP.BSE" "$d/"
-  start "cd '$d' && VLT_PACE=0.5 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+  start_program "$d" VLT_PACE=0.5 "$vlt"
   wait_for "Input Filename 1  >"
   send -l "big"
   send Enter
@@ -158,12 +158,12 @@ save_run() {
     wait_for "-updated and closed"
     send -l "0"
     send Enter
-    wait_for "EXIT=0"
+    wait_exit 0
     return
   fi
   sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
   kill -s "$sig" "$(pgrep -P "$(pane_format '#{pane_pid}')" -x "$(basename "$vlt")")"
-  wait_for "EXIT=$((128 + $(kill -l "$sig")))"
+  wait_exit $((128 + $(kill -l "$sig")))
   if ! cmp -s "$d/BIG.DAT" "$work/BIG.DAT" && ! cmp -s "$d/BIG.DAT" "$work/NEW.DAT"; then
     fail "BIG.DAT is neither the old nor the new file after SIG$sig"
   fi

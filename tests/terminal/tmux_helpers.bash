@@ -34,6 +34,37 @@ start() {
 }
 STARTED=0
 
+# Starts a program in a new 80x25 session (it becomes the one checked):
+#   start_program [-b SHELL] [-a SHELL] DIR [NAME=value ...] PROGRAM [ARG ...]
+# in the directory DIR with the variables added to its environment, after the shell
+# commands of -b (a ulimit). When it ends the pane shows "EXIT=<its exit code>" (wait_exit
+# waits for it), runs the shell commands of -a and stays 30 s, so the last screen can be read.
+start_program() {
+  local before="" after="" cmd word
+  while :; do
+    case $1 in
+      -b) before="$2 && "; shift 2 ;;
+      -a) after="$2; "; shift 2 ;;
+      *) break ;;
+    esac
+  done
+  cmd="cd $(printf %q "$1") && $before"
+  shift
+  while [[ $1 =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; do
+    word=$1
+    cmd+="${word%%=*}=$(printf %q "${word#*=}") "
+    shift
+  done
+  for word in "$@"; do cmd+="$(printf %q "$word") "; done
+  # A program killed by a signal may leave the terminal raw, where the shell's line about
+  # the kill ends without a carriage return: EXIT= then goes back to the first column, so
+  # that line (long with a long path) cannot wrap it apart.
+  start "$cmd; s=\$?; [ \$s -gt 128 ] && printf '\\r'; echo \"EXIT=\$s\"; ${after}sleep 30" ||
+    fail "tmux did not start"
+}
+# Waits until the program started by start_program has ended with the exit code.
+wait_exit() { wait_for "EXIT=$1"; }
+
 fail() {
   echo "FAIL: $*"
   echo "--- screen of $SESSION:"
@@ -114,9 +145,9 @@ run_in_batches() {
 expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
 
 # Starts the calculator in dir without a CHIP.BSE, opens the DataFile name as the only
-# input file and waits for the ACTION prompt; the program prints EXIT=<code> when it ends.
+# input file and waits for the ACTION prompt.
 start_with_datafile() {
-  start "cd '$2' && VLT_PACE=0 '$1'; echo \"EXIT=\$?\"; sleep 30" || fail "tmux did not start"
+  start_program "$2" VLT_PACE=0 "$1"
   wait_for "CHIP.BSE (DataBase file) missing"
   send " "
   wait_for "Input Filename 1  >"

@@ -83,7 +83,7 @@ send Escape
 wait_for " ACTION? "
 send -l "0"
 send Enter
-wait_for "EXIT=0"
+wait_exit 0
 
 cmp -s "$work/dir/DESIGN.DAT" "$work/dir/WANT.DAT" || fail "DESIGN.DAT differs from the edited records"
 echo "PASS"

@@ -49,10 +49,10 @@ open_file() {
 # --- Two calculators, one directory.
 mkdir -p "$work/two"
 cp "$demo/CHIP.BSE" "$demo/SAMPLE.DAT" "$work/two/"
-start "cd '$work/two' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+start_program "$work/two" VLT_PACE=0 "$vlt"
 first=$SESSION
 open_file "sample"
-start "cd '$work/two' && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+start_program "$work/two" VLT_PACE=0 "$vlt"
 second=$SESSION
 wait_for " Sharing violation,"  # CHIP.BSE is the first one's
 wait_for "  (A)bort, (R)etry? >"
@@ -71,7 +71,7 @@ wait_for "Input Filename 1  >"
 SESSION=$first
 send -l "0"
 send Enter
-wait_for "EXIT=0"
+wait_exit 0
 SESSION=$second
 send -l "sample"
 send Enter
@@ -80,14 +80,14 @@ send Enter
 wait_for " ACTION? "
 send -l "0"
 send Enter
-wait_for "EXIT=0"
+wait_exit 0
 cmp -s "$work/two/SAMPLE.DAT" "$demo/SAMPLE.DAT" || fail "SAMPLE.DAT changed"
 no_temporary "$work/two" "two calculators"
 
 # --- A file size limit: the save fails as a full disk, the program lives on.
 mkdir -p "$work/limit"
 cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$work/limit/"
-start "cd '$work/limit' && ulimit -S -f 64 && VLT_PACE=0 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+start_program -b "ulimit -S -f 64" "$work/limit" VLT_PACE=0 "$vlt"
 open_file "big"
 send -l "4"
 send Enter
@@ -103,7 +103,7 @@ send Enter
 wait_for " ACTION? "
 send -l "0"
 send Enter
-wait_for "EXIT=0"
+wait_exit 0
 expect_eq "$(stat -c %s "$work/limit/OTHER.DAT")" "$(stat -c %s "$work/BIG.DAT")" "size of the file saved elsewhere"
 no_temporary "$work/limit" "the save under another name"
 
@@ -113,10 +113,7 @@ kill_save() {
   local d=$work/kill$1
   mkdir -p "$d"
   cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$d/"
-  # EXIT= at the start of a line of its own (the killed program left the terminal raw):
-  # after the shell's "Killed" line, which names the program's path, a long path would
-  # wrap it apart.
-  start "cd '$d' && VLT_PACE=0.5 ${2:-} '$vlt'; printf '\\r\\nEXIT=%s\\r\\n' \"\$?\"; sleep 30"
+  start_program "$d" VLT_PACE=0.5 ${2:-} "$vlt"
   open_file "big"
   send -l "4"
   send Enter
@@ -125,7 +122,7 @@ kill_save() {
   wait_for "Writing to disk..."
   sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
   kill -KILL "$(vlt_pid "$vlt")"
-  wait_for "EXIT=137"
+  wait_exit 137
   # The new file is the old one's records renumbered: same size, other bytes.
   expect_eq "$(stat -c %s "$d/BIG.DAT")" "$(stat -c %s "$work/BIG.DAT")" "size of BIG.DAT after SIGKILL"
   provable_only "$d" "SIGKILL during a save"
@@ -136,7 +133,7 @@ run_in_batches kill_save 20
 # --- The same with named temporaries: the next calculator's save removes what was left.
 kill_save named VLT_NAMED_TEMPORARIES=1
 ls -A "$work/killnamed" | grep -q '^\.BIG\.DAT\.vlt-' || echo "note: the kill came after the save"
-start "cd '$work/killnamed' && VLT_PACE=0 VLT_NAMED_TEMPORARIES=1 '$vlt'; echo \"EXIT=\$?\"; sleep 30"
+start_program "$work/killnamed" VLT_PACE=0 VLT_NAMED_TEMPORARIES=1 "$vlt"
 open_file "big"
 send -l "4"
 send Enter
@@ -145,7 +142,7 @@ send " "
 wait_for " ACTION? "
 send -l "0"
 send Enter
-wait_for "EXIT=0"
+wait_exit 0
 no_temporary "$work/killnamed" "the save after a killed save with named temporaries"
 
 # --- SIGKILL in the middle of a settings write into a copy of the program.
@@ -154,7 +151,7 @@ cp "$demo/CHIP.BSE" "$demo/SAMPLE.DAT" "$work/settings/"
 cp "$vlt" "$work/original"
 for ((run = 0; run < 20; run++)); do
   cp "$work/original" "$work/settings/vlt"
-  start "cd '$work/settings' && VLT_PACE=0 ./vlt; echo \"EXIT=\$?\"; sleep 30"
+  start_program "$work/settings" VLT_PACE=0 ./vlt
   open_file "sample"
   send -l "8"
   send Enter
@@ -166,13 +163,13 @@ for ((run = 0; run < 20; run++)); do
   send Escape
   sleep "0.0$((RANDOM % 4))"
   kill -KILL "$pid"
-  wait_for "EXIT=137"
+  wait_exit 137
   [ "$(cmp -l "$work/settings/vlt" "$work/original" | wc -l)" -le 146 ] || fail "the program file is not whole"
   provable_only "$work/settings" "SIGKILL during a settings write"
   T kill-session -t "$SESSION"
 done
 # A settings write that ends removes whatever the kills left.
-start "cd '$work/settings' && VLT_PACE=0 ./vlt; echo \"EXIT=\$?\"; sleep 30"
+start_program "$work/settings" VLT_PACE=0 ./vlt
 open_file "sample"
 send -l "8"
 send Enter
@@ -183,7 +180,7 @@ send Escape
 wait_for " ACTION? "
 send -l "0"
 send Enter
-wait_for "EXIT=0"
+wait_exit 0
 no_temporary "$work/settings" "a settings write after the kills"
 
 echo "PASS"

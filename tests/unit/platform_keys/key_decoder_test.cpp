@@ -134,6 +134,17 @@ TEST(KeyDecoder, WaitsForTheRestOfEverySequence) {
   }
 }
 
+// A sequence longer than any key's waits for its final byte however it is cut, so
+// none of its bytes is typed when it comes in several reads; the deadline drops it
+// when it never ends.
+TEST(KeyDecoder, AnOverlongSequenceWaitsForItsFinalByte) {
+  KeyTable none;
+  const std::string seq = "\x1b[" + std::string(40, '1') + "~";
+  for (size_t n = 1; n < seq.size(); ++n)
+    EXPECT_EQ(DecodeKey(none, seq.substr(0, n), false).status, DecodeStatus::kNeedMore) << "cut after " << n;
+  EXPECT_EQ(Show(DecodeAll(none, seq.substr(0, 38))), "");
+}
+
 TEST(KeyDecoder, TerminalSequencesComeFirstAndMayBeUnfinished) {
   KeyTable t;
   AddKeySequence(t, "\x1b[M", Ext(59));     // a terminal whose F1 is a CSI the grammar ignores
