@@ -138,7 +138,8 @@ bool ReadSchematic(const std::string& rootPath, const SchematicFileReader& read,
 
 SymbolInstance InstanceOf(const Schematic& s, const SheetInstance& inst, const PlacedSymbol& sym) {
   const SheetFile& root = s.files[static_cast<size_t>(s.instances[0].file)];
-  const auto old = root.rootInstances.find(inst.uuids + "/" + sym.uuid);
+  // Only KiCad 6 keeps them there: the look-up's key is not built for later files.
+  const auto old = root.rootInstances.empty() ? root.rootInstances.end() : root.rootInstances.find(inst.uuids + "/" + sym.uuid);
   SymbolInstance r;
   if (old != root.rootInstances.end()) r = old->second;
   for (const SymbolInstance& si : sym.instances)

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace vlt {
 
@@ -29,26 +30,28 @@ std::string FieldOf(const PlacedSymbol& sym, const char* const* names) {
 }  // namespace
 
 bool ReferenceBefore(const std::string& a, const std::string& b) {
-  auto split = [](const std::string& r, std::string& letters, unsigned long long& number, std::string& rest) {
+  struct Split {
+    std::string_view letters, rest;
+    unsigned long long number = 0;
+  };
+  auto split = [](std::string_view r) {
+    Split s;
     size_t i = 0;
     while (i < r.size() && !std::isdigit(static_cast<unsigned char>(r[i]))) ++i;
-    letters = r.substr(0, i);
+    s.letters = r.substr(0, i);
     size_t j = i;
-    number = 0;
-    while (j < r.size() && std::isdigit(static_cast<unsigned char>(r[j])) && j - i < 18) number = number * 10 + (r[j++] - '0');
-    rest = r.substr(j);
+    while (j < r.size() && std::isdigit(static_cast<unsigned char>(r[j])) && j - i < 18) s.number = s.number * 10 + (r[j++] - '0');
+    s.rest = r.substr(j);
+    return s;
   };
-  std::string la, lb, ra, rb;
-  unsigned long long na = 0, nb = 0;
-  split(a, la, na, ra);
-  split(b, lb, nb, rb);
-  if (la != lb) return la < lb;
-  if (na != nb) return na < nb;
-  return ra < rb;
+  const Split x = split(a), y = split(b);
+  if (x.letters != y.letters) return x.letters < y.letters;
+  if (x.number != y.number) return x.number < y.number;
+  return x.rest < y.rest;
 }
 
 std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field) {
-  std::map<std::string, size_t> byRef;
+  std::unordered_map<std::string, size_t> byRef;
   std::vector<SchPart> parts;
   for (const PlacedUnit& u : c.units) {
     const std::string& ref = u.id.reference;

@@ -11,6 +11,23 @@ namespace {
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
 bool IsControl(char ch) { return static_cast<unsigned char>(ch) < 0x20 && !IsBlank(ch); }
 
+// Per byte: whether it ends a bare atom (a blank, a parenthesis, a quote, a control
+// character) and whether it stops the scan of a string (a quote, a backslash, a line end).
+struct ByteClasses {
+  bool endsAtom[256] = {};
+  bool stopsString[256] = {};
+  constexpr ByteClasses() {
+    for (int c = 0; c < 0x20; ++c) endsAtom[c] = true;
+    endsAtom[static_cast<unsigned char>('(')] = endsAtom[static_cast<unsigned char>(')')] = true;
+    endsAtom[static_cast<unsigned char>('"')] = endsAtom[static_cast<unsigned char>(' ')] = true;
+    stopsString[static_cast<unsigned char>('"')] = stopsString[static_cast<unsigned char>('\\')] = true;
+    stopsString[static_cast<unsigned char>('\n')] = true;
+  }
+};
+constexpr ByteClasses kBytes;
+bool EndsAtom(char ch) { return kBytes.endsAtom[static_cast<unsigned char>(ch)]; }
+bool StopsString(char ch) { return kBytes.stopsString[static_cast<unsigned char>(ch)]; }
+
 struct OpenList {
   int node;
   int last;        // its last child so far; -1 while it has none
@@ -111,6 +128,10 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std
       const size_t start = ++i;
       bool escapes = false;
       while (i < n && begin[i] != '"') {
+        if (!StopsString(begin[i])) {
+          ++i;
+          continue;
+        }
         if (begin[i] == '\\' && i + 1 < n) {
           escapes = true;
           ++i;
@@ -133,7 +154,7 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std
       }
     } else {
       const size_t start = i;
-      while (i < n && !IsBlank(begin[i]) && begin[i] != '(' && begin[i] != ')' && begin[i] != '"' && !IsControl(begin[i])) ++i;
+      while (i < n && !EndsAtom(begin[i])) ++i;
       atom = std::string_view(begin + start, i - start);
     }
     if (atom.size() > kMaxSexprAtom) {
