@@ -8,6 +8,7 @@
 #include <cctype>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "budget/schematic/rail_names.h"
 #include "platform/cp437.h"
@@ -96,12 +97,16 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
                      ImportPlan& plan, std::string& reason) {
   std::map<std::string, Rail> rails;
   std::map<std::string, std::vector<std::string>> onRail;  // net: the references of every part on it
-  std::set<std::pair<std::string, std::string>> seen;       // net, reference: once on onRail
+  std::unordered_set<std::string> seen;                     // net and reference: once on onRail
   std::set<std::string> grounds;
   GroundNets ground;
   auto touch = [&](const std::string& net, const std::string& ref) {
-    rails[net].net = net;
-    if (seen.insert({net, ref}).second) onRail[net].push_back(ref);
+    Rail& rail = rails[net];
+    if (rail.net.empty()) rail.net = net;
+    std::vector<std::string>& on = onRail[net];
+    // A part's rails are touched one after another: the last reference on a rail is the usual repeat.
+    if (!on.empty() && on.back() == ref) return;
+    if (seen.insert(std::to_string(net.size()) + ":" + net + ref).second) on.push_back(ref);
   };
   for (const SchPart& p : parts) {
     std::vector<std::string> in = RailsOf(p, PinType::PowerIn, ground);
