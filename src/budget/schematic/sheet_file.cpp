@@ -129,6 +129,9 @@ struct SheetReader {
     s.line = static_cast<int>(doc[list].line);
     std::string_view libName, libId;
     int at = -1;
+    size_t properties = 0;
+    for (int c : Children(doc, list)) properties += SexprHead(doc, c) == "property";
+    s.fields.reserve(properties);
     // One pass over the placement's elements: a board holds thousands of them.
     for (int c : Children(doc, list)) {
       const std::string_view head = SexprHead(doc, c);
@@ -215,6 +218,9 @@ struct SheetReader {
       return Fail(root, "a schematic of version " + std::to_string(file.version) +
                             ", older than KiCad 6: open it in KiCad 6 or later and save it again");
     file.uuid = Text(SexprArgText(doc, SexprFind(doc, root, "uuid"), 0));
+    size_t symbols = 0;
+    for (int c : Children(doc, root)) symbols += SexprHead(doc, c) == "symbol";
+    file.symbols.reserve(symbols);
     for (int c : Children(doc, root)) {
       const std::string_view head = SexprHead(doc, c);
       bool ok = true;
