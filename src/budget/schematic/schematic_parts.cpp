@@ -27,28 +27,28 @@ std::string FieldOf(const PlacedSymbol& sym, const char* const* names) {
   return "";
 }
 
-}  // namespace
-
-bool ReferenceBefore(const std::string& a, const std::string& b) {
-  struct Split {
-    std::string_view letters, rest;
-    unsigned long long number = 0;
-  };
-  auto split = [](std::string_view r) {
-    Split s;
+// A reference cut for natural order: the letters, the number after them, the rest.
+struct ReferenceKey {
+  std::string_view letters, rest;
+  unsigned long long number = 0;
+  explicit ReferenceKey(std::string_view r) {
     size_t i = 0;
     while (i < r.size() && !std::isdigit(static_cast<unsigned char>(r[i]))) ++i;
-    s.letters = r.substr(0, i);
+    letters = r.substr(0, i);
     size_t j = i;
-    while (j < r.size() && std::isdigit(static_cast<unsigned char>(r[j])) && j - i < 18) s.number = s.number * 10 + (r[j++] - '0');
-    s.rest = r.substr(j);
-    return s;
-  };
-  const Split x = split(a), y = split(b);
-  if (x.letters != y.letters) return x.letters < y.letters;
-  if (x.number != y.number) return x.number < y.number;
-  return x.rest < y.rest;
-}
+    while (j < r.size() && std::isdigit(static_cast<unsigned char>(r[j])) && j - i < 18) number = number * 10 + (r[j++] - '0');
+    rest = r.substr(j);
+  }
+  bool operator<(const ReferenceKey& o) const {
+    if (letters != o.letters) return letters < o.letters;
+    if (number != o.number) return number < o.number;
+    return rest < o.rest;
+  }
+};
+
+}  // namespace
+
+bool ReferenceBefore(const std::string& a, const std::string& b) { return ReferenceKey(a) < ReferenceKey(b); }
 
 std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field) {
   std::unordered_map<std::string, size_t> byRef;
@@ -77,8 +77,15 @@ std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& fi
       if (!seen) p.pins.push_back({pin.pin->number, pin.pin->name, pin.pin->type, c.nets[static_cast<size_t>(pin.net)]});
     }
   }
-  std::sort(parts.begin(), parts.end(), [](const SchPart& a, const SchPart& b) { return ReferenceBefore(a.reference, b.reference); });
-  return parts;
+  // Each reference is cut once, and the parts are moved once, into their order.
+  std::vector<std::pair<ReferenceKey, size_t>> order;
+  order.reserve(parts.size());
+  for (size_t k = 0; k < parts.size(); ++k) order.emplace_back(ReferenceKey(parts[k].reference), k);
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<SchPart> sorted;
+  sorted.reserve(parts.size());
+  for (const auto& [key, k] : order) sorted.push_back(std::move(parts[k]));
+  return sorted;
 }
 
 }  // namespace vlt
