@@ -18,11 +18,11 @@ namespace {
 
 // The oldest S-expression schematic KiCad 6 reads.
 constexpr int kOldestVersion = 20200310;
-// Lists the import has no use for: how things are drawn, never what they connect.
 // A sheet of this many top-level elements per processor and more is read side by side,
 // by up to kMostReaders threads.
 constexpr size_t kLeastPerReader = 2048;
 constexpr size_t kMostReaders = 8;
+// Lists the import has no use for: how things are drawn, never what they connect.
 const std::vector<std::string_view> kNotRead = {"effects", "stroke", "fill", "polyline", "rectangle", "circle", "arc",
                                                 "bezier", "text", "text_box", "image", "title_block", "pin_names",
                                                 "pin_numbers", "embedded_files", "embedded_fonts"};
@@ -259,6 +259,7 @@ struct SheetReader {
   // SheetFile of its own, joined in order: the first fault is that of the earliest
   // stretch that has one, as one pass would have met it.
   bool ReadElements(const std::vector<int>& elements) {
+    if (elements.size() < 2 * kLeastPerReader) return ReadRange(elements, 0, elements.size());
     const size_t workers = std::min({static_cast<size_t>(UsableProcessors()), kMostReaders, elements.size() / kLeastPerReader});
     if (workers < 2) return ReadRange(elements, 0, elements.size());
     struct Stretch {
