@@ -14,12 +14,12 @@
 #include "budget/bom_csv.h"
 #include "budget/bom_references.h"
 #include "budget/budget_files.h"
+#include "budget/escape_unprintable.h"
 #include "budget/import/bom_columns.h"
 #include "budget/import/import_report.h"
 #include "budget/import/part_map.h"
 #include "budget/import/part_matching.h"
 #include "budget/import/passive_parts.h"
-#include "budget/printable_text.h"
 #include "calc/records/data_base_lookup.h"
 #include "platform/cp437.h"
 
@@ -42,7 +42,7 @@ bool MarkedDnp(const std::string& cell) {
 bool RowQuantity(const CsvRow& row, const BomColumns& col, int16_t& q, std::string& reason) {
   const std::string problem = ReferenceProblem(Cell(row, col.refs));
   if (!problem.empty()) {
-    reason = "references \"" + PrintableText(Cell(row, col.refs)) + "\": " + PrintableText(problem);
+    reason = "references \"" + EscapeUnprintable(Cell(row, col.refs)) + "\": " + EscapeUnprintable(problem);
     return false;
   }
   const std::string qty = TrimCell(Cell(row, col.qty));
@@ -53,12 +53,12 @@ bool RowQuantity(const CsvRow& row, const BomColumns& col, int16_t& q, std::stri
     char* end = nullptr;
     n = std::strtoll(qty.c_str(), &end, 10);
     if (*end != '\0' || !std::isdigit(static_cast<unsigned char>(qty[0]))) {
-      reason = "quantity \"" + PrintableText(qty) + "\" is not a whole number";
+      reason = "quantity \"" + EscapeUnprintable(qty) + "\" is not a whole number";
       return false;
     }
   }
   if (n > 32767) {
-    reason = qty.empty() ? "references \"" + PrintableText(Cell(row, col.refs)) + "\" name more than 32767 parts"
+    reason = qty.empty() ? "references \"" + EscapeUnprintable(Cell(row, col.refs)) + "\" name more than 32767 parts"
                          : "quantity " + qty + " is above 32767";
     return false;
   }

@@ -182,7 +182,6 @@ void InitInstaller(InstallerContext& ic, const PackageBlockBytes& block) {
 
 int RunInstaller(InstallerContext& ic, const std::vector<std::string>& params) {
   Toolkit& tk = ic.tk;
-  tk.field = FieldEditState{};
   ApplyPackage(ic);
   const CommandLineOption option = ParseCommandLine(params);
   if (option == CommandLineOption::Usage) {

@@ -38,10 +38,16 @@ constexpr int kDirectoryWidth = 57;
 
 enum class Answer { Text, Again, Abort };
 
+// A question's field ends in the colours the toolkit holds as a window's own (savedAttr,
+// which the abort question sets).
+FieldEdit EditAnswer(Toolkit& tk, int column, int row, int width, const std::string& text) {
+  FieldOptions options{tk.savedAttr};
+  return EditField(tk, column, row, width, text, false, options);
+}
+
 // Acts on the key that ended a field: F1 help, F2 About, Esc abort question.
-Answer TakeFieldEnding(InstallerContext& ic, int helpTopic) {
+Answer TakeFieldEnding(InstallerContext& ic, const FieldEdit& f, int helpTopic) {
   Toolkit& tk = ic.tk;
-  const FieldEditState& f = tk.field;
   if (f.exitKey == key::kEnter && !f.special) return Answer::Text;
   if (f.exitKey == key::kEsc && f.special) {
     if (AskAbortProgram(tk)) {
@@ -151,12 +157,12 @@ bool ChooseTargetDrive(InstallerContext& ic) {
   const char last = DosLastDrive(ic.pf.dos);
   for (;;) {
     WriteAt(tk, 1, promptRow, kDrivePrompt);
-    const std::string text = EditField(tk, static_cast<int>(std::string(kDrivePrompt).size()) + 1,
-                                       promptRow, 2, "", false);
-    const Answer a = TakeFieldEnding(ic, 2);
+    const FieldEdit edit =
+        EditAnswer(tk, static_cast<int>(std::string(kDrivePrompt).size()) + 1, promptRow, 2, "");
+    const Answer a = TakeFieldEnding(ic, edit, 2);
     if (a == Answer::Abort) return false;
     if (a == Answer::Again) continue;
-    const char letter = text.empty() ? 0 : Upper(text.substr(0, 1))[0];
+    const char letter = edit.text.empty() ? 0 : Upper(edit.text.substr(0, 1))[0];
     if (letter < 'A' || letter > last || letter == excluded) {
       ErrorBell(tk);
       continue;
@@ -186,9 +192,10 @@ bool ChooseTargetDirectory(InstallerContext& ic) {
   std::string text = "\\" + ic.pkg.directory;
   for (;;) {
     WriteAt(tk, 1, row, kTargetPrompt);
-    text = EditField(tk, static_cast<int>(std::string(kTargetPrompt).size()) + 1, row,
-                     kDirectoryWidth, text, false);
-    const Answer a = TakeFieldEnding(ic, 3);
+    const FieldEdit edit = EditAnswer(tk, static_cast<int>(std::string(kTargetPrompt).size()) + 1,
+                                      row, kDirectoryWidth, text);
+    text = edit.text;
+    const Answer a = TakeFieldEnding(ic, edit, 3);
     if (a == Answer::Abort) return false;
     if (a == Answer::Again) continue;
     if (HoldsNoNameChar(text)) {

@@ -1,11 +1,12 @@
 // Keyboard, field input and prompts: key reading in the BIOS form, the
 // one-line input reader and the prompts' reading of the key that ended a
-// line, the field editor, the password reader and the two parsers of the
-// fixed 8-position numeric entry.
+// line, the field editor, the password reader, and the PROMPT ERROR box for
+// a numeric entry its parser refused.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "toolkit/numeric_entry.h"
 #include "toolkit/toolkit.h"
 
 namespace vlt {
@@ -14,6 +15,9 @@ namespace vlt {
 uint8_t ReadKeyCode(Toolkit& tk);
 // Both codes at once: {ch, 0} for a character, {0, scan} for an extended key.
 KeyCode ReadWholeKey(Toolkit& tk);
+// Both codes read one after the other with ReadKeyCode: a scan code left waiting by a
+// ReadKeyCode before comes as a character (the line editors read keys this way).
+KeyCode ReadKeyByCodes(Toolkit& tk);
 uint8_t UpCaseKey(uint8_t c);
 // The answer to a one-key question: the upper-cased character, or 0 for an extended
 // key, whose scan code is read and dropped so it cannot reach the next reader.
@@ -61,16 +65,35 @@ struct PromptReply {
 PromptReply ReadPrompt(Toolkit& tk, int column, int row, int maxLength, const PromptKeys& keys,
                        int shownCells = 0);
 
-std::string EditField(Toolkit& tk, int column, int row, int width, const std::string& initialText,
-                      bool upDownEnds);
+// What a caller sets for a field and keeps from one field to the next: Esc in cell mode
+// clears cellMode, and the first typed character clears clearMessageRow.
+struct FieldOptions {
+  uint8_t windowAttr = 7;        // the surrounding window's colours (SavedAttr): the field
+                                 // ends in them, and the message row is blanked in them
+  bool cellMode = false;         // Home and End end editing; more endings redraw the field
+                                 // in the window's colours
+  bool clearMessageRow = false;  // the first typed character blanks row 9, columns 1..69
+};
+// How a field ended. exitKey is the code of the key that ended it (the character codes
+// 9, 13, 27, or the scan code of an extended key); special: that key was Tab, Esc or an
+// extended key; changed: a character was typed, or Backspace, Del, Ins or Ctrl-Y pressed.
+struct FieldEdit {
+  std::string text;
+  uint8_t exitKey = 0;
+  bool special = false;
+  bool changed = false;
+};
+// Edits a field of width cells drawn black on light grey until a key ends it; the
+// endings drawn in normal colours use options.windowAttr.
+FieldEdit EditField(Toolkit& tk, int column, int row, int width, const std::string& initialText,
+                    bool upDownEnds, FieldOptions& options);
 std::string ReadPassword(Toolkit& tk);
 
-// Put text into NumericEntry: 8 blanks with the text copied over their start.
-void SetNumericEntry(Toolkit& tk, const std::string& text);
-// Parse NumericEntry; false (after the PROMPT ERROR box) on a bad entry. ParseInteger
-// also refuses a value that does not fit in 16 bits.
-bool ParseInteger(Toolkit& tk, int16_t& value);
-// The value is the Real6 nearest to the typed number.
-bool ParseReal(Toolkit& tk, double& value);
+// True for an entry its parser accepted; a refused one shows the PROMPT ERROR box first.
+bool EntryAccepted(Toolkit& tk, EntryFault fault);
+template <class T>
+bool EntryAccepted(Toolkit& tk, const Parsed<T>& entry) {
+  return EntryAccepted(tk, entry.fault);
+}
 
 }  // namespace vlt

@@ -28,6 +28,14 @@ KeyCode ReadWholeKey(Toolkit& tk) {
   return ReadKey(*tk.pf);
 }
 
+// One key read code by code, as the line editors read it: a scan code a one-code
+// reader left waiting comes as a character.
+KeyCode ReadKeyByCodes(Toolkit& tk) {
+  const uint8_t c = ReadKeyCode(tk);
+  if (c != 0) return {c, 0};
+  return {0, ReadKeyCode(tk)};
+}
+
 // a..z to A..Z; every other code unchanged.
 uint8_t UpCaseKey(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 32) : c; }
 

@@ -31,6 +31,12 @@ void ShowPromptError(Toolkit& tk) {
           BoxBell::AfterLines);
 }
 
+bool EntryAccepted(Toolkit& tk, EntryFault fault) {
+  if (fault == EntryFault::None) return true;
+  ShowPromptError(tk);
+  return false;
+}
+
 // The access-password failure box with its blinking FAILED.
 void ShowAccessFailed(Toolkit& tk) {
   HideCursor(tk);

@@ -1,6 +1,6 @@
 // The state of the text-mode toolkit for one program run: the current output
 // window, the window stack, colour and cursor settings, sound switches and
-// the field-input state. Both programs own one Toolkit in their context; the
+// the key-input state. Both programs own one Toolkit in their context; the
 // program supplies its colour-scheme table and main-screen layout through a
 // ToolkitProfile.
 #pragma once
@@ -51,18 +51,6 @@ struct WindowNode {
   std::vector<Cell> cells;  // the outer rectangle as it was, row by row
 };
 
-struct FieldEditState {
-  std::string text;
-  int col = 1, row = 1, width = 1;
-  int index = 1;           // 1-based cursor index in the text
-  uint8_t exitKey = 0;     // character code or scan code that ended editing
-  bool special = false;    // the last key was a special key
-  bool changed = false;
-  bool upDownEnds = false;
-  bool cellMode = false;
-  bool clearMessageRow = false;  // blank row 9 (columns 1..69) on the first typed key
-};
-
 struct Toolkit {
   Platform* pf = nullptr;
   const ToolkitProfile* profile = nullptr;
@@ -83,9 +71,7 @@ struct Toolkit {
   bool windowSound = false;
   bool errorSound = true;
 
-  // Input state.
-  std::string numericEntry = std::string(8, ' ');  // fixed 8 positions
-  FieldEditState field;
+  // Input state. savedAttr: a window's colours, kept by a dialog while it writes in others.
   uint8_t savedAttr = 7;
   int pendingScan = -1;  // second code of an extended key not yet read
 

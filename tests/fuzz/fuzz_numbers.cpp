@@ -1,11 +1,11 @@
 // Fuzz target: the number formatter, the Real6 conversions and the two
 // numeric-entry parsers on arbitrary input. Six bytes are taken as a Real6
 // and formatted in every width and number of decimals the screens and files
-// use; the rest is typed into the 8-position numeric entry and parsed as an
-// integer and as a real (a bad entry shows its PROMPT ERROR box on the
-// headless console). Findings: a crash or sanitizer report, a field that is
-// not a plain fixed-point number, a Real6 that does not survive a round trip,
-// a parsed real that a Real6 cannot hold.
+// use; the rest is the text typed at a numeric prompt, parsed as an integer
+// and as a real. Findings: a crash or sanitizer report, a field that is not a
+// plain fixed-point number, a Real6 that does not survive a round trip, a
+// parsed real that a Real6 cannot hold or that is negative, a refused entry
+// with a value, an integer the real parser reads otherwise.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,8 +14,7 @@
 #include "fuzz_program.h"
 #include "platform/number_format.h"
 #include "platform/real6.h"
-#include "toolkit/input.h"
-#include "toolkit/windows.h"
+#include "toolkit/numeric_entry.h"
 
 using namespace vlt;
 using vlt::fuzz::Finding;
@@ -49,31 +48,22 @@ void CheckReal6(const uint8_t* bytes) {
     }
 }
 
-void CheckParsers(fuzz::ProgramRun& run, const std::string& text) {
-  Toolkit& tk = run.c->tk;
-  run.escapesLeft = 400;
-  SetNumericEntry(tk, text);
-  int16_t i = 0;
-  ParseInteger(tk, i);
-  SetNumericEntry(tk, text);
-  double r = 0;
-  if (ParseReal(tk, r) && RoundToReal6(r) != r) Finding("a parsed real a Real6 cannot hold");
-  if (run.c->pf.screen.refusedWrites != 0) Finding("a write outside the screen");
-  while (WindowDepth(tk) > 0) CloseWindow(tk);
+void CheckParsers(const std::string& text) {
+  const Parsed<int16_t> i = ParseInteger(text);
+  const Parsed<double> r = ParseReal(text);
+  if ((!i && i.value != 0) || (!r && r.value != 0)) Finding("a refused entry with a value");
+  if (i.value < 0) Finding("a negative integer");
+  if (r && (r.value < 0 || RoundToReal6(r.value) != r.value)) Finding("a parsed real a Real6 cannot hold");
+  // Digits alone read the same as either number; only a 16-bit limit sets them apart.
+  if (i && (!r || r.value != i.value)) Finding("an integer the real parser reads otherwise");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string dir = fuzz::MakeScratchDir();
-  static fuzz::ProgramRun run(dir);
   uint8_t real[6] = {};
   std::memcpy(real, data, size < 6 ? size : 6);
   CheckReal6(real);
-  if (size > 6) {
-    std::string text(reinterpret_cast<const char*>(data + 6), size - 6);
-    if (text.size() > 8) text.resize(8);
-    CheckParsers(run, text);
-  }
+  if (size > 6) CheckParsers(std::string(reinterpret_cast<const char*>(data + 6), size - 6));
   return 0;
 }

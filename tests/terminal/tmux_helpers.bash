@@ -37,7 +37,7 @@ STARTED=0
 # Starts a program in a new 80x25 session (it becomes the one checked):
 #   start_program [-b SHELL] [-a SHELL] DIR [NAME=value ...] PROGRAM [ARG ...]
 # in the directory DIR with the variables added to its environment, after the shell
-# commands of -b (a ulimit). When it ends the pane shows "EXIT=<its exit code>" on a line of its own (wait_exit
+# commands of -b (a ulimit). When it ends the pane shows "EXIT=<its exit code>" (wait_exit
 # waits for it), runs the shell commands of -a and stays 30 s, so the last screen can be read.
 start_program() {
   local before="" after="" cmd word
@@ -56,9 +56,11 @@ start_program() {
     shift
   done
   for word in "$@"; do cmd+="$(printf %q "$word") "; done
-  # A killed program leaves the terminal raw (no carriage return at a line's end) and the
-  # shell's "Killed" line runs on from where it stood: EXIT starts a line of its own.
-  start "$cmd; printf '\\r\\nEXIT=%s\\n' \$?; ${after}sleep 30" || fail "tmux did not start"
+  # A program killed by a signal may leave the terminal raw, where the shell's line about
+  # the kill ends without a carriage return: EXIT= then goes back to the first column, so
+  # that line (long with a long path) cannot wrap it apart.
+  start "$cmd; s=\$?; [ \$s -gt 128 ] && printf '\\r'; echo \"EXIT=\$s\"; ${after}sleep 30" ||
+    fail "tmux did not start"
 }
 # Waits until the program started by start_program has ended with the exit code.
 wait_exit() { wait_for "EXIT=$1"; }

@@ -6,7 +6,7 @@
 
 #include "budget/budget_numbers.h"
 #include "budget/json_writer.h"
-#include "budget/printable_text.h"
+#include "budget/escape_unprintable.h"
 #include "budget/text_append.h"
 #include "platform/number_format.h"
 
@@ -65,7 +65,7 @@ const char* const kLinesNote = "Lines: only one of the files holds them (the oth
 // A text in a markdown table cell: nothing in it reads as markup.
 std::string MarkdownCell(const std::string& s) {
   std::string out;
-  for (char ch : PrintableText(s)) {
+  for (char ch : EscapeUnprintable(s)) {
     if (std::string_view("\\`*_[]<>|&~!@#").find(ch) != std::string_view::npos) out += '\\';
     out += ch;
   }
@@ -76,7 +76,7 @@ std::string MarkdownCell(const std::string& s) {
 
 std::string DiffText(const DiffResult& r, const std::string& oldPath, const std::string& newPath) {
   const KindWords w = WordsOf(r.kind);
-  std::string out = Heading(r) + ": " + PrintableText(oldPath) + " -> " + PrintableText(newPath) + "\n";
+  std::string out = Heading(r) + ": " + EscapeUnprintable(oldPath) + " -> " + EscapeUnprintable(newPath) + "\n";
   if (!r.lines) out += std::string(kLinesNote) + "\n";
   if (r.changes.empty()) return out + "No change.\n" + Summary(r) + "\n";
   std::vector<std::vector<std::string>> table;
@@ -85,7 +85,7 @@ std::string DiffText(const DiffResult& r, const std::string& oldPath, const std:
     for (char& ch : *s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   table.push_back({name, group, "OLD", "NEW", "CHANGE", ""});
   for (const DiffChange& c : r.changes)
-    table.push_back({PrintableText(c.row.name), PrintableText(c.row.group), OldText(c), NewText(c), ChangeText(c),
+    table.push_back({EscapeUnprintable(c.row.name), EscapeUnprintable(c.row.group), OldText(c), NewText(c), ChangeText(c),
                      c.pastLimit ? "past --max-growth" : ""});
   std::vector<size_t> width(6, 0);
   for (const auto& row : table)

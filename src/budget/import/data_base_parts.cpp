@@ -16,9 +16,9 @@
 #include "budget/budget_output.h"
 #include "budget/csv_formula_guard.h"
 #include "budget/csv_rows.h"
+#include "budget/escape_unprintable.h"
 #include "budget/import/bom_columns.h"
 #include "budget/import/part_matching.h"
-#include "budget/printable_text.h"
 #include "platform/cp437.h"
 #include "platform/real6.h"
 
@@ -64,7 +64,7 @@ bool ReadPartsRow(const CsvRow& row, const int (&col)[6], PartsRow& p, std::stri
   double* figures[] = {&p.maxVcc, &p.typ, &p.max, &p.pins};
   for (int k = 0; k < 4; ++k) {
     if (!Figure(cell(k + 2), *figures[k])) {
-      reason = std::string(kColumns[k + 2]) + " \"" + PrintableText(cell(k + 2)) + "\" is not a number of 0 or more";
+      reason = std::string(kColumns[k + 2]) + " \"" + EscapeUnprintable(cell(k + 2)) + "\" is not a number of 0 or more";
       return false;
     }
   }
@@ -156,7 +156,7 @@ int RunDataBaseImport(BudgetContext& c) {
   if (rc != dos::kOk) return Refused(c, FileErrorReason(dbPath, rc));
   c.out += dbPath + ": records added: " + std::to_string(added) + ", already there and left as they are: " +
            std::to_string(kept.size()) + "\n";
-  for (const std::string& part : kept) c.out += "  already there: " + PrintableText(part) + "\n";
+  for (const std::string& part : kept) c.out += "  already there: " + EscapeUnprintable(part) + "\n";
   return budget_exit::kOk;
 }
 

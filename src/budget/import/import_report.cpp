@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "budget/printable_text.h"
+#include "budget/escape_unprintable.h"
 
 namespace vlt {
 
@@ -10,19 +10,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Quoted(const std::string& s) { return "\"" + PrintableText(s) + "\""; }
+std::string Quoted(const std::string& s) { return "\"" + EscapeUnprintable(s) + "\""; }
 
 std::string Candidates(const std::vector<std::string>& c) {
   std::string text;
-  for (const std::string& p : c) text += (text.empty() ? "" : ", ") + PrintableText(p);
+  for (const std::string& p : c) text += (text.empty() ? "" : ", ") + EscapeUnprintable(p);
   return text;
 }
 
 std::string RowText(const UnplacedRow& r, const std::string& mapFile) {
-  std::string text = PrintableText(r.reference) + "  value " + Quoted(r.value) + "  part number " + Quoted(r.part);
+  std::string text = EscapeUnprintable(r.reference) + "  value " + Quoted(r.value) + "  part number " + Quoted(r.part);
   if (r.mapRow > 0)
-    text += "  (" + PrintableText(mapFile) + " row " + std::to_string(r.mapRow) + " maps it to " +
-            PrintableText(r.mapTarget) + ", which the DataBase does not hold)";
+    text += "  (" + EscapeUnprintable(mapFile) + " row " + std::to_string(r.mapRow) + " maps it to " +
+            EscapeUnprintable(r.mapTarget) + ", which the DataBase does not hold)";
   return text;
 }
 
@@ -41,7 +41,7 @@ std::string ImportReportText(const ImportTally& t, const std::string& output, bo
   std::string out = ImportSummaryLine(t, output, dryRun);
   out += "LINES\n";
   for (const ImportedLine& l : t.lines)
-    out += "  " + PrintableText(l.reference) + "  value " + Quoted(l.value) + "  part " + PrintableText(l.part) +
+    out += "  " + EscapeUnprintable(l.reference) + "  value " + Quoted(l.value) + "  part " + EscapeUnprintable(l.part) +
            "  (" + l.rule + ")\n";
   if (t.lines.empty()) out += "  none\n";
   out += "UNMATCHED\n";

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "budget/bom_csv.h"
+#include "budget/escape_unprintable.h"
 #include "budget/import/bom_columns.h"
-#include "budget/printable_text.h"
 #include "calc/records/data_base_lookup.h"
 #include "platform/cp437.h"
 
@@ -36,7 +36,7 @@ bool IsHeader(const CsvRow& row, const std::string& field, const RecordList& dat
 }
 
 // A key or part number of the map as a message shows it.
-std::string Shown(const std::string& cp437) { return PrintableText(Cp437ToUtf8(TrimCell(cp437))); }
+std::string Shown(const std::string& cp437) { return EscapeUnprintable(Cp437ToUtf8(TrimCell(cp437))); }
 
 }  // namespace
 

@@ -90,6 +90,11 @@ class Graph {
     if (a != b) parent_[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
   }
   size_t size() const { return parent_.size(); }
+  // Room for about this many points, so a large sheet's table is not grown step by step.
+  void Reserve(size_t points) {
+    parent_.reserve(points);
+    points_.reserve(points);
+  }
 
  private:
   std::vector<int> parent_;
@@ -234,6 +239,15 @@ struct Builder {
 
 Connectivity Connect(const Schematic& s) {
   Builder b{s, {}, {}, std::vector<std::vector<std::pair<std::string, int>>>(s.instances.size()), {}, {}};
+  size_t points = 0, units = 0;
+  for (const SheetInstance& inst : s.instances) {
+    const SheetFile& f = s.files[static_cast<size_t>(inst.file)];
+    points += 2 * f.wires.size() + f.junctions.size() + f.labels.size() + 2 * f.symbols.size();
+    units += f.symbols.size();
+  }
+  b.g.Reserve(points);
+  b.out.units.reserve(units);
+  b.unitPinNodes.reserve(units);
   for (size_t at = 0; at < s.instances.size(); ++at) b.Instance(static_cast<int>(at));
   b.Hierarchy();
   b.Name();

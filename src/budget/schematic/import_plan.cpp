@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "budget/schematic/rail_names.h"
 #include "platform/cp437.h"
@@ -20,7 +22,19 @@ std::string Lower(std::string s) {
   return s;
 }
 
-bool IsRail(const std::string& net) { return !net.empty() && !IsGroundNet(net); }
+// Which nets are grounds, each worked out once: a board's thousands of pins are on a few nets.
+class GroundNets {
+ public:
+  bool Of(const std::string& net) {
+    const auto [it, added] = known_.try_emplace(net, false);
+    if (added) it->second = IsGroundNet(net);
+    return it->second;
+  }
+  bool IsRail(const std::string& net) { return !net.empty() && !Of(net); }
+
+ private:
+  std::unordered_map<std::string, bool> known_;
+};
 
 void AddOnce(std::vector<std::string>& list, const std::string& s) {
   if (std::find(list.begin(), list.end(), s) == list.end()) list.push_back(s);
@@ -39,10 +53,10 @@ bool SaysSwitcher(const SchPart& p) {
 }
 
 // The rails of a part's pins of one type, in pin order.
-std::vector<std::string> RailsOf(const SchPart& p, PinType type) {
+std::vector<std::string> RailsOf(const SchPart& p, PinType type, GroundNets& g) {
   std::vector<std::string> rails;
   for (const PartPin& pin : p.pins)
-    if (pin.type == type && IsRail(pin.net)) AddOnce(rails, pin.net);
+    if (pin.type == type && g.IsRail(pin.net)) AddOnce(rails, pin.net);
   return rails;
 }
 
@@ -83,31 +97,36 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
                      ImportPlan& plan, std::string& reason) {
   std::map<std::string, Rail> rails;
   std::map<std::string, std::vector<std::string>> onRail;  // net: the references of every part on it
-  std::set<std::pair<std::string, std::string>> seen;       // net, reference: once on onRail
+  std::unordered_set<std::string> seen;                     // net and reference: once on onRail
   std::set<std::string> grounds;
+  GroundNets ground;
   auto touch = [&](const std::string& net, const std::string& ref) {
-    rails[net].net = net;
-    if (seen.insert({net, ref}).second) onRail[net].push_back(ref);
+    Rail& rail = rails[net];
+    if (rail.net.empty()) rail.net = net;
+    std::vector<std::string>& on = onRail[net];
+    // A part's rails are touched one after another: the last reference on a rail is the usual repeat.
+    if (!on.empty() && on.back() == ref) return;
+    if (seen.insert(std::to_string(net.size()) + ":" + net + ref).second) on.push_back(ref);
   };
   for (const SchPart& p : parts) {
-    std::vector<std::string> in = RailsOf(p, PinType::PowerIn);
+    std::vector<std::string> in = RailsOf(p, PinType::PowerIn, ground);
     for (const PartPin& pin : p.pins) {
       if (pin.type != PinType::PowerIn) continue;
       if (pin.net.empty()) plan.offRail.push_back(p.reference + " pin " + pin.number + " (" + pin.name + ")");
-      else if (IsGroundNet(pin.net)) grounds.insert(pin.net);
+      else if (ground.Of(pin.net)) grounds.insert(pin.net);
     }
     if (!p.inBom) continue;
     if (p.dnp) {
       if (!in.empty()) plan.dnp.push_back(p.reference);
       continue;
     }
-    const std::vector<std::string> out = RailsOf(p, PinType::PowerOut);
+    const std::vector<std::string> out = RailsOf(p, PinType::PowerOut, ground);
     std::vector<std::string> supply;
     for (const std::string& r : in)
       if (std::find(out.begin(), out.end(), r) == out.end()) supply.push_back(r);
     if (supply.empty())
       for (const PartPin& pin : p.pins)
-        if (pin.type == PinType::Input && IsSupplyInputName(pin.name) && IsRail(pin.net) &&
+        if (pin.type == PinType::Input && IsSupplyInputName(pin.name) && ground.IsRail(pin.net) &&
             std::find(out.begin(), out.end(), pin.net) == out.end())
           AddOnce(supply, pin.net);
     const bool converter = !out.empty() && !supply.empty();
@@ -134,8 +153,9 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
       in = {*named};
     }
     // A passive or mechanical part is listed and puts no rail in need of a voltage.
-    plan.lookups[p.reference] = LookUp(p, rules, dataBase);
-    if (plan.lookups[p.reference].passive) continue;
+    PartLookup& lookup = plan.lookups[p.reference];
+    lookup = LookUp(p, rules, dataBase);
+    if (lookup.passive) continue;
     if (in.size() > 1) plan.doubleCounted[p.reference] = in;
     for (const std::string& r : in) {
       touch(r, p.reference);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "budget/printable_text.h"
+#include "budget/escape_unprintable.h"
 #include "calc/records/records.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
@@ -16,7 +16,7 @@ using Json = nlohmann::ordered_json;
 
 std::string List(const std::vector<std::string>& items) {
   std::string text;
-  for (const std::string& s : items) text += (text.empty() ? "" : ", ") + PrintableText(s);
+  for (const std::string& s : items) text += (text.empty() ? "" : ", ") + EscapeUnprintable(s);
   return text.empty() ? "none" : text;
 }
 
@@ -50,38 +50,38 @@ std::vector<std::string> Passive(const ImportPlan& plan) {
 }
 
 std::string LoadLine(const RailLoad& load, const PartLookup& l) {
-  std::string line = "  " + PrintableText(load.part->reference) + "  value \"" + PrintableText(load.part->value) + "\"  ";
-  if (l.match.record != nullptr) line += "part " + PrintableText(RecordPart(*l.match.record)) + " (" + l.match.rule + ")";
+  std::string line = "  " + EscapeUnprintable(load.part->reference) + "  value \"" + EscapeUnprintable(load.part->value) + "\"  ";
+  if (l.match.record != nullptr) line += "part " + EscapeUnprintable(RecordPart(*l.match.record)) + " (" + l.match.rule + ")";
   else if (!l.match.candidates.empty()) line += "ambiguous: " + List(l.match.candidates);
-  else line += "unmatched (part number \"" + PrintableText(l.looked) + "\")";
+  else line += "unmatched (part number \"" + EscapeUnprintable(l.looked) + "\")";
   std::string pins;
-  for (const std::string& p : load.pins) pins += (pins.empty() ? "" : ",") + PrintableText(p);
+  for (const std::string& p : load.pins) pins += (pins.empty() ? "" : ",") + EscapeUnprintable(p);
   return line + "  pins " + pins + "\n";
 }
 
 }  // namespace
 
 std::string ImportPlanText(const ImportPlan& plan, const std::string& schematic, const std::string& dir, bool dryRun) {
-  std::string out = PrintableText(schematic) + ": " + std::to_string(plan.rails.size()) + " rails" +
+  std::string out = EscapeUnprintable(schematic) + ": " + std::to_string(plan.rails.size()) + " rails" +
                     (dryRun                    ? ", dry run, nothing written\n"
                      : !plan.unresolved.empty() ? ", nothing written: rails without a voltage\n"
-                                                : ", DataFiles in " + PrintableText(dir) + "\n");
+                                                : ", DataFiles in " + EscapeUnprintable(dir) + "\n");
   for (const Rail& r : plan.rails) {
-    out += "RAIL " + PrintableText(r.net) + "  " + Volts(r.volts) + "  " + (r.datafile.empty() ? "no chip on it, no DataFile" : r.datafile) + "\n";
+    out += "RAIL " + EscapeUnprintable(r.net) + "  " + Volts(r.volts) + "  " + (r.datafile.empty() ? "no chip on it, no DataFile" : r.datafile) + "\n";
     for (const RailLoad& load : r.loads) out += LoadLine(load, plan.lookups.at(load.part->reference));
   }
   out += "GROUNDS " + List(plan.grounds) + "\n";
   out += "REGULATORS\n";
   for (const Converter& c : plan.converters)
-    out += "  " + PrintableText(c.part->reference) + "  " + PrintableText(c.from) + " -> " + PrintableText(c.to) + "  " +
+    out += "  " + EscapeUnprintable(c.part->reference) + "  " + EscapeUnprintable(c.from) + " -> " + EscapeUnprintable(c.to) + "  " +
            (c.switcher ? "switcher" : "ldo") + (c.alsoLoad ? "  (also a load: its converter left as a comment)" : "") + "\n";
   if (plan.converters.empty()) out += "  none\n";
   out += "COUNTED ON EACH OF ITS RAILS (its DataBase current is the whole chip's; --split REF=RAIL keeps it on one)\n";
-  for (const auto& [ref, rails] : plan.doubleCounted) out += "  " + PrintableText(ref) + "  " + List(rails) + "\n";
+  for (const auto& [ref, rails] : plan.doubleCounted) out += "  " + EscapeUnprintable(ref) + "  " + List(rails) + "\n";
   if (plan.doubleCounted.empty()) out += "  none\n";
   out += "UNRESOLVED RAILS\n";
   for (const auto& [net, refs] : plan.unresolved)
-    out += "  " + PrintableText(net) + "  " + List(refs) + "  (--rail " + PrintableText(net) + "=VOLTS)\n";
+    out += "  " + EscapeUnprintable(net) + "  " + List(refs) + "  (--rail " + EscapeUnprintable(net) + "=VOLTS)\n";
   if (plan.unresolved.empty()) out += "  none\n";
   out += "UNMATCHED " + List(Unplaced(plan, false)) + "\n";
   out += "AMBIGUOUS " + List(Unplaced(plan, true)) + "\n";
@@ -127,12 +127,12 @@ std::string ImportPlanJson(const ImportPlan& plan, const std::string& schematic)
 std::string ImportPlanProblems(const ImportPlan& plan) {
   std::string err;
   for (const auto& [net, refs] : plan.unresolved)
-    err += "vlt-budget: rail " + PrintableText(net) + " (" + List(refs) + "): its name gives no voltage: add --rail " +
-           PrintableText(net) + "=VOLTS\n";
+    err += "vlt-budget: rail " + EscapeUnprintable(net) + " (" + List(refs) + "): its name gives no voltage: add --rail " +
+           EscapeUnprintable(net) + "=VOLTS\n";
   for (const std::string& ref : Unplaced(plan, false))
-    err += "vlt-budget: no DataBase match: " + PrintableText(ref) + "  part number \"" + PrintableText(plan.lookups.at(ref).looked) + "\"\n";
+    err += "vlt-budget: no DataBase match: " + EscapeUnprintable(ref) + "  part number \"" + EscapeUnprintable(plan.lookups.at(ref).looked) + "\"\n";
   for (const std::string& ref : Unplaced(plan, true))
-    err += "vlt-budget: ambiguous, not imported: " + PrintableText(ref) + "  candidates " + List(plan.lookups.at(ref).match.candidates) + "\n";
+    err += "vlt-budget: ambiguous, not imported: " + EscapeUnprintable(ref) + "  candidates " + List(plan.lookups.at(ref).match.candidates) + "\n";
   return err;
 }
 

@@ -138,11 +138,17 @@ bool ReadSchematic(const std::string& rootPath, const SchematicFileReader& read,
 
 SymbolInstance InstanceOf(const Schematic& s, const SheetInstance& inst, const PlacedSymbol& sym) {
   const SheetFile& root = s.files[static_cast<size_t>(s.instances[0].file)];
-  const auto old = root.rootInstances.find(inst.uuids + "/" + sym.uuid);
   SymbolInstance r;
-  if (old != root.rootInstances.end()) r = old->second;
-  for (const SymbolInstance& si : sym.instances)
-    if (old == root.rootInstances.end() && si.path == inst.uuids) r = si;
+  auto take = [&r](const SymbolInstance& si) {
+    r.reference = si.reference;
+    r.unit = si.unit;
+  };
+  // Only KiCad 6 keeps them in the root: the look-up's key is not built for later files.
+  const auto old = root.rootInstances.empty() ? root.rootInstances.end() : root.rootInstances.find(inst.uuids + "/" + sym.uuid);
+  if (old != root.rootInstances.end()) take(old->second);
+  else
+    for (const SymbolInstance& si : sym.instances)
+      if (si.path == inst.uuids) take(si);
   if (r.reference.empty()) r.reference = sym.reference;
   if (r.unit <= 0) r.unit = sym.unit;
   return r;

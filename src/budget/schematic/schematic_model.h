@@ -130,7 +130,7 @@ using SchematicFileReader = std::function<bool(const std::string& path, std::str
 // sub-sheet, a cycle of sheets.
 bool ReadSchematic(const std::string& rootPath, const SchematicFileReader& read, Schematic& out, SchematicError& err);
 
-// The reference, unit of a placed symbol in a sheet instance.
+// The reference and unit of a placed symbol in a sheet instance (its path left empty).
 SymbolInstance InstanceOf(const Schematic& s, const SheetInstance& inst, const PlacedSymbol& sym);
 
 // The schematic place of a library pin of a placed symbol: its position turned by the

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace vlt {
 
@@ -11,7 +12,7 @@ const char* const kManufacturerFields[] = {"Manufacturer", "MFR", "Mfr", nullptr
 
 namespace {
 
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
@@ -26,29 +27,31 @@ std::string FieldOf(const PlacedSymbol& sym, const char* const* names) {
   return "";
 }
 
-}  // namespace
-
-bool ReferenceBefore(const std::string& a, const std::string& b) {
-  auto split = [](const std::string& r, std::string& letters, unsigned long long& number, std::string& rest) {
+// A reference cut for natural order: the letters, the number after them, the rest.
+struct ReferenceKey {
+  std::string_view letters, rest;
+  unsigned long long number = 0;
+  explicit ReferenceKey(std::string_view r) {
     size_t i = 0;
     while (i < r.size() && !std::isdigit(static_cast<unsigned char>(r[i]))) ++i;
     letters = r.substr(0, i);
     size_t j = i;
-    number = 0;
     while (j < r.size() && std::isdigit(static_cast<unsigned char>(r[j])) && j - i < 18) number = number * 10 + (r[j++] - '0');
     rest = r.substr(j);
-  };
-  std::string la, lb, ra, rb;
-  unsigned long long na = 0, nb = 0;
-  split(a, la, na, ra);
-  split(b, lb, nb, rb);
-  if (la != lb) return la < lb;
-  if (na != nb) return na < nb;
-  return ra < rb;
-}
+  }
+  bool operator<(const ReferenceKey& o) const {
+    if (letters != o.letters) return letters < o.letters;
+    if (number != o.number) return number < o.number;
+    return rest < o.rest;
+  }
+};
+
+}  // namespace
+
+bool ReferenceBefore(const std::string& a, const std::string& b) { return ReferenceKey(a) < ReferenceKey(b); }
 
 std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field) {
-  std::map<std::string, size_t> byRef;
+  std::unordered_map<std::string, size_t> byRef;
   std::vector<SchPart> parts;
   for (const PlacedUnit& u : c.units) {
     const std::string& ref = u.id.reference;
@@ -74,8 +77,15 @@ std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& fi
       if (!seen) p.pins.push_back({pin.pin->number, pin.pin->name, pin.pin->type, c.nets[static_cast<size_t>(pin.net)]});
     }
   }
-  std::sort(parts.begin(), parts.end(), [](const SchPart& a, const SchPart& b) { return ReferenceBefore(a.reference, b.reference); });
-  return parts;
+  // Each reference is cut once, and the parts are moved once, into their order.
+  std::vector<std::pair<ReferenceKey, size_t>> order;
+  order.reserve(parts.size());
+  for (size_t k = 0; k < parts.size(); ++k) order.emplace_back(ReferenceKey(parts[k].reference), k);
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<SchPart> sorted;
+  sorted.reserve(parts.size());
+  for (const auto& [key, k] : order) sorted.push_back(std::move(parts[k]));
+  return sorted;
 }
 
 }  // namespace vlt

@@ -3,6 +3,8 @@
 // list that is open; a list's end pops it.
 #include "budget/schematic/sexpr.h"
 
+#include <algorithm>
+
 
 namespace vlt {
 
@@ -10,6 +12,25 @@ namespace {
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
 bool IsControl(char ch) { return static_cast<unsigned char>(ch) < 0x20 && !IsBlank(ch); }
+
+// Per byte: whether it ends a bare atom (a blank, a parenthesis, a quote, a control
+// character) and whether it stops the scan of a string (a quote, a backslash, a line end).
+struct ByteClasses {
+  bool blank[256] = {};
+  bool endsAtom[256] = {};
+  bool stopsString[256] = {};
+  constexpr ByteClasses() {
+    for (const char c : {' ', '\t', '\n', '\r'}) blank[static_cast<unsigned char>(c)] = true;
+    for (int c = 0; c < 0x20; ++c) endsAtom[c] = true;
+    endsAtom[static_cast<unsigned char>('(')] = endsAtom[static_cast<unsigned char>(')')] = true;
+    endsAtom[static_cast<unsigned char>('"')] = endsAtom[static_cast<unsigned char>(' ')] = true;
+    stopsString[static_cast<unsigned char>('"')] = stopsString[static_cast<unsigned char>('\\')] = true;
+    stopsString[static_cast<unsigned char>('\n')] = true;
+  }
+};
+constexpr ByteClasses kBytes;
+bool EndsAtom(char ch) { return kBytes.endsAtom[static_cast<unsigned char>(ch)]; }
+bool StopsString(char ch) { return kBytes.stopsString[static_cast<unsigned char>(ch)]; }
 
 struct OpenList {
   int node;
@@ -28,12 +49,30 @@ char Escaped(char ch) {
   }
 }
 
-// Whether word is one of the list; the first letter and the length decide most without a compare.
-bool Listed(const std::vector<std::string_view>& list, std::string_view word) {
-  for (const std::string_view w : list)
-    if (w.size() == word.size() && w[0] == word[0] && w == word) return true;
-  return false;
-}
+// The words of a reader's skip list by their first letter, so the head of a list
+// is compared only with the words that begin as it does.
+class SkipWords {
+ public:
+  explicit SkipWords(const std::vector<std::string_view>& list) : list_(list) {
+    for (size_t k = 0; k < list.size(); ++k) {
+      if (list[k].empty()) continue;
+      uint32_t& m = first_[static_cast<unsigned char>(list[k][0])];
+      m |= k < 31 ? uint32_t{1} << k : uint32_t{1} << 31;  // bit 31: the words from the 32nd on
+    }
+  }
+  bool Has(std::string_view word) const {
+    if (word.empty()) return false;
+    for (uint32_t m = first_[static_cast<unsigned char>(word[0])]; m != 0; m &= m - 1) {
+      const size_t k = static_cast<size_t>(__builtin_ctz(m));
+      if (k < 31 ? list_[k] == word : std::find(list_.begin() + 31, list_.end(), word) != list_.end()) return true;
+    }
+    return false;
+  }
+
+ private:
+  const std::vector<std::string_view>& list_;
+  uint32_t first_[256] = {};
+};
 
 }  // namespace
 
@@ -49,6 +88,7 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std
   std::vector<OpenList> open;
   // Most files hold an element per eight bytes or more: one allocation for all.
   nodes_.reserve(std::min(kMaxSexprNodes, text_.size() / 8 + 16));
+  const SkipWords skipWords(skip);
   int skipping = 0;  // lists open inside a skipped one
   const char* const begin = text_.data();
   const size_t n = text_.size();
@@ -80,8 +120,11 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std
   while (i < n) {
     const char ch = begin[i];
     if (IsBlank(ch)) {
-      line += ch == '\n';
-      ++i;
+      // KiCad indents every line: a run of blanks is passed in one go.
+      do {
+        line += begin[i] == '\n';
+        ++i;
+      } while (i < n && kBytes.blank[static_cast<unsigned char>(begin[i])]);
       continue;
     }
     if (IsControl(ch)) return fail("a control character (byte " + std::to_string(static_cast<unsigned char>(ch)) + "), not text");
@@ -111,6 +154,10 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std
       const size_t start = ++i;
       bool escapes = false;
       while (i < n && begin[i] != '"') {
+        if (!StopsString(begin[i])) {
+          ++i;
+          continue;
+        }
         if (begin[i] == '\\' && i + 1 < n) {
           escapes = true;
           ++i;
@@ -133,7 +180,7 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std
       }
     } else {
       const size_t start = i;
-      while (i < n && !IsBlank(begin[i]) && begin[i] != '(' && begin[i] != ')' && begin[i] != '"' && !IsControl(begin[i])) ++i;
+      while (i < n && !EndsAtom(begin[i])) ++i;
       atom = std::string_view(begin + start, i - start);
     }
     if (atom.size() > kMaxSexprAtom) {
@@ -143,7 +190,7 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std
     if (!add(kind, atom, at)) return fail("more than " + std::to_string(kMaxSexprNodes) + " elements");
     // A list the reader passes over is taken back at its head: its node and the head's.
     OpenList& o = open.back();
-    if (skipping == 0 && kind == SexprKind::Symbol && o.last == o.node + 1 && open.size() > 1 && Listed(skip, atom)) {
+    if (skipping == 0 && kind == SexprKind::Symbol && o.last == o.node + 1 && open.size() > 1 && skipWords.Has(atom)) {
       nodes_.resize(static_cast<size_t>(o.node));
       OpenList& parent = open[open.size() - 2];
       parent.last = o.parentLast;

@@ -10,9 +10,12 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/memory_blocks.h"
 
 namespace vlt {
 
@@ -31,6 +34,24 @@ struct SexprNode {
   SexprKind kind = SexprKind::List;
 };
 
+// The nodes' memory: a large file's nodes take tens of MiB, which come as huge
+// pages (a few dozen page faults instead of thousands) and are kept for the next file.
+template <typename T>
+struct SexprBlocks {
+  using value_type = T;
+  SexprBlocks() = default;
+  template <typename U>
+  SexprBlocks(const SexprBlocks<U>&) {}
+  T* allocate(size_t n) {
+    void* p = AllocateBlock(n * sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t n) { FreeBlock(p, n * sizeof(T)); }
+  template <typename U>
+  bool operator==(const SexprBlocks<U>&) const { return true; }
+};
+
 class SexprDoc {
  public:
   SexprDoc() = default;
@@ -46,7 +67,7 @@ class SexprDoc {
 
  private:
   std::string text_;
-  std::vector<SexprNode> nodes_;
+  std::vector<SexprNode, SexprBlocks<SexprNode>> nodes_;
   std::deque<std::string> unescaped_;
 };
 

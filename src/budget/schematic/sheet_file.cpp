@@ -2,10 +2,15 @@
 // lists, each placement's and library symbol's elements looked over once.
 #include "budget/schematic/sheet_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "budget/schematic/sexpr.h"
+#include "platform/processor.h"
 
 namespace vlt {
 
@@ -13,6 +18,10 @@ namespace {
 
 // The oldest S-expression schematic KiCad 6 reads.
 constexpr int kOldestVersion = 20200310;
+// A sheet of this many top-level elements per processor and more is read side by side,
+// by up to kMostReaders threads.
+constexpr size_t kLeastPerReader = 2048;
+constexpr size_t kMostReaders = 8;
 // Lists the import has no use for: how things are drawn, never what they connect.
 const std::vector<std::string_view> kNotRead = {"effects", "stroke", "fill", "polyline", "rectangle", "circle", "arc",
                                                 "bezier", "text", "text_box", "image", "title_block", "pin_names",
@@ -129,6 +138,9 @@ struct SheetReader {
     s.line = static_cast<int>(doc[list].line);
     std::string_view libName, libId;
     int at = -1;
+    size_t properties = 0;
+    for (int c : Children(doc, list)) properties += SexprHead(doc, c) == "property";
+    s.fields.reserve(properties);
     // One pass over the placement's elements: a board holds thousands of them.
     for (int c : Children(doc, list)) {
       const std::string_view head = SexprHead(doc, c);
@@ -215,7 +227,18 @@ struct SheetReader {
       return Fail(root, "a schematic of version " + std::to_string(file.version) +
                             ", older than KiCad 6: open it in KiCad 6 or later and save it again");
     file.uuid = Text(SexprArgText(doc, SexprFind(doc, root, "uuid"), 0));
-    for (int c : Children(doc, root)) {
+    std::vector<int> elements;
+    for (int c : Children(doc, root)) elements.push_back(c);
+    return ReadElements(elements);
+  }
+
+  // The top-level elements [from, to) into file, in order; false at the first fault.
+  bool ReadRange(const std::vector<int>& elements, size_t from, size_t to) {
+    size_t symbols = 0;
+    for (size_t k = from; k < to; ++k) symbols += SexprHead(doc, elements[k]) == "symbol";
+    file.symbols.reserve(symbols);
+    for (size_t k = from; k < to; ++k) {
+      const int c = elements[k];
       const std::string_view head = SexprHead(doc, c);
       bool ok = true;
       if (head == "lib_symbols") ok = Library(c);
@@ -230,6 +253,69 @@ struct SheetReader {
       if (!ok) return false;
     }
     return true;
+  }
+
+  // Every top-level element; a large sheet in stretches side by side, each into a
+  // SheetFile of its own, joined in order: the first fault is that of the earliest
+  // stretch that has one, as one pass would have met it.
+  bool ReadElements(const std::vector<int>& elements) {
+    if (elements.size() < 2 * kLeastPerReader) return ReadRange(elements, 0, elements.size());
+    const size_t workers = std::min({static_cast<size_t>(UsableProcessors()), kMostReaders, elements.size() / kLeastPerReader});
+    if (workers < 2) return ReadRange(elements, 0, elements.size());
+    struct Stretch {
+      SheetFile file;
+      SchematicError err;
+      bool ok = false;
+      std::exception_ptr thrown;
+    };
+    std::vector<Stretch> parts(workers);
+    auto read = [&](size_t w) {
+      Stretch& p = parts[w];
+      p.file.path = file.path;
+      try {
+        p.ok = SheetReader{doc, p.file, p.err}.ReadRange(elements, elements.size() * w / workers,
+                                                         elements.size() * (w + 1) / workers);
+      } catch (...) {
+        p.thrown = std::current_exception();
+      }
+    };
+    std::vector<std::thread> threads;
+    for (size_t w = 1; w < workers; ++w) {
+      try {
+        threads.emplace_back(read, w);
+      } catch (const std::system_error&) {
+        read(w);  // no thread to be had: this one reads the stretch
+      }
+    }
+    read(0);
+    for (std::thread& t : threads) t.join();
+    for (Stretch& p : parts) {
+      if (p.thrown) std::rethrow_exception(p.thrown);
+      if (!p.ok) {
+        err = p.err;
+        return false;
+      }
+    }
+    Join(parts, &SheetFile::symbols);
+    Join(parts, &SheetFile::wires);
+    Join(parts, &SheetFile::junctions);
+    Join(parts, &SheetFile::labels);
+    Join(parts, &SheetFile::sheets);
+    for (Stretch& p : parts) {
+      for (auto& [name, sym] : p.file.lib) file.lib[name] = std::move(sym);
+      for (auto& [path, si] : p.file.rootInstances) file.rootInstances[path] = std::move(si);
+    }
+    return true;
+  }
+
+  // Appends one list of every stretch to the file's, in order.
+  template <typename Parts, typename List>
+  void Join(Parts& parts, List SheetFile::*list) {
+    size_t total = 0;
+    for (auto& p : parts) total += (p.file.*list).size();
+    (file.*list).reserve(total);
+    for (auto& p : parts)
+      for (auto& item : p.file.*list) (file.*list).push_back(std::move(item));
   }
 };
 

@@ -13,7 +13,7 @@
 #include <map>
 
 #include "budget/budget_figures.h"
-#include "budget/printable_text.h"
+#include "budget/escape_unprintable.h"
 #include "budget/tree/tree_figures.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
@@ -60,7 +60,7 @@ void NodeChecks(const TreeRun& run, const ModeFigures& fig, size_t k, std::vecto
   if (f.budget < 0) return;
   const TreeLoadBudget& b = run.budgets[f.budget];
   const BudgetFile& file = run.files[b.file].file;
-  const std::string name = PrintableText(file.name);
+  const std::string name = EscapeUnprintable(file.name);
   if (VoltsBelow(file.assignedVcc, n.voltage) || VoltsBelow(n.voltage, file.assignedVcc))
     out.push_back({5, "vcc_mismatch", "ASSIGNED Vcc " + Fixed(file.assignedVcc, 2) + " V of " + name +
                                           " is not the rail's " + Fixed(n.voltage, 2) + " V", true});
@@ -113,7 +113,7 @@ bool RunTreeChecks(TreeRun& run, std::string& reason) {
       if (!used[k][i]) {
         const Waiver& w = nodes[k].waive[i];
         run.checks.push_back(TreeCheck{static_cast<int>(k), "stale_waiver",
-                                       "the waiver of " + w.check + " (" + PrintableText(w.reason) + ") matches no check",
+                                       "the waiver of " + w.check + " (" + EscapeUnprintable(w.reason) + ") matches no check",
                                        true, -1, 0, nullptr});
       }
   return true;

@@ -6,7 +6,7 @@
 // modes it holds these for each mode in a section of its own (data-mode its name),
 // then the table of the modes' average and the checks of no mode. Each table gives a
 // node's three cases on three rows, so that it fits a window 1280 pixels wide.
-#include "budget/printable_text.h"
+#include "budget/escape_unprintable.h"
 #include "budget/tree/markup.h"
 #include "budget/tree/pareto_chart.h"
 #include "budget/tree/tree_report.h"
@@ -188,7 +188,7 @@ void ParetoCharts(std::string& h, const TreeRun& run, const ModeFigures& fig) {
 }  // namespace
 
 std::string TreeHtml(const TreeRun& run) {
-  const std::string title = "Power tree " + PrintableText(run.tree.path);
+  const std::string title = "Power tree " + EscapeUnprintable(run.tree.path);
   std::string h = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + XmlEscape(title) +
                   "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" + XmlEscape(title) + "</h1>\n" +
                   "<p>Ambient " + Num(run.tree.ambient, 1) + " \u00B0C. Typical: every chip at its TYP Icc; maximum: at its "

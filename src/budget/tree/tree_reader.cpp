@@ -13,7 +13,7 @@
 #include <toml++/toml.h>
 
 #include "budget/budget_files.h"
-#include "budget/printable_text.h"
+#include "budget/escape_unprintable.h"
 #include "budget/tree/toml_limits.h"
 
 namespace vlt {
@@ -93,14 +93,14 @@ struct Reader {
   bool KnownKeys(const toml::table& t, const std::set<std::string>& known, const std::string& what) {
     for (const auto& [key, value] : t) {
       if (known.count(std::string(key.str())) == 0)
-        return Fail(PlaceOf(key.source()), "\"" + PrintableText(std::string(key.str())) + "\" is not a setting of " + what);
+        return Fail(PlaceOf(key.source()), "\"" + EscapeUnprintable(std::string(key.str())) + "\" is not a setting of " + what);
     }
     return true;
   }
   // A name the outputs show as it is: no control characters.
   bool Printable(const std::string& name, TomlPlace at, const char* what) {
-    if (PrintableText(name) == name) return true;
-    return Fail(at, std::string(what) + " \"" + PrintableText(name) + "\" holds control characters");
+    if (EscapeUnprintable(name) == name) return true;
+    return Fail(at, std::string(what) + " \"" + EscapeUnprintable(name) + "\" holds control characters");
   }
   // The index of a mode named at n.
   bool ModeOf(const std::string& name, TomlPlace at, int& mode) {
@@ -110,8 +110,8 @@ struct Reader {
         mode = static_cast<int>(k);
         return true;
       }
-    if (!tree->hasModes) return Fail(at, "the tree has no [modes] for \"" + PrintableText(name) + "\"");
-    return Fail(at, "\"" + PrintableText(name) + "\" is not a mode of [modes]");
+    if (!tree->hasModes) return Fail(at, "the tree has no [modes] for \"" + EscapeUnprintable(name) + "\"");
+    return Fail(at, "\"" + EscapeUnprintable(name) + "\" is not a mode of [modes]");
   }
 
   bool Curve(const toml::node& n, std::vector<EfficiencyPoint>& points);
@@ -200,7 +200,7 @@ bool Reader::Waivers(const toml::table& t, TreeNode& node) {
     TomlPlace at = v.place;
     if (!Text(*w, "check", v.check, at) || !Text(*w, "reason", v.reason, at)) return false;
     if (v.check.empty()) return Fail(v.place, "a waiver needs the check it waives");
-    if (kCheckKinds.count(v.check) == 0) return Fail(*w->get("check"), "\"" + PrintableText(v.check) + "\" is not a check a waiver can name");
+    if (kCheckKinds.count(v.check) == 0) return Fail(*w->get("check"), "\"" + EscapeUnprintable(v.check) + "\" is not a check a waiver can name");
     if (v.reason.find_first_not_of(" \t\r\n") == std::string::npos)
       return Fail(v.place, "the waiver of " + v.check + " needs its reason");
     node.waive.push_back(std::move(v));
@@ -291,7 +291,7 @@ bool Reader::Converter(const toml::table& t, TreeNode& node) {
       {"ldo", TreeKind::Ldo}, {"switcher", TreeKind::Switcher}, {"switch", TreeKind::Switch}};
   if (kind.empty()) return Fail(node.place, node.name + " needs kind (\"ldo\", \"switcher\" or \"switch\")");
   if (kKinds.count(kind) == 0)
-    return Fail(kindAt, "kind \"" + PrintableText(kind) + "\" is not \"ldo\", \"switcher\" or \"switch\"");
+    return Fail(kindAt, "kind \"" + EscapeUnprintable(kind) + "\" is not \"ldo\", \"switcher\" or \"switch\"");
   node.kind = kKinds.at(kind);
   std::set<std::string> known = {"kind", "from", "current_limit", "theta_ja", "tj_max", "off", "shutdown", "waive"};
   if (node.kind == TreeKind::Ldo) known.insert({"vout", "dropout", "quiescent"});
@@ -393,7 +393,7 @@ bool ReadNodes(Reader& r, const toml::table& root, PowerTree& tree) {
   for (const auto& [key, value] : root) {
     const std::string k(key.str());
     if (k != "ambient" && k != "modes" && k != "sources" && k != "converters" && k != "loads")
-      return r.Fail(PlaceOf(key.source()), "\"" + PrintableText(k) + "\" is not ambient, modes, sources, converters or loads");
+      return r.Fail(PlaceOf(key.source()), "\"" + EscapeUnprintable(k) + "\" is not ambient, modes, sources, converters or loads");
   }
   if (!r.Number(root, "ambient", Range::Temperature, tree.ambient) || !ReadModes(r, root, tree)) return false;
   r.tree = &tree;
@@ -440,7 +440,7 @@ bool LinkNames(Reader& r, PowerTree& tree) {
       return r.Fail(n.place, "\"" + n.name + "\" has no " + key + ": no path to a source");
     const auto it = index.find(n.parentName);
     if (it == index.end())
-      return r.Fail(n.parentPlace, "\"" + PrintableText(n.parentName) + "\" is used but not defined");
+      return r.Fail(n.parentPlace, "\"" + EscapeUnprintable(n.parentName) + "\" is used but not defined");
     if (IsLoad(tree.nodes[it->second].kind))
       return r.Fail(n.parentPlace, "\"" + n.parentName + "\" is a load: it feeds nothing");
     n.parent = it->second;

@@ -2,7 +2,7 @@
 
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
-#include "budget/printable_text.h"
+#include "budget/escape_unprintable.h"
 #include "budget/tree/tree_figures.h"
 #include "budget/tree/tree_reader.h"
 #include "budget/tree/tree_report.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kPictureNodes = 10000;
 
 int Refuse(BudgetContext& c, const std::string& reason) {
-  c.err += "vlt-budget: " + PrintableText(reason) + "\n";
+  c.err += "vlt-budget: " + EscapeUnprintable(reason) + "\n";
   return budget_exit::kRefused;
 }
 

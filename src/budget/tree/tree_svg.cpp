@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "budget/printable_text.h"
+#include "budget/escape_unprintable.h"
 #include "budget/text_append.h"
 #include "budget/tree/tree_report.h"
 #include "platform/number_format.h"
@@ -135,7 +135,7 @@ std::string TreeSvg(const TreeRun& run, int mode) {
   Set(g.get(), "fontsize", "10");
   Set(g.get(), "labelloc", "b");
   Set(g.get(), "label",
-      "Power tree " + LabelText(PrintableText(run.tree.path)) +
+      "Power tree " + LabelText(EscapeUnprintable(run.tree.path)) +
           (run.tree.hasModes ? ", mode " + LabelText(run.tree.modes[mode].name) : "") + ", ambient " + Num(run.tree.ambient, 1) +
           " \u00B0C\\nbox colour: required output current against current_limit, green up to 70 %, "
           "yellow 70-90 %, orange above 90 %, red over, grey without a limit\\nborder: bold a source or converter, "

@@ -6,7 +6,7 @@
 // tree, not with its depth or its longest name.
 #include <algorithm>
 
-#include "budget/printable_text.h"
+#include "budget/escape_unprintable.h"
 #include "budget/text_append.h"
 #include "budget/tree/tree_report.h"
 #include "platform/number_format.h"
@@ -34,7 +34,7 @@ std::string Notes(const TreeRun& run, size_t k, const NodeFigures& f) {
   std::vector<std::string> notes;
   if (f.off) notes.push_back("off");
   if (n.parent >= 0) notes.push_back("from " + run.tree.nodes[n.parent].name + " at " + Num(f.inputVoltage, 0, 2) + " V");
-  if (f.budget >= 0) notes.push_back(PrintableText(run.files[run.budgets[f.budget].file].file.name));
+  if (f.budget >= 0) notes.push_back(EscapeUnprintable(run.files[run.budgets[f.budget].file].file.name));
   if (n.currentLimit)
     notes.push_back("limit " + Num(*n.currentLimit, 0, 3) + " A, headroom " + Num(*f.headroomPct, 0, 1) + " %");
   if (f.tj) notes.push_back("Tj " + Num(*f.tj, 0, 1) + " \u00B0C (tj_max " + Num(n.tjMax, 0, 1) + ")");
@@ -90,7 +90,7 @@ std::string TreeText(const TreeRun& run) {
     for (const TreeMode& m : tree.modes) modeWidth = std::max(modeWidth, CodePoints(m.name));
     modeWidth += 2;
   }
-  std::string out = "Power tree " + PrintableText(tree.path) + ", ambient " + Num(tree.ambient, 0, 1) + " \u00B0C\n";
+  std::string out = "Power tree " + EscapeUnprintable(tree.path) + ", ambient " + Num(tree.ambient, 0, 1) + " \u00B0C\n";
   if (tree.hasModes) {
     std::string line;
     for (const TreeMode& m : tree.modes)
@@ -139,7 +139,7 @@ std::string CheckWhere(const TreeRun& run, const TreeCheck& c) {
       if (c.corners & (1u << k)) corners += (corners.empty() ? "" : ", ") + std::string(CornerName(k));
     parts.push_back((c.corners & (c.corners - 1) ? "corners " : "corner ") + corners);
   }
-  if (c.waiver != nullptr) parts.push_back("waived: " + PrintableText(c.waiver->reason));
+  if (c.waiver != nullptr) parts.push_back("waived: " + EscapeUnprintable(c.waiver->reason));
   if (parts.empty()) return "";
   std::string s;
   for (const std::string& p : parts) s += (s.empty() ? "" : "; ") + p;

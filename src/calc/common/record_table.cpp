@@ -37,7 +37,7 @@ int WriteLines(DosFile& f, std::initializer_list<std::string> lines) {
 
 // A text field as a text file may hold it: control codes (0-31 and 127) become blanks,
 // so no field can end a line early or send a terminal escape to whoever shows the file.
-std::string PrintableText(std::string s) {
+std::string BlankControlCodes(std::string s) {
   for (char& ch : s) {
     const auto b = static_cast<unsigned char>(ch);
     if (b < 32 || b == 127) ch = ' ';
@@ -48,8 +48,8 @@ std::string PrintableText(std::string s) {
 // One record as a line of the table.
 std::string RecordLine(const RecordNode& n) {
   constexpr FileKind k = FileKind::DataFile;
-  return kMargin + CellLine({FormatInt(ItemNumber(n), 4), PrintableText(PartNumber(n)),
-                             PrintableText(Manufacturer(n)),
+  return kMargin + CellLine({FormatInt(ItemNumber(n), 4), BlankControlCodes(PartNumber(n)),
+                             BlankControlCodes(Manufacturer(n)),
                              FormatFixed(AssignedVcc(n), 5, 2), FormatFixed(MaxVcc(n, k), 5, 2),
                              FormatFixed(TypIcc(n, k), 6, 2), FormatFixed(MaxIcc(n, k), 6, 2),
                              FormatInt(Pins(n, k), 2), FormatInt(Quantity(n), 3)});

@@ -8,13 +8,12 @@
 
 namespace vlt {
 
-bool ParseVcc(Toolkit& tk, double& value) {
-  if (!ParseReal(tk, value)) return false;
-  const int width = kVccCellWidth;
-  if (FitsColumn(value, width)) return true;
-  value = 0;
+std::optional<double> AcceptedVcc(Toolkit& tk, std::string_view text) {
+  const Parsed<double> vcc = ParseReal(text);
+  if (!EntryAccepted(tk, vcc)) return std::nullopt;
+  if (FitsColumn(vcc.value, kVccCellWidth)) return vcc.value;
   RefuseBeep(tk);
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace vlt

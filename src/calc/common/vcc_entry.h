@@ -4,12 +4,15 @@
 // even without its decimals is refused with the short refusal beep, as a zero
 // ASSIGNED Vcc is.
 #pragma once
+#include <optional>
+#include <string_view>
+
 #include "toolkit/toolkit.h"
 
 namespace vlt {
 
-// Reads the numeric entry as a Vcc: true with value set; false after the PROMPT
-// ERROR box (not a number) or the refusal beep (too large for the Vcc cells).
-bool ParseVcc(Toolkit& tk, double& value);
+// The typed text as a Vcc; nothing after the PROMPT ERROR box (not a number) or the
+// refusal beep (too large for the Vcc cells).
+std::optional<double> AcceptedVcc(Toolkit& tk, std::string_view text);
 
 }  // namespace vlt

@@ -71,9 +71,8 @@ int ReadChoice(CalcContext& c) {
   if (reply.end == PromptEnd::Help) ShowHelp(c, kHelpTopic);
   if (reply.end == PromptEnd::Leave) return 0;
   if (reply.end != PromptEnd::Answer) return -1;
-  SetNumericEntry(tk, SplitCommand(reply.text).first);
-  int16_t choice = 0;
-  return ParseInteger(tk, choice) ? choice : -1;
+  const Parsed<int16_t> choice = ParseInteger(SplitCommand(reply.text).first);
+  return EntryAccepted(tk, choice) ? choice.value : -1;
 }
 
 // Item 4: the other colour setting, the video mode it chooses, the whole screen anew.

@@ -25,7 +25,6 @@ void AskAssignedVcc(CalcContext& c, int slot) {
   s.assignedVcc = 0;
   OpenWindow(tk, win::kAssignedVcc);
   for (;;) {
-    SetNumericEntry(tk, "");
     WriteLn(tk);
     WriteLn(tk, " Enter ASSIGNED Vcc to be associated");
     Write(tk, " with this file: ");
@@ -34,9 +33,7 @@ void AskAssignedVcc(CalcContext& c, int slot) {
     if (reply.end == PromptEnd::Help) ShowHelp(c, kAssignedVccHelp);
     bool error = false;
     if (answered) {
-      SetNumericEntry(tk, reply.text);
-      double value = 0;
-      if (ParseVcc(tk, value)) s.assignedVcc = value;
+      if (const std::optional<double> vcc = AcceptedVcc(tk, reply.text)) s.assignedVcc = *vcc;
       else error = true;
     }
     if (s.assignedVcc == 0 && !error) {

@@ -44,6 +44,10 @@ struct Session {
   RecordNode* record = nullptr;    // the DataFile record being filled
   RecordNode* prepared = nullptr;  // the DataBase record waiting for a new part
   bool slotWasEmpty, baseWasEmpty;
+  // The options every field of the session is edited with: the part-number field asks
+  // for the message row to be cleared, and that stays pending into the fields after it
+  // (the constants dialog's too) until a character is typed.
+  FieldOptions fields;
 };
 
 constexpr int16_t kLastItemNumber = 32767;
@@ -100,7 +104,7 @@ std::string PartNumberDefault(const VariableConstants& v) {
 void AssignFromEntry(Session& s) {
   Toolkit& tk = s.c.tk;
   OpenWindow(tk, win::kConstantsAssignment);
-  const bool enabled = AssignConstants(s.c);
+  const bool enabled = AssignConstants(s.c, s.fields);
   CloseWindow(tk);
   SetBackground(tk, 5);  // the key bar's background; each field sets the window's colours again
   Pause(*tk.pf, kConstantsPauseMs);
@@ -113,15 +117,14 @@ bool ReadPartNumber(Session& s, std::string& partNumber) {
   Toolkit& tk = s.c.tk;
   for (;;) {
     SetTextAttr(tk, s.windowAttr);
-    tk.savedAttr = s.windowAttr;
-    tk.field.cellMode = false;
-    tk.field.clearMessageRow = true;
-    const std::string text = EditField(tk, 8, kDataRow, 15, PartNumberDefault(s.c.entry.constants), false);
-    switch (tk.field.exitKey) {
+    s.fields = {s.windowAttr, false, true};
+    const FieldEdit edit =
+        EditField(tk, 8, kDataRow, 15, PartNumberDefault(s.c.entry.constants), false, s.fields);
+    switch (edit.exitKey) {
       case key::kEnter:
       case key::kEsc:
-        if (!tk.field.changed) return false;
-        partNumber = Capitals(text, kPartNumberWidth);
+        if (!edit.changed) return false;
+        partNumber = Capitals(edit.text, kPartNumberWidth);
         return true;
       case key::kF1: ShowHelp(s.c, kHelpTopic); break;
       case key::kF2: return false;
@@ -145,7 +148,7 @@ void TakeKnownPart(Session& s, const RecordNode& found) {
   for (ColumnField f : {ColumnField::Manufacturer, ColumnField::AssignedVcc, ColumnField::MaxVcc,
                         ColumnField::TypIcc, ColumnField::MaxIcc, ColumnField::Pins})
     WriteCell(s, f);
-  SetQuantity(*s.record, ReadQuantity(s.c.tk, 66, kDataRow));
+  SetQuantity(*s.record, ReadQuantity(s.c.tk, s.fields, 66, kDataRow));
   SetTextAttr(s.c.tk, s.windowAttr);
   WriteAt(s.c.tk, 1, kMessageRow, " *** Parameters Transferred ***");
 }
@@ -159,7 +162,7 @@ void TakeNewPart(Session& s) {
     SetManufacturer(r, v.manufacturerConstant);
     WriteCell(s, ColumnField::Manufacturer);
   } else {
-    SetManufacturer(r, ReadManufacturer(s.c, 24, kDataRow));
+    SetManufacturer(r, ReadManufacturer(s.c, s.fields, 24, kDataRow));
   }
   SetAssignedVcc(r, s.slot.assignedVcc);
   WriteCell(s, ColumnField::AssignedVcc);
@@ -167,12 +170,12 @@ void TakeNewPart(Session& s) {
     SetMaxVcc(r, kDf, v.maxVccConstant);
     WriteCell(s, ColumnField::MaxVcc);
   } else {
-    SetMaxVcc(r, kDf, ReadRealField(tk, 43, kDataRow, 5));
+    SetMaxVcc(r, kDf, ReadRealField(tk, s.fields, 43, kDataRow, 5));
   }
-  SetTypIcc(r, kDf, ReadRealField(tk, 49, kDataRow, 6));
-  SetMaxIcc(r, kDf, ReadRealField(tk, 56, kDataRow, 6));
-  SetPins(r, kDf, ReadPins(tk, 63, kDataRow, s.barRow));
-  SetQuantity(r, ReadQuantity(tk, 66, kDataRow));
+  SetTypIcc(r, kDf, ReadRealField(tk, s.fields, 49, kDataRow, 6));
+  SetMaxIcc(r, kDf, ReadRealField(tk, s.fields, 56, kDataRow, 6));
+  SetPins(r, kDf, ReadPins(tk, s.fields, 63, kDataRow, s.barRow));
+  SetQuantity(r, ReadQuantity(tk, s.fields, 66, kDataRow));
 
   SetItemNumber(*s.prepared, NextItemNumber(*s.prepared));
   CopyPartToDataBase(r, *s.prepared);
@@ -213,7 +216,6 @@ void EndSession(Session& s) {
   if (s.prepared != nullptr) DeleteRecord(s.base.list, s.prepared);
   UpdateIsEmpty(s.slot, s.slotWasEmpty);
   UpdateIsEmpty(s.base, s.baseWasEmpty);
-  s.c.tk.field.clearMessageRow = false;
   SetTextAttr(s.c.tk, s.windowAttr);
 }
 
@@ -223,7 +225,7 @@ void AnnexRecords(CalcContext& c, int slot) {
   Toolkit& tk = c.tk;
   FileState& file = c.data.slot[slot];
   Session s{c, file, c.data.dataBase, c.shell.promptRow, TextAttr(tk), nullptr, nullptr,
-            HoldsOnlyBlank(file.list), HoldsOnlyBlank(c.data.dataBase.list)};
+            HoldsOnlyBlank(file.list), HoldsOnlyBlank(c.data.dataBase.list), FieldOptions{}};
   DrawColumnTable(tk, Cols(), kTableTop, 1);
   DrawEntryKeyBar(tk, s.barRow, AnyConstantEnabled(c.entry.constants));
   PrepareRecord(s);

@@ -3,6 +3,7 @@
 // reaches them with F3, F5 and F4.
 #pragma once
 #include "calc/context.h"
+#include "toolkit/input.h"
 
 namespace vlt {
 
@@ -11,8 +12,9 @@ bool AnyConstantEnabled(const VariableConstants& v);
 void DisableAllConstants(VariableConstants& v);
 
 // Runs the assignment dialog inside the VARIABLE CONSTANTS ASSIGNMENT window the
-// caller opened; true when any constant is enabled afterwards.
-bool AssignConstants(CalcContext& c);
+// caller opened; true when any constant is enabled afterwards. Its fields are edited
+// with the data-entry session's field options, in the dialog's colours.
+bool AssignConstants(CalcContext& c, FieldOptions& fields);
 // The CURRENT CONSTANTS box, opened and closed here.
 void ShowConstants(CalcContext& c);
 // Turns every constant off and tells so in a timed box.

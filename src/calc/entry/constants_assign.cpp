@@ -58,35 +58,38 @@ int WriteLabel(Toolkit& tk, const char* label) {
   return row;
 }
 
-void AskMaxVcc(Toolkit& tk, VariableConstants& v) {
+void AskMaxVcc(Toolkit& tk, FieldOptions& fields, VariableConstants& v) {
   const int row = WriteLabel(tk, "  MAX Vcc      CONSTANT: ");
-  v.maxVccConstant = ReadRealField(tk, kValueColumn, row, 5);
+  v.maxVccConstant = ReadRealField(tk, fields, kValueColumn, row, 5);
   v.maxVccEnabled = true;
 }
 
 // A text constant: an untouched field keeps the stored text; it is enabled either way.
-void AskText(Toolkit& tk, const char* label, std::string& constant, bool& enabled) {
+void AskText(Toolkit& tk, FieldOptions& fields, const char* label, std::string& constant,
+             bool& enabled) {
   const int row = WriteLabel(tk, label);
-  const std::string text = EditUntilEnter(tk, kValueColumn, row, static_cast<int>(constant.size()));
-  if (tk.field.changed) constant = Capitals(text, constant.size());
+  const FieldEdit edit =
+      EditUntilEnter(tk, fields, kValueColumn, row, static_cast<int>(constant.size()));
+  if (edit.changed) constant = Capitals(edit.text, constant.size());
   enabled = true;
 }
 
-void ApplyCommand(CalcContext& c, const std::string& command, uint8_t windowAttr) {
+void ApplyCommand(CalcContext& c, const std::string& command, uint8_t windowAttr,
+                  FieldOptions& fields) {
   Toolkit& tk = c.tk;
   VariableConstants& v = c.entry.constants;
   ClrScr(tk);
   DrawConstantsKeyBar(tk, kKeyBarRow);
-  tk.savedAttr = windowAttr;
-  tk.field.cellMode = false;
+  fields.windowAttr = windowAttr;
+  fields.cellMode = false;
   SetTextColour(tk, 15);
   int row = 2;
   for (const char ch : command == "4" ? std::string("123") : command) {
     GotoXY(tk, 1, row);
     switch (ch) {
-      case '1': AskMaxVcc(tk, v); break;
-      case '2': AskText(tk, "  MANUFACTURER CONSTANT: ", v.manufacturerConstant, v.manufacturerEnabled); break;
-      case '3': AskText(tk, "  PREFIX       CONSTANT: ", v.prefixConstant, v.prefixEnabled); break;
+      case '1': AskMaxVcc(tk, fields, v); break;
+      case '2': AskText(tk, fields, "  MANUFACTURER CONSTANT: ", v.manufacturerConstant, v.manufacturerEnabled); break;
+      case '3': AskText(tk, fields, "  PREFIX       CONSTANT: ", v.prefixConstant, v.prefixEnabled); break;
       case '5':
         Write(tk, " ***  CONSTANTS NOW DISABLED.  ***");
         DisableAllConstants(v);
@@ -107,7 +110,7 @@ void DisableAllConstants(VariableConstants& v) {
   v.maxVccEnabled = v.manufacturerEnabled = v.prefixEnabled = false;
 }
 
-bool AssignConstants(CalcContext& c) {
+bool AssignConstants(CalcContext& c, FieldOptions& fields) {
   const uint8_t windowAttr = TextAttr(c.tk);
   DrawMenu(c.tk);
   CommandCheck check;
@@ -115,7 +118,7 @@ bool AssignConstants(CalcContext& c) {
     check = CheckConstantsCommand(ReadCommand(c));
     for (const CommandBox box : check.boxes) ShowCommandBox(c, check, box);
   } while (!check.accepted);
-  ApplyCommand(c, check.command, windowAttr);
+  ApplyCommand(c, check.command, windowAttr, fields);
   SetTextAttr(c.tk, windowAttr);
   return AnyConstantEnabled(c.entry.constants);
 }

@@ -19,10 +19,10 @@ constexpr int kFirstPreset = 2;  // 1-based: 14 pins
 
 }  // namespace
 
-std::string EditUntilEnter(Toolkit& tk, int column, int row, int width) {
+FieldEdit EditUntilEnter(Toolkit& tk, FieldOptions& options, int column, int row, int width) {
   for (;;) {
-    std::string text = EditField(tk, column, row, width, "", false);
-    if (tk.field.exitKey == key::kEnter) return text;
+    FieldEdit edit = EditField(tk, column, row, width, "", false, options);
+    if (edit.exitKey == key::kEnter) return edit;
   }
 }
 
@@ -35,46 +35,46 @@ std::string Capitals(std::string text, size_t width) {
   return text;
 }
 
-double ReadRealField(Toolkit& tk, int column, int row, int width) {
-  double value = 0;
-  do SetNumericEntry(tk, EditUntilEnter(tk, column, row, width));
-  while (!ParseReal(tk, value));
-  return value;
+double ReadRealField(Toolkit& tk, FieldOptions& options, int column, int row, int width) {
+  for (;;) {
+    const Parsed<double> value = ParseReal(EditUntilEnter(tk, options, column, row, width).text);
+    if (EntryAccepted(tk, value)) return value.value;
+  }
 }
 
-int16_t ReadQuantity(Toolkit& tk, int column, int row) {
-  int16_t value = 0;
-  do SetNumericEntry(tk, EditUntilEnter(tk, column, row, 3));
-  while (!ParseInteger(tk, value));
-  return value == 0 ? 1 : value;
+int16_t ReadQuantity(Toolkit& tk, FieldOptions& options, int column, int row) {
+  for (;;) {
+    const Parsed<int16_t> value = ParseInteger(EditUntilEnter(tk, options, column, row, 3).text);
+    if (EntryAccepted(tk, value)) return value.value == 0 ? 1 : value.value;
+  }
 }
 
-int16_t ReadPins(Toolkit& tk, int column, int row, int barRow) {
+int16_t ReadPins(Toolkit& tk, FieldOptions& options, int column, int row, int barRow) {
   DrawPinsArrow(tk, barRow, true);
-  int16_t pins = 0;
+  Parsed<int16_t> pins;
   for (;;) {
     int index = kFirstPreset;
-    std::string text;
+    FieldEdit edit;
     for (;;) {
-      text = EditField(tk, column, row, 2, std::to_string(kPinPresets[index - 1]), true);
-      if (tk.field.exitKey == key::kUp) index = std::max(1, index - 1);
-      else if (tk.field.exitKey == key::kDown) index = std::min(9, index + 1);
+      edit = EditField(tk, column, row, 2, std::to_string(kPinPresets[index - 1]), true, options);
+      if (edit.exitKey == key::kUp) index = std::max(1, index - 1);
+      else if (edit.exitKey == key::kDown) index = std::min(9, index + 1);
       else break;
     }
-    if (tk.field.exitKey != key::kEnter) continue;
-    SetNumericEntry(tk, text);
-    if (ParseInteger(tk, pins)) break;
+    if (edit.exitKey != key::kEnter) continue;
+    pins = ParseInteger(edit.text);
+    if (EntryAccepted(tk, pins)) break;
   }
   DrawPinsArrow(tk, barRow, false);
-  return pins;
+  return pins.value;
 }
 
-std::string ReadManufacturer(CalcContext& c, int column, int row) {
+std::string ReadManufacturer(CalcContext& c, FieldOptions& options, int column, int row) {
   for (;;) {
-    const std::string text = EditField(c.tk, column, row, 12, "", false);
-    if (c.tk.field.exitKey == key::kF1) ShowHelp(c, kHelpTopic);
-    if (c.tk.field.exitKey != key::kEnter) continue;
-    return c.tk.field.changed ? Capitals(text, 12) : std::string(12, ' ');
+    const FieldEdit edit = EditField(c.tk, column, row, 12, "", false, options);
+    if (edit.exitKey == key::kF1) ShowHelp(c, kHelpTopic);
+    if (edit.exitKey != key::kEnter) continue;
+    return edit.changed ? Capitals(edit.text, 12) : std::string(12, ' ');
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/context.h"
+#include "toolkit/input.h"
 
 namespace vlt {
 
@@ -14,15 +15,16 @@ extern const int16_t kPinPresets[9];
 // Letters a..z raised to capitals, blank padded or cut to width.
 std::string Capitals(std::string text, size_t width);
 
-// Edits an empty field until it ends with Enter; its changed flag is in tk.field.
-std::string EditUntilEnter(Toolkit& tk, int column, int row, int width);
+// Each field is edited with the caller's options (see FieldOptions).
+// Edits an empty field until it ends with Enter.
+FieldEdit EditUntilEnter(Toolkit& tk, FieldOptions& options, int column, int row, int width);
 // A number read with ParseReal from a field of `width` at `column`.
-double ReadRealField(Toolkit& tk, int column, int row, int width);
+double ReadRealField(Toolkit& tk, FieldOptions& options, int column, int row, int width);
 // The quantity: 0 and an empty field give 1.
-int16_t ReadQuantity(Toolkit& tk, int column, int row);
+int16_t ReadQuantity(Toolkit& tk, FieldOptions& options, int column, int row);
 // The pin count, starting on the preset 14; barRow is the key bar with the up-down arrow.
-int16_t ReadPins(Toolkit& tk, int column, int row, int barRow);
+int16_t ReadPins(Toolkit& tk, FieldOptions& options, int column, int row, int barRow);
 // The manufacturer: blank unless the field was changed; F1 shows the data-entry help.
-std::string ReadManufacturer(CalcContext& c, int column, int row);
+std::string ReadManufacturer(CalcContext& c, FieldOptions& options, int column, int row);
 
 }  // namespace vlt

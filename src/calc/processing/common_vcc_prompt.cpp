@@ -36,8 +36,10 @@ double AskCommonVcc(CalcContext& c) {
                                          WindowWidth(tk) - column + 1);
     if (reply.end == PromptEnd::Help) ShowHelp(c, kAssignedVccHelpTopic);
     if (reply.end != PromptEnd::Answer) continue;
-    SetNumericEntry(tk, reply.text);
-    if (ParseVcc(tk, vcc)) break;
+    if (const std::optional<double> typed = AcceptedVcc(tk, reply.text)) {
+      vcc = *typed;
+      break;
+    }
   }
   CloseWindow(tk);
   return vcc;

@@ -31,7 +31,6 @@ bool ReadCommandText(CalcContext& c, MenuMode mode, std::string& text) {
   Toolkit& tk = c.tk;
   const int row = c.shell.promptRow - 1;
   for (;;) {
-    SetNumericEntry(tk, "");
     WriteAt(tk, 1, row, " ACTION? ");
     PromptReply reply = ReadPrompt(tk, 10, row, kCommandLength, kCommandPrompt);
     if (reply.end == PromptEnd::Help) {
@@ -68,19 +67,20 @@ Pass ReadOneCommand(CalcContext& c, MenuMode mode, int16_t& action) {
   std::string text;
   if (!ReadCommandText(c, mode, text)) return Pass::AskAgain;
   const SplitWords words = SplitCommand(text);
-  SetNumericEntry(tk, words.first);
-  if (!ParseInteger(tk, action)) return Pass::AskAgain;
+  const Parsed<int16_t> first = ParseInteger(words.first);
+  if (!EntryAccepted(tk, first)) return Pass::AskAgain;
+  action = first.value;
 
-  SetNumericEntry(tk, words.second);
+  const Parsed<int16_t> second = ParseInteger(words.second);
   if (words.second.empty()) {
     c.shell.helpTopic = kMainHelpTopic;
-  } else if (action == kHelpAction && !ParseInteger(tk, c.shell.helpTopic)) {
-    return Pass::AskAgain;
+  } else if (action == kHelpAction) {
+    if (!EntryAccepted(tk, second)) return Pass::AskAgain;
+    c.shell.helpTopic = second.value;
   }
   if (action >= kFirstFileAction && action <= kLastFileAction) {
-    int16_t file = 0;
-    if (!ParseInteger(tk, file)) return Pass::AskAgain;
-    c.shell.selectedFile = file;
+    if (!EntryAccepted(tk, second)) return Pass::AskAgain;
+    c.shell.selectedFile = second.value;
   }
 
   if (mode == MenuMode::Main) return CheckMainMenuCommand(c, action);

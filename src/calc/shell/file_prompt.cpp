@@ -66,9 +66,8 @@ int16_t ReadFileNumber(CalcContext& c) {
     if (reply.end == PromptEnd::Help) ShowHelp(c, kFilePromptHelpTopic);
     if (reply.end == PromptEnd::Leave) return 0;
     if (reply.end != PromptEnd::Answer) continue;
-    SetNumericEntry(tk, reply.text);
-    int16_t answer = 0;
-    if (ParseInteger(tk, answer)) return answer;
+    const Parsed<int16_t> answer = ParseInteger(reply.text);
+    if (EntryAccepted(tk, answer)) return answer.value;
     GotoXY(tk, col, row);
     ClrEol(tk);
   }

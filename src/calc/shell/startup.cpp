@@ -58,7 +58,6 @@ int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
   TakeDisplayTexts(c);
   WriteStdout(DisplayTextOf(c, DisplayText::Banner) + "\n");
   if (c.tk.pf == nullptr) InitToolkit(c.tk, c.pf, CalculatorProfile());
-  c.tk.field = FieldEditState{};
   ResetProgramState(c);
   LoadSettings(c);
 

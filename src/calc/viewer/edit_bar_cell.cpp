@@ -55,16 +55,16 @@ bool StoreCell(Viewing& v, const RecordColumn& col, RecordNode& n, const std::st
     SetManufacturer(n, Capitals(text));
     return true;
   }
-  SetNumericEntry(tk, text);
   if (IsInteger(col.field)) {
-    int16_t value = 0;
-    if (!ParseInteger(tk, value)) return false;
-    if (col.field == ColumnField::Pins) SetPins(n, kind, value);
-    else SetQuantity(n, value);
+    const Parsed<int16_t> number = ParseInteger(text);
+    if (!EntryAccepted(tk, number)) return false;
+    if (col.field == ColumnField::Pins) SetPins(n, kind, number.value);
+    else SetQuantity(n, number.value);
     return true;
   }
-  double value = 0;
-  if (!ParseReal(tk, value)) return false;
+  const Parsed<double> number = ParseReal(text);
+  if (!EntryAccepted(tk, number)) return false;
+  const double value = number.value;
   switch (col.field) {
     case ColumnField::AssignedVcc: SetAssignedVcc(n, value); break;
     case ColumnField::MaxVcc: SetMaxVcc(n, kind, value); break;
@@ -132,15 +132,12 @@ uint8_t EditBarCell(Viewing& v, RecordNode& record) {
   ShowCursor(tk);
   do {
     const RecordColumn& col = BarColumn(v);
-    tk.field.cellMode = true;  // an Esc clears it
-    tk.field.clearMessageRow = false;
-    tk.savedAttr = v.windowAttr;
-    const std::string text =
-        EditField(tk, col.start, v.bar.row, col.width, CellEditText(v, col, record), true);
-    k = tk.field.exitKey;
-    if (tk.field.changed) k = StoreChangedCell(v, col, record, text, k);
+    FieldOptions cell{v.windowAttr, true};
+    const FieldEdit edit =
+        EditField(tk, col.start, v.bar.row, col.width, CellEditText(v, col, record), true, cell);
+    k = edit.exitKey;
+    if (edit.changed) k = StoreChangedCell(v, col, record, edit.text, k);
   } while (k == 0 || !LeavesRecord(v, k));
-  tk.field.cellMode = false;  // other fields are edited without it
   HideCursor(tk);
   return k;
 }

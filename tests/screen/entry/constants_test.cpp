@@ -28,7 +28,8 @@ struct DialogRun : EntryRun {
     bool any = false;
     const bool done = h.Call([&](CalcContext& c) {
       OpenWindow(c.tk, win::kConstantsAssignment);
-      any = AssignConstants(c);
+      FieldOptions fields;
+      any = AssignConstants(c, fields);
       CloseWindow(c.tk);
     });
     if (enabled != nullptr) *enabled = any;

@@ -13,11 +13,14 @@ struct EditFieldTest : ToolkitTest {
   // A data-entry window (scheme 3: text 0x6F) with its inner area from (2,3).
   EditFieldTest() {
     OpenWindow(tk, 1, 2, 80, 20, 3, "", 0);
-    tk.savedAttr = TextAttr(tk);
+    options.windowAttr = TextAttr(tk);
   }
   std::string Edit(const std::string& initial, bool upDownEnds = false) {
-    return EditField(tk, 10, 4, 6, initial, upDownEnds);
+    last = EditField(tk, 10, 4, 6, initial, upDownEnds, options);
+    return last.text;
   }
+  FieldOptions options;
+  FieldEdit last;  // how the last Edit ended
   uint8_t FieldAttr() { return AttrAt(s(), 11, 6); }
 };
 
@@ -48,13 +51,13 @@ TEST_F(EditFieldTest, EditingKeysChangeTheText) {
     con.keys.assign(c.keys.begin(), c.keys.end());
     con.Key(key::kEnter);
     EXPECT_EQ(c.text, Edit(c.initial)) << c.name;
-    EXPECT_EQ(c.changed, tk.field.changed) << c.name;
+    EXPECT_EQ(c.changed, last.changed) << c.name;
     EXPECT_TRUE(ShowsAt(s(), 11, 6, c.text + std::string(6 - c.text.size(), ' '))) << c.name;
   }
 }
 
 TEST_F(EditFieldTest, ExitKeysAndTheColoursTheFieldIsLeftIn) {
-  const uint8_t saved = tk.savedAttr;         // 0x6F
+  const uint8_t saved = options.windowAttr;    // 0x6F
   const uint8_t yellow = (saved & 0xF0) | 14;  // changed text
   struct Case {
     const char* name;
@@ -83,19 +86,19 @@ TEST_F(EditFieldTest, ExitKeysAndTheColoursTheFieldIsLeftIn) {
       {"F10 in cell mode", true, false, false, {0, key::kF10}, key::kF10, kField, true},
   };
   for (const Case& c : cases) {
-    tk.field.cellMode = c.cellMode;
+    options.cellMode = c.cellMode;
     if (c.typeFirst) con.Type("Z");
     con.keys.push_back(c.end);
     Edit("AB", c.upDownEnds);
-    EXPECT_EQ(c.exitKey, tk.field.exitKey) << c.name;
-    EXPECT_EQ(c.special, tk.field.special) << c.name;
+    EXPECT_EQ(c.exitKey, last.exitKey) << c.name;
+    EXPECT_EQ(c.special, last.special) << c.name;
     EXPECT_TRUE(AttrRun(s(), 11, 6, 6, c.attr)) << c.name;
     EXPECT_EQ(saved, TextAttr(tk)) << c.name;
   }
-  tk.field.cellMode = true;
+  options.cellMode = true;
   con.Key(key::kEsc);
   Edit("AB");
-  EXPECT_FALSE(tk.field.cellMode);  // Esc leaves cell mode
+  EXPECT_FALSE(options.cellMode);  // Esc leaves cell mode
 }
 
 TEST_F(EditFieldTest, UpAndDownAreIgnoredUnlessTheyEndEditing) {
@@ -103,25 +106,25 @@ TEST_F(EditFieldTest, UpAndDownAreIgnoredUnlessTheyEndEditing) {
   con.Ext(key::kDown);
   con.Type("C\r");
   EXPECT_EQ("ABC", Edit("AB"));
-  EXPECT_EQ(13, tk.field.exitKey);
+  EXPECT_EQ(13, last.exitKey);
   con.Ext(key::kUp);
   Edit("AB", true);
-  EXPECT_EQ(key::kUp, tk.field.exitKey);
-  EXPECT_TRUE(AttrRun(s(), 11, 6, 6, tk.savedAttr));
+  EXPECT_EQ(key::kUp, last.exitKey);
+  EXPECT_TRUE(AttrRun(s(), 11, 6, 6, options.windowAttr));
 }
 
 TEST_F(EditFieldTest, FirstTypedKeyClearsTheMessageRow) {
   WriteAt(tk, 1, 9, std::string(78, 'm'));
   SetTextAttr(tk, 0x4E);  // the field keeps whatever attribute it found
-  tk.field.clearMessageRow = true;
+  options.clearMessageRow = true;
   con.snapshotOnRead = true;
   con.Ext(key::kRight);
   con.Type("X\r");
   Edit("");
   EXPECT_TRUE(ShowsAt(con.snapshots[1], 2, 11, std::string(78, 'm')));  // moving keeps it
   EXPECT_TRUE(ShowsAt(s(), 2, 11, std::string(69, ' ') + "mmmmmmmmm"));
-  EXPECT_TRUE(AttrRun(s(), 2, 11, 69, tk.savedAttr));
-  EXPECT_FALSE(tk.field.clearMessageRow);
+  EXPECT_TRUE(AttrRun(s(), 2, 11, 69, options.windowAttr));
+  EXPECT_FALSE(options.clearMessageRow);
   EXPECT_EQ(12, s().cursorCol);  // after the X, not on the message row
   EXPECT_EQ(6, s().cursorRow);
   EXPECT_EQ(0x4E, TextAttr(tk));

@@ -96,7 +96,6 @@ TEST(FieldBar, EscAndF2GoBackToViewerModeWithTheColumnKept) {
     EXPECT_EQ(r.Bar(r.At(viewing)), std::make_pair(0, 0)) << leave;
     EXPECT_EQ(r.Text(r.At(viewing), 5, 21, 9), "F2-Editor") << leave;
     EXPECT_EQ(r.Bar(r.At(again)), std::make_pair(24, 12)) << leave << ": the bar column is kept";
-    EXPECT_FALSE(r.h.c->tk.field.cellMode) << "other fields are edited without cell mode";
   }
 }
 

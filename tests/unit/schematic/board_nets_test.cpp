@@ -5,7 +5,9 @@
 // beside the repository in shared/fixtures/kicad.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "budget/budget_files.h"
@@ -51,6 +53,9 @@ struct Project {
   std::string schematic, board;
   size_t minPins;  // power-input pins compared, at least
 };
+
+// A case is shown by its schematic's path.
+void PrintTo(const Project& p, std::ostream* os) { *os << p.schematic; }
 
 class BoardNets : public ::testing::TestWithParam<Project> {};
 
@@ -127,7 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                               KicadDemo("kit-dev-coldfire-xilinx_5213/kit-dev-coldfire-xilinx_5213.kicad_pcb"), 50},
                       Project{KicadDemo("stickhub/StickHub.kicad_sch"), KicadDemo("stickhub/StickHub.kicad_pcb"), 2},
                       Project{SharedFixture("glasgow/glasgow.kicad_sch"), SharedFixture("glasgow/glasgow.kicad_pcb"), 20},
-                      Project{SharedFixture("pico-ice/pico-ice.kicad_sch"), SharedFixture("pico-ice/pico-ice.kicad_pcb"), 10}));
+                      Project{SharedFixture("pico-ice/pico-ice.kicad_sch"), SharedFixture("pico-ice/pico-ice.kicad_pcb"), 10}),
+    // Each case is named by its schematic's file name, letters and digits only.
+    [](const ::testing::TestParamInfo<Project>& info) {
+      std::string name = std::filesystem::path(info.param.schematic).stem().string();
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
 
 }  // namespace
 }  // namespace vlt::test

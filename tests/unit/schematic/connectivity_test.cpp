@@ -3,6 +3,7 @@
 // the name nearest the root wins, and a slash in a name is written {slash}.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "budget/schematic/connectivity.h"
@@ -44,6 +45,56 @@ TEST(Connectivity, HierarchicalLabelsJoinLocalOnesAndTheRootsNameWins) {
   EXPECT_EQ(c.nets[static_cast<size_t>(c.units[0].pins[0].net)], "/ROOT{slash}X");
   EXPECT_EQ(c.nets[static_cast<size_t>(c.units[0].pins[1].net)], "/sub{slash}1/Y{slash}Z");
   EXPECT_EQ(c.units[0].id.reference, "U1");
+}
+
+// A sheet of n chips, each with its power pin on a power symbol (+5V and +3V3 in
+// turn); a wire of one point (a fault) after each chip numbered in `faults`.
+std::string LargeSheet(int n, const std::vector<int>& faults = {}) {
+  std::string s =
+      "(kicad_sch (version 20231120) (uuid r)\n"
+      "  (lib_symbols (symbol \"c:C\" (symbol \"C_1_1\" (pin power_in line (at 0 0 0) (name \"V\") (number \"1\"))))\n"
+      "    (symbol \"p:P\" (power) (symbol \"P_1_1\" (pin power_in line (at 0 0 0) (name \"P\") (number \"1\")))))\n";
+  for (int k = 1; k <= n; ++k) {
+    const std::string at = "(at " + std::to_string(k * 10) + " 0 0)";
+    s += "  (symbol (lib_id \"c:C\") " + at + " (unit 1) (uuid c" + std::to_string(k) + ") (property \"Reference\" \"U" +
+         std::to_string(k) + "\") (property \"Value\" \"C\"))\n";
+    s += "  (symbol (lib_id \"p:P\") " + at + " (unit 1) (uuid p" + std::to_string(k) + ") (property \"Reference\" \"#PWR" +
+         std::to_string(k) + "\") (property \"Value\" \"" + (k % 2 ? "+5V" : "+3V3") + "\"))\n";
+    if (std::find(faults.begin(), faults.end(), k) != faults.end()) s += "  (wire (pts (xy 0 0)))\n";
+  }
+  return s + ")\n";
+}
+
+bool ReadOne(const std::string& text, Schematic& s, SchematicError& err) {
+  return ReadSchematic("big.kicad_sch", [&](const std::string&, std::string& t, std::string&) { t = text; return true; }, s, err);
+}
+
+// A sheet large enough to be read in stretches side by side reads as one pass
+// would: every chip in file order on its own rail, and the first fault reported.
+TEST(Connectivity, ALargeSheetReadInStretchesKeepsItsOrderAndItsFirstFault) {
+  constexpr int kChips = 9000;
+  Schematic s;
+  SchematicError err;
+  ASSERT_TRUE(ReadOne(LargeSheet(kChips), s, err)) << err.line << ": " << err.reason;
+  const Connectivity c = Connect(s);
+  ASSERT_EQ(c.units.size(), 2u * kChips);
+  for (int k = 1; k <= kChips; ++k) {
+    const PlacedUnit& chip = c.units[static_cast<size_t>(2 * (k - 1))];
+    ASSERT_EQ(chip.id.reference, "U" + std::to_string(k));
+    ASSERT_EQ(chip.pins.size(), 1u);
+    ASSERT_EQ(c.nets[static_cast<size_t>(chip.pins[0].net)], k % 2 ? "+5V" : "+3V3") << chip.id.reference;
+  }
+  // The fault lines: three lines of libraries, then two per chip and one per fault before.
+  const struct {
+    std::vector<int> faults;
+    int line;
+  } cases[] = {{{10, kChips - 10}, 3 + 2 * 10 + 1}, {{kChips - 10}, 3 + 2 * (kChips - 10) + 1}};
+  for (const auto& k : cases) {
+    Schematic bad;
+    ASSERT_FALSE(ReadOne(LargeSheet(kChips, k.faults), bad, err));
+    EXPECT_EQ(err.line, k.line);
+    EXPECT_EQ(err.reason, "a wire without its two points");
+  }
 }
 
 }  // namespace

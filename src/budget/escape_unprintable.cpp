@@ -1,4 +1,4 @@
-#include "budget/printable_text.h"
+#include "budget/escape_unprintable.h"
 
 #include "budget/text_append.h"
 
@@ -15,7 +15,7 @@ void AppendEscaped(std::string& out, unsigned char b) {
 
 }  // namespace
 
-std::string PrintableText(const std::string& text) {
+std::string EscapeUnprintable(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {

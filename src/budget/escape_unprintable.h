@@ -6,6 +6,7 @@
 
 namespace vlt {
 
-std::string PrintableText(const std::string& text);
+// The text with each control character and each byte outside UTF-8 as \xNN.
+std::string EscapeUnprintable(const std::string& text);
 
 }  // namespace vlt
