@@ -23,10 +23,10 @@ constexpr int kRefused = 2;     // bad usage, or a file that is missing, unreada
 constexpr int kUnmatched = 3;   // import: rows with no DataBase match were left out, or rails without a voltage
 }  // namespace budget_exit
 
-enum class OutputFormat { Text, Csv, Json, Svg, Html };
+enum class OutputFormat { Text, Csv, Json, Svg, Html, Markdown };
 
 struct BudgetOptions {
-  std::string command;             // "" for the budget itself, "import", "export", "tree", "db import" or "db export"
+  std::string command;             // "" for the budget itself, "import", "export", "tree", "diff", "db import" or "db export"
   std::vector<std::string> files;  // the DataFiles (one or two), or the file to import, export or tree
   std::optional<double> vcc;
   OutputFormat format = OutputFormat::Text;
@@ -47,6 +47,8 @@ struct BudgetOptions {
   bool verbose = false;            // import: -v
   bool dryRun = false;             // import: --dry-run
   std::optional<std::string> mode; // tree: --mode, the mode an svg draws
+  std::optional<double> maxGrowth;  // diff: --max-growth, percent
+  std::string figure = "required";  // diff: --figure, typical, maximum or required
   std::vector<std::string> railVolts;  // import of a schematic: --rail NET=VOLTS
   std::vector<std::string> splits;     // import of a schematic: --split REF=RAIL
   std::string treeOut;                 // import of a schematic: --tree POWER.toml

@@ -75,11 +75,15 @@ std::string PartialRecordWarning(const std::string& path, int64_t bytes) {
          " of an incomplete record, left out\n";
 }
 
-bool ReadTextFile(const std::string& path, std::string& out, std::string& reason) {
+bool ReadTextFile(const std::string& path, std::string& out, std::string& reason, int64_t maxBytes) {
   DosFile f;
   DosStatus rc = HostOpenRead(path, 1, f);
   if (rc == dos::kOk) {
     const int64_t bytes = DosFileBytes(f);
+    if (maxBytes >= 0 && bytes > maxBytes) {
+      reason = path + ": larger than " + std::to_string(maxBytes) + " bytes";
+      return false;
+    }
     out.assign(static_cast<size_t>(bytes), '\0');
     constexpr int64_t kChunk = 1 << 20;
     for (int64_t at = 0; at < bytes && rc == dos::kOk; at += kChunk) {

@@ -2,6 +2,7 @@
 // files and the calculator's own ReadList. A failure comes back as the one line
 // of its reason, naming the file.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "budget/budget_context.h"
@@ -18,8 +19,9 @@ bool ReadDataBase(const std::string& path, RecordList& out, std::string& reason,
 // The line on standard error for a file whose partial last record of `bytes` was left
 // out (a file written from the list would not hold it); "" for 0 bytes.
 std::string PartialRecordWarning(const std::string& path, int64_t bytes);
-// The whole of a file of bytes. False with a reason.
-bool ReadTextFile(const std::string& path, std::string& out, std::string& reason);
+// The whole of a file of bytes; one larger than maxBytes (when not negative) is refused
+// before it is read. False with a reason.
+bool ReadTextFile(const std::string& path, std::string& out, std::string& reason, int64_t maxBytes = -1);
 // Whether anything, a file or a directory, stands at the host path.
 bool HostPathExists(const std::string& path);
 // "PATH: why" for an open, read, create or write of a host file that failed: what the

@@ -13,6 +13,7 @@
 #include "budget/budget_report.h"
 #include "budget/check_text.h"
 #include "budget/command_line.h"
+#include "budget/diff/diff_run.h"
 #include "budget/import/data_base_parts.h"
 #include "budget/record_export.h"
 #include "budget/schematic/schematic_import.h"
@@ -97,6 +98,7 @@ int RunCommand(BudgetContext& c, const std::vector<std::string>& args) {
   if (c.opt.command == "import") return IsSchematicPath(c.opt.files[0]) ? RunSchematicImport(c) : RunImport(c);
   if (c.opt.command == "export") return RunExport(c);
   if (c.opt.command == "tree") return RunTree(c);
+  if (c.opt.command == "diff") return RunDiff(c);
   if (c.opt.command == "db import") return RunDataBaseImport(c);
   if (c.opt.command == "db export") return RunDataBaseExport(c);
   return RunFigures(c);

@@ -23,11 +23,11 @@ constexpr const char* kVersion = "vlt-budget 1.0";
 
 const std::map<std::string, OutputFormat> kFormats = {
     {"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json},
-    {"svg", OutputFormat::Svg},   {"html", OutputFormat::Html}};
+    {"svg", OutputFormat::Svg},   {"html", OutputFormat::Html}, {"markdown", OutputFormat::Markdown}};
 
 // The names --format takes, as given: its value is one of them, in any case.
 struct FormatNames {
-  std::string budget, exported, tree;
+  std::string budget, exported, tree, diff;
 };
 
 enum class Kind { Amount, Volts };
@@ -182,6 +182,23 @@ void TreeOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
   sub.add_option("--mode", o.mode, "svg: the operating mode drawn (default: the first)")->type_name("NAME");
 }
 
+void DiffOptionsOf(CLI::App& sub, BudgetOptions& o, FormatNames& formats) {
+  sub.add_option("files", o.files, "two json outputs of vlt-budget tree, or of a DataFile budget: the old, then the new")
+      ->required()
+      ->expected(2)
+      ->type_name("JSON");
+  sub.add_option("--max-growth", o.maxGrowth, "exit 1 when a figure grows by more than PCT percent")
+      ->check(Quantity(false))
+      ->type_name("PCT");
+  sub.add_option("--figure", o.figure, "the case compared: required (default), typical or maximum")
+      ->transform(CLI::IsMember({"required", "typical", "maximum"}, CLI::ignore_case))
+      ->type_name("FIGURE");
+  sub.add_option("--format", formats.diff, "text (default), json or markdown (a table for a pull-request comment)")
+      ->transform(CLI::IsMember({"text", "json", "markdown"}, CLI::ignore_case))
+      ->type_name("FORMAT");
+  OutputOptionsOf(sub, o);
+}
+
 // The checks CLI11 cannot express; an empty text when the options go together.
 std::string UsageProblem(const BudgetOptions& o) {
   if (o.command == "import" && !IsSchematicPath(o.files[0])) {
@@ -221,6 +238,8 @@ int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args) {
   ExportOptionsOf(*exportCmd, o, formats);
   CLI::App* tree = app.add_subcommand("tree", "the figures and picture of a power tree (TOML)");
   TreeOptionsOf(*tree, o, formats);
+  CLI::App* diff = app.add_subcommand("diff", "compare two json outputs: what was added, removed and changed");
+  DiffOptionsOf(*diff, o, formats);
   CLI::App* db = app.add_subcommand("db", "keep a DataBase's chip figures in a parts list (CSV)");
   CLI::App* dbImport = db->add_subcommand("import", "add the parts of a CSV to a DataBase");
   CLI::App* dbExport = db->add_subcommand("export", "write the records of a DataBase as csv or json");
@@ -241,10 +260,14 @@ int ParseCommandLine(BudgetContext& c, const std::vector<std::string>& args) {
   if (import->parsed()) o.command = "import";
   if (exportCmd->parsed()) o.command = "export";
   if (tree->parsed()) o.command = "tree";
+  if (diff->parsed()) o.command = "diff";
   if (dbImport->parsed()) o.command = "db import";
   if (dbExport->parsed()) o.command = "db export";
   const bool exporting = exportCmd->parsed() || dbExport->parsed();
-  const std::string& name = exporting ? formats.exported : tree->parsed() ? formats.tree : formats.budget;
+  const std::string& name = exporting         ? formats.exported
+                            : tree->parsed() ? formats.tree
+                            : diff->parsed() ? formats.diff
+                                             : formats.budget;
   const OutputFormat exportDefault = dbExport->parsed() ? OutputFormat::Csv : OutputFormat::Json;
   o.format = name.empty() ? (exporting ? exportDefault : OutputFormat::Text) : kFormats.at(name);
   const std::string problem = UsageProblem(o);

@@ -6,6 +6,8 @@
 //              [--force] [--skip-refs R,C,...] [--map MAP.csv] [--report text|json] [-v]
 //   vlt-budget export FILE.DAT [--format csv|json] [-o OUT [--force]]
 //   vlt-budget tree POWER.toml [--format text|json|svg|html] [-o OUT [--force]] [--strict]
+//   vlt-budget diff OLD.json NEW.json [--max-growth PCT] [--figure required|typical|maximum]
+//              [--format text|json|markdown] [-o OUT [--force]]
 //   vlt-budget db import PARTS.csv --db CHIP.BSE
 //   vlt-budget db export CHIP.BSE [--format csv|json] [-o OUT [--force]]
 #pragma once

@@ -295,14 +295,22 @@ void AppendJsonString(std::string& out, std::string_view s) {
   out += '"';
 }
 
+size_t CodePoints(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char ch : s) n += (ch & 0xC0) != 0x80;
+  return n;
+}
+
 namespace {
 
 // What 10^(3 * group) is for the groups from pico (-4) to giga (3), exactly as pow gives it.
 constexpr double kGroupScale[] = {1e-12, 1e-9, 1e-6, 1e-3, 1, 1e3, 1e6, 1e9};
 const char* const kPrefixes[] = {"p", "n", "\u00B5", "m", "", "k", "M", "G"};
 
-// The engineering text of v at p; chars gets its length in characters.
-char* PutEngineeringText(char* p, double v, const char* unit, int& chars) {
+// The engineering text of v at p, in at most room bytes (kPutRoom or more); chars gets its
+// length in characters. Past the largest prefix the digits grow; where they would not fit
+// in room, the number is written with its exponent.
+char* PutEngineeringText(char* p, size_t room, double v, const char* unit, int& chars) {
   const size_t unitBytes = std::strlen(unit);
   if (v == 0 || !std::isfinite(v)) {
     const char* digits = v == 0 ? "0.00 " : "? ";
@@ -328,16 +336,18 @@ char* PutEngineeringText(char* p, double v, const char* unit, int& chars) {
     }
     const int decimals = am < 9.995 ? 2 : am < 99.95 ? 1 : 0;
     char* start = p;
-    p = std::to_chars(p, p + 48, m, std::chars_format::fixed, decimals).ptr;
-    *p++ = ' ';
     const char* prefix = kPrefixes[group + 4];
     const size_t prefixBytes = std::strlen(prefix);
+    char* const last = p + room - 1 - prefixBytes - unitBytes;
+    auto r = std::to_chars(p, last, m, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc()) r = std::to_chars(p, last, m, std::chars_format::scientific, 2);
+    p = r.ptr;
+    *p++ = ' ';
     std::memcpy(p, prefix, prefixBytes);
     p += prefixBytes;
     std::memcpy(p, unit, unitBytes);
     p += unitBytes;
-    chars = 0;
-    for (const char* q = start; q < p; ++q) chars += (static_cast<unsigned char>(*q) & 0xC0) != 0x80;
+    chars = static_cast<int>(CodePoints(std::string_view(start, static_cast<size_t>(p - start))));
     return p;
   }
 }
@@ -345,15 +355,15 @@ char* PutEngineeringText(char* p, double v, const char* unit, int& chars) {
 }  // namespace
 
 std::string EngineeringText(double v, const char* unit) {
-  char buf[kPutRoom];
+  char buf[400];  // the digits of the largest double over 1e9, its decimals and the unit
   int chars = 0;
-  return std::string(buf, PutEngineeringText(buf, v, unit, chars));
+  return std::string(buf, PutEngineeringText(buf, sizeof buf, v, unit, chars));
 }
 
 char* PutEngineering(char* p, double v, const char* unit, int width) {
   char buf[kPutRoom];
   int chars = 0;
-  const char* end = PutEngineeringText(buf, v, unit, chars);
+  const char* end = PutEngineeringText(buf, sizeof buf, v, unit, chars);
   const int pad = chars >= width ? 1 : width - chars;
   std::memset(p, ' ', static_cast<size_t>(pad));
   p += pad;

@@ -36,6 +36,8 @@ void AppendCsvField(std::string& out, std::string_view f);
 // A json string in quotes: quote, backslash and control characters escaped, bytes that
 // are not UTF-8 replaced by U+FFFD.
 void AppendJsonString(std::string& out, std::string_view s);
+// The characters of a UTF-8 text: its code points, the columns it takes on a terminal.
+size_t CodePoints(std::string_view s);
 // The length of the well-formed UTF-8 sequence at s[i] (1 to 4), 0 when there is none.
 size_t Utf8SequenceLength(std::string_view s, size_t i);
 // A current or other value in engineering units at three significant digits:

@@ -16,14 +16,14 @@ tree = json.load(open(sys.argv[1]))
 svg = ET.parse(sys.argv[2])
 ns = "{http://www.w3.org/2000/svg}"
 groups = list(svg.iter(ns + "g"))
-boxes = [g.find(ns + "title").text for g in groups if g.get("class") == "node"]
+boxes = [g.find(ns + "title").text for g in groups if "node" in g.get("class", "").split()]
 edges = [g.find(ns + "title").text for g in groups if g.get("class") == "edge"]
 names = [n["name"] for n in tree["nodes"]]
 feeds = ["%s->%s" % (n["parent"], n["name"]) for n in tree["nodes"] if n["parent"]]
 assert sorted(boxes) == sorted(names), (boxes, names)
 assert sorted(edges) == sorted(feeds), (edges, feeds)
 for g in groups:
-    if g.get("class") == "node":
+    if "node" in g.get("class", "").split():
         assert g.find(ns + "polygon") is not None, "a box without its frame"
 PY
 
@@ -48,7 +48,7 @@ grep -q "BAD.toml:$line:8: \"usb\" is used but not defined" err.txt || fail "lin
 cmp -s first.svg run.svg || fail "the svg without --mode is not the first mode's"
 grep -q 'mode sleep' sleep.svg || fail "the sleep picture does not name its mode"
 grep -q '>ldo, 3.30 V<' run.svg || fail "ldo_3v3 is not at 3.30 V while running"
-grep -q '>ldo, 0.00 V<' sleep.svg || fail "the off LDO is not at 0 V in sleep"
+grep -q '>ldo, 0.00 V, off<' sleep.svg || fail "the off LDO is not off at 0 V in sleep"
 "$bin" tree MODES.toml --format svg --mode nap -o nap.svg 2>err.txt
 [ $? -eq 2 ] || fail "an unknown --mode does not exit 2"
 grep -q -- '--mode nap: the modes of MODES.toml are run, sleep' err.txt || fail "unknown mode: $(cat err.txt)"

@@ -2,9 +2,10 @@
 // or image from anywhere), so it opens on a machine without a network. It holds
 // the tree's picture, the table of every node's figures (each cell's class is
 // the json key of its figure; the efficiency, in percent, is efficiency_pct),
-// the checks and a Pareto chart per rail that DataFiles hang on. With modes it
-// holds these for each mode in a section of its own (data-mode its name), then
-// the table of the modes' average and the checks of no mode.
+// the checks and a Pareto chart per rail: of every node that feeds anything. With
+// modes it holds these for each mode in a section of its own (data-mode its name),
+// then the table of the modes' average and the checks of no mode. Each table gives a
+// node's three cases on three rows, so that it fits a window 1280 pixels wide.
 #include "budget/escape_unprintable.h"
 #include "budget/tree/markup.h"
 #include "budget/tree/pareto_chart.h"
@@ -17,40 +18,60 @@ namespace {
 
 const char* const kStyle =
     "body{font-family:Helvetica,Arial,sans-serif;margin:24px;color:#222}"
-    "table{border-collapse:collapse;margin:12px 0}"
-    "th,td{border:1px solid #ccc;padding:3px 8px;font-size:13px}"
-    "td.num{text-align:right;font-variant-numeric:tabular-nums}"
+    "table{border-collapse:collapse;margin:12px 0;max-width:100%}"
+    "th,td{border:1px solid #ccc;padding:3px 6px;font-size:13px}"
+    "th{font-weight:600;background:#f5f5f5}"
+    "td.num{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}"
+    "td.name,td.parent,td.message{overflow-wrap:anywhere}"
     "tr.low td.name{background:#c8e6c9}tr.mid td.name{background:#fff59d}"
     "tr.high td.name{background:#ffcc80}tr.over td.name{background:#ef9a9a}"
+    "tr.error td.name{border-left:4px solid #d32f2f}tr.warning td.name{border-left:4px solid #f57c00}"
+    "tbody.node{border-top:2px solid #999}"
     "svg{max-width:100%;height:auto}";
 
 std::string Num(double v, int decimals) { return FormatFixed(v, 0, decimals); }
 
-std::string Cell(const char* key, const std::string& text, bool number = true) {
-  return std::string("<td class=\"") + key + (number ? " num" : "") + "\">" + XmlEscape(text) + "</td>";
+std::string Cell(const char* key, const std::string& text, bool number = true, int rows = 1) {
+  return std::string("<td class=\"") + key + (number ? " num" : "") + "\"" +
+         (rows > 1 ? " rowspan=\"" + std::to_string(rows) + "\"" : "") + ">" + XmlEscape(text) + "</td>";
 }
-std::string Cell(const char* key, const std::optional<double>& v, int decimals) {
-  return Cell(key, v ? Num(*v, decimals) : "");
+std::string Cell(const char* key, const std::optional<double>& v, int decimals, int rows) {
+  return Cell(key, v ? Num(*v, decimals) : "", true, rows);
 }
 
-// The cells of the three cases, by their json keys.
-void CaseCells(std::string& h, const CaseFigures& typ, const CaseFigures& max, const CaseFigures& req) {
-  const std::pair<const char*, const CaseFigures*> cases[] = {{"typ", &typ}, {"max", &max}, {"required", &req}};
-  for (const auto& [p, c] : cases) {
-    const std::string pre(p);
-    h += Cell((pre + "_current_out_a").c_str(), Num(c->currentOut, 4)) + Cell((pre + "_current_in_a").c_str(), Num(c->currentIn, 4)) +
-         Cell((pre + "_power_out_w").c_str(), Num(c->powerOut, 4)) + Cell((pre + "_power_in_w").c_str(), Num(c->powerIn, 4)) +
-         Cell((pre + "_loss_w").c_str(), Num(c->loss, 4));
+// One case's row of a node: its json key's prefix, its name and figures, and what else
+// the row gives after them.
+struct CaseRow {
+  const char* key;
+  const char* name;
+  const CaseFigures* figures;
+  std::string more;
+};
+
+// A node's three rows, one per case, in a body of its own: `lead` are cells before the
+// cases and `tail` cells after them, each spanning the three rows; the first row has
+// the class rowClass unless it is "". Currents and powers to 4 decimals, with modes to
+// 6, so that the microamperes of a sleeping board show.
+void NodeRows(std::string& h, const TreeRun& run, const std::string& rowClass, const std::string& lead,
+              const CaseRow (&rows)[3], const std::string& tail) {
+  const int d = run.tree.hasModes ? 6 : 4;
+  h += "<tbody class=\"node\">\n";
+  for (const CaseRow& r : rows) {
+    const std::string pre(r.key);
+    const CaseFigures& c = *r.figures;
+    const bool first = &r == rows;
+    h += first && !rowClass.empty() ? "<tr class=\"" + rowClass + "\">" : std::string("<tr>");
+    if (first) h += lead;
+    h += Cell("case", r.name, false) + Cell((pre + "_current_out_a").c_str(), Num(c.currentOut, d)) +
+         Cell((pre + "_current_in_a").c_str(), Num(c.currentIn, d)) + Cell((pre + "_power_out_w").c_str(), Num(c.powerOut, d)) +
+         Cell((pre + "_power_in_w").c_str(), Num(c.powerIn, d)) + Cell((pre + "_loss_w").c_str(), Num(c.loss, d)) + r.more;
+    if (first) h += tail;
+    h += "</tr>\n";
   }
+  h += "</tbody>\n";
 }
 
-std::string CaseHeads() {
-  std::string h;
-  for (const char* c : {"typical", "maximum", "required"})
-    h += std::string("<th>") + c + " I out A</th><th>" + c + " I in A</th><th>" + c + " P out W</th><th>" + c +
-         " P in W</th><th>" + c + " loss W</th>";
-  return h;
-}
+const char* const kCaseHeads = "<th>case</th><th>I out A</th><th>I in A</th><th>P out W</th><th>P in W</th><th>loss W</th>";
 
 // The picture without the XML prolog and doctype a page does not want.
 std::string InlineSvg(const std::string& svg) {
@@ -58,26 +79,34 @@ std::string InlineSvg(const std::string& svg) {
   return at == std::string::npos ? svg : svg.substr(at);
 }
 
-// The table of every node's figures in one mode; its id "nodes" without modes.
+// The table of every node's figures in one mode; its id "nodes" without modes. A node's
+// name, kind, parent and voltage, and what is known of it once, span its three rows;
+// its first row's class is its headroom class and "error" or "warning" when a check
+// of that mode found one.
 void NodeTable(std::string& h, const TreeRun& run, int mode) {
   const ModeFigures& fig = run.modes[mode];
   h += run.tree.hasModes ? "<h3>Nodes</h3>\n<table class=\"nodes\" data-mode=\"" + XmlEscape(run.tree.modes[mode].name) + "\">"
                          : std::string("<h2>Nodes</h2>\n<table id=\"nodes\">");
-  h += "\n<thead><tr><th>name</th><th>kind</th><th>parent</th><th>V</th>";
-  h += CaseHeads() + "<th>Tj \u00B0C</th><th>headroom %</th><th>efficiency %</th><th>runtime h typical</th><th>runtime h required</th></tr></thead>\n<tbody>\n";
+  h += std::string("\n<thead><tr><th>name</th><th>kind</th><th>parent</th><th>V</th>") + kCaseHeads +
+       "<th>Tj \u00B0C</th><th>headroom %</th><th>efficiency %</th><th>runtime h typical</th><th>runtime h required</th>"
+       "</tr></thead>\n";
+  const std::vector<NodeVerdict> verdicts = VerdictsOf(run, mode);
   for (size_t k = 0; k < run.tree.nodes.size(); ++k) {
     const TreeNode& n = run.tree.nodes[k];
     const NodeFigures& f = fig[k];
-    h += std::string("<tr class=\"") + HeadroomClass(n, f) + "\">" + Cell("name", n.name, false) +
-         Cell("kind", TreeKindName(n.kind), false) + Cell("parent", n.parent >= 0 ? run.tree.nodes[n.parent].name : "", false) +
-         Cell("voltage", Num(f.typ.voltageOut, 2));
-    CaseCells(h, f.typ, f.max, f.req);
+    const NodeVerdict& verdict = verdicts[k];
+    const char* flag = !verdict.errors.empty() ? " error" : !verdict.warnings.empty() ? " warning" : "";
     std::optional<double> efficiency;
     if (f.efficiency) efficiency = *f.efficiency * 100;
-    h += Cell("tj_c", f.tj, 1) + Cell("headroom_pct", f.headroomPct, 1) + Cell("efficiency_pct", efficiency, 1) +
-         Cell("runtime_h_typ", f.runtimeTyp, 2) + Cell("runtime_h_required", f.runtimeReq, 2) + "</tr>\n";
+    NodeRows(h, run, std::string(HeadroomClass(n, f)) + flag,
+             Cell("name", n.name, false, 3) + Cell("kind", TreeKindName(n.kind), false, 3) +
+                 Cell("parent", n.parent >= 0 ? run.tree.nodes[n.parent].name : "", false, 3) +
+                 Cell("voltage", Num(f.typ.voltageOut, 2), true, 3),
+             {{"typ", "typical", &f.typ, ""}, {"max", "maximum", &f.max, ""}, {"required", "required", &f.req, ""}},
+             Cell("tj_c", f.tj, 1, 3) + Cell("headroom_pct", f.headroomPct, 1, 3) + Cell("efficiency_pct", efficiency, 1, 3) +
+                 Cell("runtime_h_typ", f.runtimeTyp, 2, 3) + Cell("runtime_h_required", f.runtimeReq, 2, 3));
   }
-  h += "</tbody>\n</table>\n";
+  h += "</table>\n";
 }
 
 // The checks of one mode (-1: of no mode); without modes, every check.
@@ -103,37 +132,55 @@ void CheckTable(std::string& h, const TreeRun& run, int mode) {
 }
 
 // The modes' average of every node: the three cases, a battery's runtime and a
-// source's energy per cycle.
+// source's energy per cycle in each case.
 void AverageTable(std::string& h, const TreeRun& run) {
-  h += "<h2>Average over the modes</h2>\n<table id=\"average\">\n<thead><tr><th>name</th>" + CaseHeads() +
-       "<th>runtime h typical</th><th>runtime h required</th><th>energy J typical</th><th>energy J maximum</th>"
-       "<th>energy J required</th></tr></thead>\n<tbody>\n";
+  h += std::string("<h2>Average over the modes</h2>\n<table id=\"average\">\n<thead><tr><th>name</th>") + kCaseHeads +
+       "<th>energy J per cycle</th><th>runtime h typical</th><th>runtime h required</th></tr></thead>\n";
   for (size_t k = 0; k < run.tree.nodes.size(); ++k) {
     const TreeNode& n = run.tree.nodes[k];
     const AverageFigures& a = run.average[k];
-    h += "<tr>" + Cell("name", n.name, false);
-    CaseCells(h, a.typ, a.max, a.req);
     const bool source = n.kind == TreeKind::Source;
-    h += Cell("runtime_h_typ", a.runtimeTyp, 2) + Cell("runtime_h_required", a.runtimeReq, 2) +
-         Cell("typ_energy_per_cycle_j", source ? Num(a.energyTyp, 4) : "") +
-         Cell("max_energy_per_cycle_j", source ? Num(a.energyMax, 4) : "") +
-         Cell("required_energy_per_cycle_j", source ? Num(a.energyReq, 4) : "") + "</tr>\n";
+    const auto energy = [&](const char* key, double j) { return Cell(key, source ? Num(j, 4) : ""); };
+    NodeRows(h, run, "", Cell("name", n.name, false, 3),
+             {{"typ", "typical", &a.typ, energy("typ_energy_per_cycle_j", a.energyTyp)},
+              {"max", "maximum", &a.max, energy("max_energy_per_cycle_j", a.energyMax)},
+              {"required", "required", &a.req, energy("required_energy_per_cycle_j", a.energyReq)}},
+             Cell("runtime_h_typ", a.runtimeTyp, 2, 3) + Cell("runtime_h_required", a.runtimeReq, 2, 3));
   }
-  h += "</tbody>\n</table>\n";
+  h += "</table>\n";
 }
 
-// A chart for every node with DataFile loads on it.
+// The shares of what a node feeds in one mode: every line of its DataFile loads, and
+// every other load and converter at its input current, its spread being its required
+// input current less its typical. What is off and draws nothing has no share.
+std::vector<RailShare> RailShares(const TreeRun& run, const ModeFigures& fig, size_t k) {
+  std::vector<RailShare> shares;
+  for (int c : run.tree.nodes[k].children) {
+    const TreeNode& child = run.tree.nodes[c];
+    const NodeFigures& f = fig[c];
+    if (f.budget >= 0) {
+      AddLineShares(run.files[run.budgets[f.budget].file].file, shares);
+      continue;
+    }
+    if (child.kind == TreeKind::DataFileLoad || f.req.currentIn <= 0) continue;
+    const double spread = f.req.currentIn - f.typ.currentIn;
+    shares.push_back({child.name + " (" + TreeKindName(child.kind) + ")", f.typ.currentIn, spread * spread});
+  }
+  return shares;
+}
+
+// A chart for every node that feeds anything in the mode.
 void ParetoCharts(std::string& h, const TreeRun& run, const ModeFigures& fig) {
   for (size_t k = 0; k < run.tree.nodes.size(); ++k) {
     const TreeNode& n = run.tree.nodes[k];
-    std::vector<ParetoBar> bars;
-    for (int c : n.children) {
-      if (fig[c].budget >= 0) AddParetoBars(run.files[run.budgets[fig[c].budget].file].file, fig[k].spread, bars);
-    }
-    if (bars.empty()) continue;
-    h += "<section class=\"pareto\" data-rail=\"" + XmlEscape(n.name) + "\">\n<h2>Rail " + XmlEscape(n.name) +
-         "</h2>\n" + ParetoSvg("Rail " + n.name + " (" + Num(n.voltage, 2) + " V): chips by share of its required current",
-                               std::move(bars), fig[k].req.currentOut) +
+    const NodeFigures& f = fig[k];
+    const std::vector<RailShare> shares = RailShares(run, fig, k);
+    if (shares.empty()) continue;
+    const char* head = run.tree.hasModes ? "h3" : "h2";
+    h += "<section class=\"pareto\" data-rail=\"" + XmlEscape(n.name) + "\">\n<" + head + ">Rail " + XmlEscape(n.name) +
+         "</" + head + ">\n" +
+         ParetoSvg("Rail " + n.name + " (" + Num(f.typ.voltageOut, 2) + " V): what it feeds by share of its required current",
+                   SharedBars(shares, f.req.currentOut - f.typ.currentOut), f.req.currentOut) +
          "</section>\n";
   }
 }

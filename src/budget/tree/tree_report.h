@@ -5,6 +5,7 @@
 // Celsius; all text UTF-8.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "budget/tree/power_tree.h"
 
@@ -18,6 +19,14 @@ std::string TreeHtml(const TreeRun& run);
 // The headroom class of a node's box: "none" without a limit, "low" within 70 % of its
 // limit, "mid" 70 to 90 %, "high" above 90 % and "over" above the limit.
 const char* HeadroomClass(const TreeNode& n, const NodeFigures& f);
+// The kinds of check that found something at a node in one mode, each once, in the
+// order listed: errors and warnings that count, and the waived ones apart.
+struct NodeVerdict {
+  std::vector<std::string> errors, warnings, waived;
+};
+// Every node's verdict in a mode (an index into run.modes), by its index; the checks of
+// no mode (a stale waiver) count in every mode.
+std::vector<NodeVerdict> VerdictsOf(const TreeRun& run, int mode);
 // How deep a node hangs below its source (0 for a source).
 inline int TreeDepth(const PowerTree& tree, int node) { return tree.nodes[node].depth; }
 // What a check's line adds after its message: its mode, the corners where it fails and

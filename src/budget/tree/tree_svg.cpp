@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "budget/escape_unprintable.h"
+#include "budget/text_append.h"
 #include "budget/tree/tree_report.h"
 #include "platform/number_format.h"
 
@@ -32,6 +33,11 @@ const char* FillOf(const std::string& headroom) {
   return "#eceff1";
 }
 
+// The border of a box with an error, and of one with a warning only.
+constexpr const char* kErrorColour = "#d32f2f";
+constexpr const char* kWarningColour = "#f57c00";
+constexpr const char* kFlaggedWidth = "3";
+
 // A name in a Graphviz label, where a backslash starts an escape.
 std::string LabelText(const std::string& s) {
   std::string out;
@@ -44,11 +50,38 @@ std::string LabelText(const std::string& s) {
 
 std::string Num(double v, int decimals) { return FormatFixed(v, 0, decimals); }
 
-std::string BoxLabel(const TreeNode& n, const NodeFigures& f) {
-  std::string label = LabelText(n.name) + "\\n" + TreeKindName(n.kind) + ", " + Num(f.typ.voltageOut, 2) + " V\\n" +
-                      Num(f.req.currentOut, 3) + " A, " + Num(f.req.powerOut, 3) + " W required";
-  if (!IsLoad(n.kind) && n.kind != TreeKind::Source) label += "\\nloss " + Num(f.req.loss, 3) + " W";
-  if (f.headroomPct) label += "\\nheadroom " + Num(*f.headroomPct, 1) + " %";
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string s;
+  for (const std::string& p : parts) s += (s.empty() ? "" : ", ") + p;
+  return s;
+}
+
+// A box's text. With modes, a battery's runtime is the one over the modes' average
+// (a mode's own would say how long the board lasts if it never left that mode).
+std::string BoxLabel(const TreeRun& run, size_t k, const NodeFigures& f, const NodeVerdict& v) {
+  const TreeNode& n = run.tree.nodes[k];
+  std::string label = LabelText(n.name) + "\\n" + TreeKindName(n.kind) + ", " + Num(f.typ.voltageOut, 2) + " V" +
+                      (f.off ? ", off" : "") + "\\n" + EngineeringText(f.req.currentOut, "A") + ", " +
+                      EngineeringText(f.req.powerOut, "W") + " required";
+  std::vector<std::string> more;
+  if (!IsLoad(n.kind) && n.kind != TreeKind::Source) {
+    more.push_back("loss " + EngineeringText(f.req.loss, "W"));
+    if (f.req.powerIn > 0) more.push_back("efficiency " + Num(f.req.powerOut / f.req.powerIn * 100, 1) + " %");
+  }
+  if (f.efficiency) more.push_back("efficiency " + Num(*f.efficiency * 100, 1) + " %");
+  if (!more.empty()) label += "\\n" + Joined(more);
+  more.clear();
+  if (f.tj) more.push_back("Tj " + Num(*f.tj, 1) + " \u00B0C");
+  if (f.headroomPct) more.push_back("headroom " + Num(*f.headroomPct, 1) + " %");
+  if (!more.empty()) label += "\\n" + Joined(more);
+  const std::optional<double>& runtimeTyp = run.tree.hasModes ? run.average[k].runtimeTyp : f.runtimeTyp;
+  const std::optional<double>& runtimeReq = run.tree.hasModes ? run.average[k].runtimeReq : f.runtimeReq;
+  if (runtimeTyp && runtimeReq)
+    label += std::string("\\nruntime ") + (run.tree.hasModes ? "over the modes " : "") + Num(*runtimeTyp, 1) +
+             " h typical, " + Num(*runtimeReq, 1) + " h required";
+  if (!v.errors.empty()) label += "\\nerror: " + LabelText(Joined(v.errors));
+  if (!v.warnings.empty()) label += "\\nwarning: " + LabelText(Joined(v.warnings));
+  if (!v.waived.empty()) label += "\\nwaived: " + LabelText(Joined(v.waived));
   return label;
 }
 
@@ -66,7 +99,25 @@ std::string WithoutVersion(std::string svg) {
   return svg;
 }
 
+// The edge-width scale: 1 point, and one more for each this many watts of required power.
+std::string EdgeScale(double widest) {
+  if (widest <= 0) return "edge width: 1 pt, no power flows";
+  return "edge width: 1 pt, and 1 pt more per " + EngineeringText(widest / 9, "W") +
+         " of required power (at most 10 pt)";
+}
+
 }  // namespace
+
+std::vector<NodeVerdict> VerdictsOf(const TreeRun& run, int mode) {
+  std::vector<NodeVerdict> verdicts(run.tree.nodes.size());
+  for (const TreeCheck& c : run.checks) {
+    if (c.mode != mode && c.mode >= 0) continue;
+    NodeVerdict& v = verdicts[static_cast<size_t>(c.node)];
+    std::vector<std::string>& kinds = c.waiver != nullptr ? v.waived : c.warning ? v.warnings : v.errors;
+    if (std::find(kinds.begin(), kinds.end(), c.kind) == kinds.end()) kinds.push_back(c.kind);
+  }
+  return verdicts;
+}
 
 std::string TreeSvg(const TreeRun& run, int mode) {
   const ModeFigures& fig = run.modes[mode];
@@ -75,6 +126,8 @@ std::string TreeSvg(const TreeRun& run, int mode) {
                                     {nullptr, nullptr}};
   std::unique_ptr<GVC_t, int (*)(GVC_t*)> gvc(gvContextPlugins(builtins, 0), gvFreeContext);
   std::unique_ptr<Agraph_t, int (*)(Agraph_t*)> g(agopen(const_cast<char*>("power_tree"), Agdirected, nullptr), agclose);
+  double widest = 0;
+  for (const NodeFigures& f : fig) widest = std::max(widest, f.req.powerIn);
   Set(g.get(), "rankdir", "LR");
   Set(g.get(), "nodesep", "0.3");
   Set(g.get(), "ranksep", "0.6");
@@ -85,9 +138,11 @@ std::string TreeSvg(const TreeRun& run, int mode) {
       "Power tree " + LabelText(EscapeUnprintable(run.tree.path)) +
           (run.tree.hasModes ? ", mode " + LabelText(run.tree.modes[mode].name) : "") + ", ambient " + Num(run.tree.ambient, 1) +
           " \u00B0C\\nbox colour: required output current against current_limit, green up to 70 %, "
-          "yellow 70-90 %, orange above 90 %, red over, grey without a limit\\nedge width: required power");
-  double widest = 0;
-  for (const NodeFigures& f : fig) widest = std::max(widest, f.req.powerIn);
+          "yellow 70-90 %, orange above 90 %, red over, grey without a limit\\nborder: bold a source or converter, "
+          "thin a load; 3 pt red a node with an error, 3 pt orange one with a warning\\na box names "
+          "the checks it fails; a waived check is named too but colours no border\\n" +
+          EdgeScale(widest));
+  const std::vector<NodeVerdict> verdicts = VerdictsOf(run, mode);
   std::vector<Agnode_t*> boxes;
   for (size_t k = 0; k < run.tree.nodes.size(); ++k) {
     const TreeNode& n = run.tree.nodes[k];
@@ -98,16 +153,26 @@ std::string TreeSvg(const TreeRun& run, int mode) {
     Set(v, "fillcolor", FillOf(HeadroomClass(n, f)));
     Set(v, "fontname", "Helvetica");
     Set(v, "fontsize", "11");
-    Set(v, "label", BoxLabel(n, f));
+    const NodeVerdict& verdict = verdicts[k];
+    if (!verdict.errors.empty() || !verdict.warnings.empty()) {
+      const bool error = !verdict.errors.empty();
+      Set(v, "color", error ? kErrorColour : kWarningColour);
+      Set(v, "penwidth", kFlaggedWidth);
+      Set(v, "class", error ? "error" : "warning");
+    }
+    Set(v, "label", BoxLabel(run, k, f, verdict));
     boxes.push_back(v);
     if (n.parent < 0) continue;
     Agedge_t* e = agedge(g.get(), boxes[n.parent], v, nullptr, 1);
-    Set(e, "penwidth", Num(widest > 0 ? 1 + 9 * f.req.powerIn / widest : 1, 2));
+    const double width = widest > 0 ? 1 + 9 * f.req.powerIn / widest : 1;
+    Set(e, "penwidth", Num(width, 2));
     Set(e, "arrowsize", "0.6");
     Set(e, "color", "#546e7a");
     Set(e, "fontname", "Helvetica");
     Set(e, "fontsize", "9");
-    Set(e, "label", Num(f.req.powerIn, 3) + " W");
+    // The layout leaves room for a label beside the middle of its edge, not for the edge's
+    // width: a blank line under the label keeps a wide edge off its text.
+    Set(e, "label", EngineeringText(f.req.powerIn, "W") + (width > 2 ? "\\n " : ""));
   }
   gvLayout(gvc.get(), g.get(), "dot");
   char* data = nullptr;

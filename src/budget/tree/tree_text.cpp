@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "budget/escape_unprintable.h"
+#include "budget/text_append.h"
 #include "budget/tree/tree_report.h"
 #include "platform/number_format.h"
 
@@ -17,15 +18,8 @@ namespace {
 constexpr int kIndentLevels = 12;
 constexpr size_t kNameColumn = 48;
 
-// The columns a UTF-8 text takes: its code points, not its bytes.
-size_t Shown(const std::string& s) {
-  size_t shown = 0;
-  for (unsigned char ch : s) shown += (ch & 0xC0) != 0x80;
-  return shown;
-}
-
 std::string Pad(std::string s, size_t width) {
-  const size_t shown = Shown(s);
+  const size_t shown = CodePoints(s);
   if (shown < width) s.append(width - shown, ' ');
   return s;
 }
@@ -88,12 +82,12 @@ void CaseRows(std::string& out, Columns col, const std::string& first, const std
 std::string TreeText(const TreeRun& run) {
   const PowerTree& tree = run.tree;
   size_t nameWidth = 4;
-  for (const TreeNode& n : tree.nodes) nameWidth = std::max(nameWidth, std::min(Shown(n.name) + Indent(n), kNameColumn));
+  for (const TreeNode& n : tree.nodes) nameWidth = std::max(nameWidth, std::min(CodePoints(n.name) + Indent(n), kNameColumn));
   nameWidth += 2;
   size_t modeWidth = 0;
   if (tree.hasModes) {
     modeWidth = 7;  // "average"
-    for (const TreeMode& m : tree.modes) modeWidth = std::max(modeWidth, Shown(m.name));
+    for (const TreeMode& m : tree.modes) modeWidth = std::max(modeWidth, CodePoints(m.name));
     modeWidth += 2;
   }
   std::string out = "Power tree " + EscapeUnprintable(tree.path) + ", ambient " + Num(tree.ambient, 0, 1) + " \u00B0C\n";

@@ -67,6 +67,10 @@ TEST_F(Figures, LineCurrentsTakeTheirEngineeringPrefix) {
       {4e-9, "4.00 nA"}, {1e-6, "1.00 \u00B5A"}, {0.0064, "6.40 mA"}, {0.9996, "1.00 A"},
       {12.34, "12.3 A"}, {123.4, "123 A"},     {0, "0.00 A"},       {-0.002, "-2.00 mA"}};
   for (const auto& k : cases) EXPECT_EQ(EngineeringText(k.amps, "A"), k.text) << k.amps;
+  // Past the largest prefix the digits grow rather than run out of room.
+  const std::string huge = EngineeringText(1e100, "A");
+  EXPECT_EQ(huge.find_first_not_of("0123456789."), huge.size() - 3) << huge;
+  EXPECT_EQ(huge.substr(huge.size() - 3), " GA") << huge;
   // A 74HC part's 1 uA is not 0.00000 A.
   h.WriteDataFile("HC.DAT", 5.0, {{1, "74HC04", "NXP", 1, 6.0, 5.0, 0.001, 0.002, 14}});
   const BudgetResult r = RunVltBudget({File("HC.DAT")});

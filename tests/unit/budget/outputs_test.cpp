@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "budget/text_append.h"
@@ -96,6 +98,18 @@ struct Outputs : ::testing::Test {
   std::string Shown(const std::string& s) { return Replaced(s, h.dir.path, "DIR"); }
 };
 
+// The current directory for a while. A Pareto chart is as wide as its title, whose
+// width follows the glyphs of the files' names, so a chart is drawn from inside the
+// temporary directory, of its files by their bare names, not of a path whose random
+// letters change the width from run to run.
+struct InDirectory {
+  std::filesystem::path before = std::filesystem::current_path();
+  explicit InDirectory(const std::string& dir) { std::filesystem::current_path(dir); }
+  ~InDirectory() { std::filesystem::current_path(before); }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+};
+
 struct Case {
   const char* name;
   std::vector<std::string> args;
@@ -131,14 +145,18 @@ TEST_F(Outputs, EveryFormatWritesTheBytesItWrote) {
       {"export_json", {"export", "ALL.DAT", "--format", "json"}},
   };
   for (const Case& k : cases) {
-    const BudgetResult r = RunVltBudget(Args(k.args));
+    const bool chart = std::string(k.name).rfind("svg", 0) == 0;
+    std::optional<InDirectory> in;
+    if (chart) in.emplace(h.dir.path);
+    const std::vector<std::string> args = chart ? k.args : Args(k.args);
+    const BudgetResult r = RunVltBudget(args);
     const std::string got =
         "exit " + std::to_string(r.code) + "\n--- stdout\n" + Shown(r.out) + "--- stderr\n" + Shown(r.err);
     const std::string path = kOutputs + k.name + ".txt";
     if (Rewriting()) WriteFile(path, got);
     EXPECT_EQ(got, ReadFile(path)) << k.name;
     // Written to a file with -o, the same bytes.
-    std::vector<std::string> toFile = Args(k.args);
+    std::vector<std::string> toFile = args;
     toFile.insert(toFile.end(), {"-o", h.dir.File(std::string(k.name) + ".out")});
     const BudgetResult f = RunVltBudget(toFile);
     EXPECT_EQ(f.code, r.code) << k.name;
@@ -174,7 +192,11 @@ TEST_F(Outputs, ALongFileCutIntoPiecesWritesTheSameBytes) {
   };
   std::string got;
   for (const Case& k : cases) {
-    const BudgetResult r = RunVltBudget(Args(k.args));
+    const bool chart = std::string(k.name).rfind("svg", 0) == 0;
+    std::optional<InDirectory> in;
+    if (chart) in.emplace(h.dir.path);
+    const std::vector<std::string> args = chart ? k.args : Args(k.args);
+    const BudgetResult r = RunVltBudget(args);
     const std::string out = Shown(r.out), err = Shown(r.err);
     char line[160];
     std::snprintf(line, sizeof line, "%s exit %d out %zu %016" PRIx64 " err %zu %016" PRIx64 "\n", k.name, r.code,
