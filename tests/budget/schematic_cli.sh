@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vlt-budget from a KiCad schematic as the README shows it: a dry run that names
 # the rail without a voltage (exit 3, nothing written), the import with --rail
-# into a folder with the tree's skeleton, and the tree run as written; a legacy
+# into a new folder with the tree's skeleton, and the tree run as written; a legacy
 # schematic refused with its line.
 # Usage: schematic_cli.sh <vlt-budget> <source dir>
 . "$(dirname "$0")/budget_helpers.bash"
@@ -14,7 +14,10 @@ expect 3 "$bin" import "$board" --db CHIP.BSE --dry-run
 grep -q 'add --rail /VDDA=VOLTS' err.txt || fail "the dry run does not ask for VDDA's voltage: $(cat err.txt)"
 grep -q '^RAIL +5V  5 V  P5V.DAT$' out.txt || fail "the dry run shows no +5V rail: $(cat out.txt)"
 
-mkdir budget
+# -o names a folder that is not there yet: it is made; one whose parent is missing is refused.
+expect 2 "$bin" import "$board" --db CHIP.BSE --rail VDDA=3.3 -o none/budget
+grep -q 'none/budget: the folder cannot be made' err.txt || fail "a folder without its parent: $(cat err.txt)"
+[ ! -e none ] || fail "a refused import made none/"
 expect 0 "$bin" import "$board" --db CHIP.BSE --rail VDDA=3.3 -o budget --tree budget/POWER.toml
 [ "$(ls budget | tr '\n' ' ')" = "P3V3.DAT P5V.DAT POWER.toml VDDA.DAT " ] || fail "budget/ holds $(ls budget)"
 [ "$(stat -c %s budget/P5V.DAT)" -eq $((4 * 65)) ] || fail "P5V.DAT is not a header and three lines"

@@ -173,6 +173,10 @@ int RunSchematicImport(BudgetContext& c) {
   if (!o.dryRun && resolved) {
     const std::string problem = OutputProblem(o, s, out);
     if (!problem.empty()) return refuse(problem);
+    // -o names the DataFiles' folder: one that is not there yet is made (its parent must be).
+    std::error_code ec;
+    if (!o.output.empty() && !std::filesystem::exists(dir, ec) && !std::filesystem::create_directory(dir, ec))
+      return refuse(dir + ": the folder cannot be made: " + ec.message());
     for (size_t k = 0; k < lists.size(); ++k) {
       const std::string& file = out.datafiles[k].first;
       DosFile f;
