@@ -14,6 +14,7 @@
 #include "budget/bom_csv.h"
 #include "budget/bom_references.h"
 #include "budget/budget_files.h"
+#include "budget/budget_output.h"
 #include "budget/escape_unprintable.h"
 #include "budget/import/bom_columns.h"
 #include "budget/import/import_report.h"
@@ -146,14 +147,10 @@ bool ReadInputs(const BudgetOptions& o, const RecordList& dataBase, std::vector<
 int RunImport(BudgetContext& c) {
   const BudgetOptions& o = c.opt;
   const std::string& bomPath = o.files[0];
-  auto refuse = [&](const std::string& reason) {
-    c.err += "vlt-budget: " + reason + "\n";
-    return budget_exit::kRefused;
-  };
   if (!o.dryRun) {
     for (const std::string& input : {o.dataBase, bomPath, o.mapFile})
-      if (HostSameFile(o.output, input)) return refuse(o.output + ": is an input of the import, not written over");
-    if (!o.force && HostPathExists(o.output)) return refuse(o.output + ": exists (--force replaces it)");
+      if (HostSameFile(o.output, input)) return Refuse(c, o.output + ": is an input of the import, not written over");
+    if (!o.force && HostPathExists(o.output)) return Refuse(c, o.output + ": exists (--force replaces it)");
   }
   RecordList dataBase;
   std::vector<CsvRow> rows;
@@ -161,20 +158,13 @@ int RunImport(BudgetContext& c) {
   std::string reason;
   int64_t partial = 0;
   if (!ReadDataBase(o.dataBase, dataBase, reason, &partial) || !ReadInputs(o, dataBase, rows, rules, reason))
-    return refuse(reason);
+    return Refuse(c, reason);
   c.err += PartialRecordWarning(o.dataBase, partial);
   RecordList out = CreateEmptyList(FileKind::DataFile);
   ImportTally tally;
   tally.mapFile = o.mapFile;
-  if (!BuildList(rows, rules, dataBase, *o.vcc, out, tally, reason)) return refuse(bomPath + ": " + reason);
-  if (!o.dryRun) {
-    DosFile f;
-    std::string refusal;
-    DosStatus rc = HostCreate(o.output, kDataFileRecordSize, f, {nullptr, &refusal});
-    if (rc != dos::kOk) return refuse(ReplaceErrorReason(o.output, rc, refusal));
-    rc = WriteList(f, out, *o.vcc);
-    if (rc != dos::kOk) return refuse(FileErrorReason(o.output, rc));
-  }
+  if (!BuildList(rows, rules, dataBase, *o.vcc, out, tally, reason)) return Refuse(c, bomPath + ": " + reason);
+  if (!o.dryRun && !WriteDataFile(o.output, out, *o.vcc, reason)) return Refuse(c, reason);
   c.err += UnheldMapEntries(rules.map, dataBase);
   c.err += ImportProblems(tally);
   c.out += o.jsonReport                 ? ImportReportJson(tally)

@@ -130,6 +130,15 @@ std::string ReplaceErrorReason(const std::string& path, const DosStatus& failure
   return FileErrorReason(path, failure);
 }
 
+bool WriteDataFile(const std::string& path, const RecordList& list, double vcc, std::string& reason) {
+  DosFile f;
+  std::string refusal;
+  DosStatus rc = HostCreate(path, kDataFileRecordSize, f, {nullptr, &refusal});
+  if (rc == dos::kOk) rc = WriteList(f, list, vcc);
+  if (rc != dos::kOk) reason = ReplaceErrorReason(path, rc, refusal);
+  return rc == dos::kOk;
+}
+
 FileKind HostFileKind(const std::string& path) {
   DosFile f;
   uint8_t head[dfr::PartNumber + kPartNumberWidth];

@@ -32,6 +32,9 @@ std::string FileErrorReason(const std::string& path, const DosStatus& failure);
 // The same for a file that could not be replaced, with the refusal HostCreate gave.
 std::string ReplaceErrorReason(const std::string& path, const DosStatus& failure,
                                const std::string& refusal);
+// Writes the list as a DataFile of that ASSIGNED Vcc at a host path, replacing what is
+// there as every file is replaced. False with a reason.
+bool WriteDataFile(const std::string& path, const RecordList& list, double vcc, std::string& reason);
 // The kind of file of records that stands at a host path by its header; Unrecognized for
 // any other file and for nothing at all.
 FileKind HostFileKind(const std::string& path);

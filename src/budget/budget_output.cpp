@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "budget/budget_files.h"
+#include "budget/escape_unprintable.h"
 #include "calc/records/records.h"
 
 namespace vlt {
@@ -100,6 +101,11 @@ bool WriteTextFile(const std::string& path, const TextPieces& text, size_t piece
     for (size_t at = 0; ok && at < t.size(); at += piece) ok = f.Write(t.substr(at, std::min(piece, t.size() - at)));
   });
   return f.Finish(reason);
+}
+
+int Refuse(BudgetContext& c, const std::string& reason) {
+  c.err += "vlt-budget: " + EscapeUnprintable(reason) + "\n";
+  return budget_exit::kRefused;
 }
 
 bool DeliverOutput(BudgetContext& c, TextPieces text, std::string& reason) {

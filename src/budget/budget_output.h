@@ -37,5 +37,8 @@ std::unique_ptr<OutputSink> OpenOutput(BudgetContext& c, std::string& reason);
 bool WriteTextFile(const std::string& path, const TextPieces& text, size_t piece, std::string& reason);
 // Puts text where c's result goes; false with a reason.
 bool DeliverOutput(BudgetContext& c, TextPieces text, std::string& reason);
+// Says on standard error why the run is refused ("vlt-budget: REASON", its control
+// characters and stray bytes as \xNN) and gives the refusal's exit code.
+int Refuse(BudgetContext& c, const std::string& reason);
 
 }  // namespace vlt

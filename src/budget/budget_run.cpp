@@ -34,16 +34,14 @@ int RunFigures(BudgetContext& c) {
     c.files.emplace_back();
     std::string reason;
     if (!ReadDataFile(path, c.files.back(), reason)) {
-      c.err += "vlt-budget: " + reason + "\n";
-      return budget_exit::kRefused;
+      return Refuse(c, reason);
     }
     c.err += PartialRecordWarning(path, c.files.back().partialBytes);
     partial += c.files.back().partialBytes > 0;
   }
   // As in the calculator, both slots never hold the same file.
   if (c.files.size() == 2 && HostSameFile(c.opt.files[0], c.opt.files[1])) {
-    c.err += "vlt-budget: " + c.opt.files[1] + ": the same file as " + c.opt.files[0] + "\n";
-    return budget_exit::kRefused;
+    return Refuse(c, c.opt.files[1] + ": the same file as " + c.opt.files[0]);
   }
   ComputeBudget(c);
   const std::string unknown = UnknownRail(c);
@@ -57,16 +55,14 @@ int RunFigures(BudgetContext& c) {
   std::string reason;
   std::unique_ptr<OutputSink> out = OpenOutput(c, reason);
   if (out == nullptr) {
-    c.err += "vlt-budget: " + reason + "\n";
-    return budget_exit::kRefused;
+    return Refuse(c, reason);
   }
   size_t listed = format == OutputFormat::Json  ? WriteBudgetJson(c, *out)
                   : format == OutputFormat::Csv ? WriteBudgetCsv(c, *out)
                   : format == OutputFormat::Svg ? (out->Write(BudgetParetoSvg(c)), 0)
                                                 : WriteBudgetText(c, *out);
   if (!out->Finish(reason)) {
-    c.err += "vlt-budget: " + reason + "\n";
-    return budget_exit::kRefused;
+    return Refuse(c, reason);
   }
   out.reset();
   // The text on standard output says it already; elsewhere the CI log gets it on stderr.

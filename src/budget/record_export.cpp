@@ -97,8 +97,7 @@ int RunExport(BudgetContext& c) {
   if (ok) c.err += PartialRecordWarning(path, partial);
   if (ok) ok = DeliverOutput(c, std::move(text), reason);
   if (!ok) {
-    c.err += "vlt-budget: " + reason + "\n";
-    return budget_exit::kRefused;
+    return Refuse(c, reason);
   }
   return budget_exit::kOk;
 }

@@ -14,8 +14,7 @@ int RunDiff(BudgetContext& c) {
     std::string text;
     if (!ReadTextFile(c.opt.files[k], text, reason, limits.maxBytes) ||
         !ReadDiffDocument(c.opt.files[k], text, limits, docs[k], reason)) {
-      c.err += "vlt-budget: " + reason + "\n";
-      return budget_exit::kRefused;
+      return Refuse(c, reason);
     }
   }
   const DiffFigure figure = c.opt.figure == "typical"   ? DiffFigure::Typical
@@ -23,8 +22,7 @@ int RunDiff(BudgetContext& c) {
                                                         : DiffFigure::Required;
   DiffResult result;
   if (!CompareDocuments(std::move(docs[0]), std::move(docs[1]), figure, c.opt.maxGrowth, result, reason)) {
-    c.err += "vlt-budget: " + c.opt.files[0] + ", " + c.opt.files[1] + ": " + reason + "\n";
-    return budget_exit::kRefused;
+    return Refuse(c, c.opt.files[0] + ", " + c.opt.files[1] + ": " + reason);
   }
   const std::string& oldPath = c.opt.files[0];
   const std::string& newPath = c.opt.files[1];
@@ -33,8 +31,7 @@ int RunDiff(BudgetContext& c) {
                      : format == OutputFormat::Markdown ? DiffMarkdown(result, oldPath, newPath)
                                                         : DiffText(result, oldPath, newPath);
   if (!DeliverOutput(c, std::move(text), reason)) {
-    c.err += "vlt-budget: " + reason + "\n";
-    return budget_exit::kRefused;
+    return Refuse(c, reason);
   }
   if (result.pastLimit == 0) return budget_exit::kOk;
   c.err += "vlt-budget: diff: " + std::to_string(result.pastLimit) + (result.pastLimit == 1 ? " figure" : " figures") +

@@ -31,11 +31,6 @@ constexpr FileKind kDb = FileKind::DataBase;
 constexpr double kMaxPins = 99;
 const char* const kColumns[] = {"part", "manufacturer", "max_vcc", "typ_icc_ma", "max_icc_ma", "pins"};
 
-int Refused(BudgetContext& c, const std::string& reason) {
-  c.err += "vlt-budget: " + reason + "\n";
-  return budget_exit::kRefused;
-}
-
 // A figure of a parts row: empty is 0; else a finite number of 0 or more a Real6 holds.
 bool Figure(const std::string& cell, double& v) {
   const std::string t = MapKey(cell);
@@ -137,23 +132,23 @@ int RunDataBaseImport(BudgetContext& c) {
   std::string reason, text;
   std::vector<CsvRow> rows;
   RecordList list = CreateEmptyList(kDb);
-  if (HostSameFile(partsPath, dbPath)) return Refused(c, dbPath + ": is the parts list itself");
+  if (HostSameFile(partsPath, dbPath)) return Refuse(c, dbPath + ": is the parts list itself");
   // The DataBase is locked before it is read, so no other program's change to it is lost
   // between the read and the write; one a calculator holds is refused.
   DosFile f;
   std::string refusal;
   DosStatus rc = HostCreate(dbPath, kDataBaseRecordSize, f, {nullptr, &refusal});
-  if (rc != dos::kOk) return Refused(c, ReplaceErrorReason(dbPath, rc, refusal));
+  if (rc != dos::kOk) return Refuse(c, ReplaceErrorReason(dbPath, rc, refusal));
   int64_t partial = 0;
-  if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason, &partial)) return Refused(c, reason);
-  if (!ReadTextFile(partsPath, text, reason)) return Refused(c, reason);
+  if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason, &partial)) return Refuse(c, reason);
+  if (!ReadTextFile(partsPath, text, reason)) return Refuse(c, reason);
   int added = 0;
   std::vector<std::string> kept;
   if (!ParseBomCsv(text, rows, reason) || !AddParts(rows, list, added, kept, reason))
-    return Refused(c, partsPath + ": " + reason);
+    return Refuse(c, partsPath + ": " + reason);
   c.err += PartialRecordWarning(dbPath, partial);
   rc = WriteList(f, list, 0);
-  if (rc != dos::kOk) return Refused(c, FileErrorReason(dbPath, rc));
+  if (rc != dos::kOk) return Refuse(c, FileErrorReason(dbPath, rc));
   c.out += dbPath + ": records added: " + std::to_string(added) + ", already there and left as they are: " +
            std::to_string(kept.size()) + "\n";
   for (const std::string& part : kept) c.out += "  already there: " + EscapeUnprintable(part) + "\n";
@@ -165,7 +160,7 @@ int RunDataBaseExport(BudgetContext& c) {
   RecordList list;
   std::string reason;
   int64_t partial = 0;
-  if (!ReadDataBase(path, list, reason, &partial)) return Refused(c, reason);
+  if (!ReadDataBase(path, list, reason, &partial)) return Refuse(c, reason);
   c.err += PartialRecordWarning(path, partial);
   const bool json = c.opt.format == OutputFormat::Json;
   std::string out;
@@ -183,7 +178,7 @@ int RunDataBaseExport(BudgetContext& c) {
     if (n == list.tail) break;
   }
   if (json) out = records.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-  if (!DeliverOutput(c, std::move(out), reason)) return Refused(c, reason);
+  if (!DeliverOutput(c, std::move(out), reason)) return Refuse(c, reason);
   return budget_exit::kOk;
 }
 

@@ -139,27 +139,23 @@ bool IsSchematicPath(const std::string& path) { return EndsWith(path, ".kicad_sc
 int RunSchematicImport(BudgetContext& c) {
   const BudgetOptions& o = c.opt;
   const std::string& path = o.files[0];
-  auto refuse = [&](const std::string& reason) {
-    c.err += "vlt-budget: " + reason + "\n";
-    return budget_exit::kRefused;
-  };
   RecordList dataBase;
   PlanRules rules = RulesOf(o);
   std::string reason;
-  if (!ReadDataBase(o.dataBase, dataBase, reason)) return refuse(reason);
+  if (!ReadDataBase(o.dataBase, dataBase, reason)) return Refuse(c, reason);
   if (!o.mapFile.empty()) {
     PartMapFile map;
-    if (!ReadPartMap(o.mapFile, o.field, dataBase, map, reason)) return refuse(reason);
+    if (!ReadPartMap(o.mapFile, o.field, dataBase, map, reason)) return Refuse(c, reason);
     c.err += UnheldMapEntries(map, dataBase);
     rules.map = std::move(map.map);
   }
   Schematic s;
   SchematicError err;
   if (!ReadSchematic(path, ReadSheetFile, s, err))
-    return refuse(err.line > 0 ? err.file + ":" + std::to_string(err.line) + ": " + err.reason : err.reason);
+    return Refuse(c, err.line > 0 ? err.file + ":" + std::to_string(err.line) + ": " + err.reason : err.reason);
   const std::vector<SchPart> parts = SchematicParts(Connect(s), o.field);
   ImportPlan plan;
-  if (!BuildImportPlan(parts, rules, dataBase, plan, reason)) return refuse(reason);
+  if (!BuildImportPlan(parts, rules, dataBase, plan, reason)) return Refuse(c, reason);
 
   const std::string dir = o.output.empty() ? FolderOf(path) : o.output;
   Outputs out;
@@ -168,26 +164,21 @@ int RunSchematicImport(BudgetContext& c) {
   out.tree = o.treeOut;
   std::vector<RecordList> lists(out.datafiles.size());
   for (size_t k = 0; k < lists.size(); ++k)
-    if (!RailList(*out.datafiles[k].second, plan, lists[k], reason)) return refuse(path + ": " + reason);
+    if (!RailList(*out.datafiles[k].second, plan, lists[k], reason)) return Refuse(c, path + ": " + reason);
   const bool resolved = plan.unresolved.empty();
   if (!o.dryRun && resolved) {
     const std::string problem = OutputProblem(o, s, out);
-    if (!problem.empty()) return refuse(problem);
+    if (!problem.empty()) return Refuse(c, problem);
     // -o names the DataFiles' folder: one that is not there yet is made (its parent must be).
     std::error_code ec;
     if (!o.output.empty() && !std::filesystem::exists(dir, ec) && !std::filesystem::create_directory(dir, ec))
-      return refuse(dir + ": the folder cannot be made: " + ec.message());
-    for (size_t k = 0; k < lists.size(); ++k) {
-      const std::string& file = out.datafiles[k].first;
-      DosFile f;
-      std::string refusal;
-      DosStatus rc = HostCreate(file, kDataFileRecordSize, f, {nullptr, &refusal});
-      if (rc == dos::kOk) rc = WriteList(f, lists[k], std::fabs(out.datafiles[k].second->volts));
-      if (rc != dos::kOk) return refuse(ReplaceErrorReason(file, rc, refusal));
-    }
+      return Refuse(c, dir + ": the folder cannot be made: " + ec.message());
+    for (size_t k = 0; k < lists.size(); ++k)
+      if (!WriteDataFile(out.datafiles[k].first, lists[k], std::fabs(out.datafiles[k].second->volts), reason))
+        return Refuse(c, reason);
     if (!out.tree.empty() &&
         !WriteTextFile(out.tree, TreeSkeleton(plan, path, DataFilesFromTree(dir, out.tree)), kOutputPiece, reason))
-      return refuse(reason);
+      return Refuse(c, reason);
   }
   c.err += ImportPlanProblems(plan);
   c.out += o.jsonReport ? ImportPlanJson(plan, path) : ImportPlanText(plan, path, dir, o.dryRun);

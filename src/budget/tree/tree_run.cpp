@@ -2,7 +2,6 @@
 
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
-#include "budget/escape_unprintable.h"
 #include "budget/tree/tree_figures.h"
 #include "budget/tree/tree_reader.h"
 #include "budget/tree/tree_report.h"
@@ -14,11 +13,6 @@ namespace {
 // Graphviz lays out a tree of this many nodes in seconds; the picture of a larger one
 // would take minutes.
 constexpr size_t kPictureNodes = 10000;
-
-int Refuse(BudgetContext& c, const std::string& reason) {
-  c.err += "vlt-budget: " + EscapeUnprintable(reason) + "\n";
-  return budget_exit::kRefused;
-}
 
 }  // namespace
 
