@@ -111,8 +111,8 @@ void SyncScratch() {
 double SumList(const RecordList& list) {
   ProcessingState p;
   ClearProcessingSums(p);
-  AddFileSums(p, 1, list, 5);
-  ComputeSingleResults(p, 1, 5);
+  AddFileSums(p, Slot::First, list, 5);
+  ComputeSingleResults(p, Slot::First, 5);
   return p.shownCalCurrent;
 }
 

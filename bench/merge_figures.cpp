@@ -39,7 +39,7 @@ struct MergeRun {
     c->pf.console = &con;
     c->pf.dos = TheScratch().dos.Peer();
     InitToolkit(c->tk, c->pf, CalculatorProfile());
-    FileState& s = c->data.slot[1];
+    FileState& s = c->data.File(Slot::First);
     s.name = s.displayName = "C:\\MERGEE.DAT";
     s.list = PartsList(n, 0, 1);
     s.isEmpty = false;
@@ -65,7 +65,7 @@ struct TimedMerge {
   std::string merger = MergerOf(n);
   std::unique_ptr<MergeRun> run = std::make_unique<MergeRun>(n, merger);
   Timed Side() {
-    return {[this] { MergeDataFiles(*run->c, 1); },
+    return {[this] { MergeDataFiles(*run->c, Slot::First); },
             [this] {
               run.reset();
               run = std::make_unique<MergeRun>(n, merger);

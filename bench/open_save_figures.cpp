@@ -28,7 +28,7 @@ struct CalcRun {
     c->pf.console = &con;
     c->pf.dos = TheScratch().dos.Peer();
     InitToolkit(c->tk, c->pf, CalculatorProfile());
-    FileState& s = c->data.slot[1];
+    FileState& s = c->data.File(Slot::First);
     s.name = s.displayName = name;
     s.assignedVcc = 5;
     s.list = CreateEmptyList(FileKind::DataFile);
@@ -47,14 +47,14 @@ BENCH_FIGURES(OpenSaveFigures) {
   bool opened = true;
 
   CalcRun run(name);
-  FileState& slot = run.c->data.slot[1];
+  FileState& slot = run.c->data.File(Slot::First);
   RecordList bare;
   const Timed read{[&] {
                      bare = CreateEmptyList(FileKind::DataFile);
                      Keep(rc, ReadDataFile(name, bare));
                    },
                    [&] { FreeList(bare); }};
-  const Timed open{[&] { opened = OpenInputSlot(*run.c, 1) && opened; },
+  const Timed open{[&] { opened = OpenInputSlot(*run.c, Slot::First) && opened; },
                    [&] {
                      slot.list = CreateEmptyList(FileKind::DataFile);
                      slot.isEmpty = true;
@@ -63,14 +63,14 @@ BENCH_FIGURES(OpenSaveFigures) {
   const PairResult o = RunPairs(read, open, count);
 
   // The pairs left the slot's list released: one more open fills it for the saves.
-  opened = OpenInputSlot(*run.c, 1) && opened;
+  opened = OpenInputSlot(*run.c, Slot::First) && opened;
   slot.name = "C:\\OUT.DAT";
   auto removeOut = [&] {
     std::remove(out.c_str());  // each side writes a new file
     SyncScratch();
   };
   const Timed write{[&] { Keep(rc, WriteDataFile("OUT.DAT", slot.list)); }, removeOut};
-  const Timed save{[&] { SaveDataFile(*run.c, 1); }, removeOut};
+  const Timed save{[&] { SaveDataFile(*run.c, Slot::First); }, removeOut};
   const PairResult w = RunPairs(write, save, count);
   if (rc != dos::kOk || !opened || WindowDepth(run.c->tk) != 0) {
     std::printf("BENCH error %d dos-code (open %s)\n", rc, opened ? "ok" : "failed");

@@ -59,7 +59,7 @@ struct LineCutter {
     block = LineBlock{block.file, nullptr, 0, false};
   }
   // The sums of the file with its lines cut; the BlankRecord of an empty list is no line.
-  void AddUp(ProcessingState& p, int slot, const BudgetFile& f, double vcc) {
+  void AddUp(ProcessingState& p, Slot slot, const BudgetFile& f, double vcc) {
     if (!f.holdsData) return AddFileSums(p, slot, f.list, vcc);
     AddFileSums(p, slot, f.list, vcc, [this](const RecordNode& n) { (*this)(n); });
     if (block.count > 0) blocks.push_back(block);
@@ -74,13 +74,13 @@ std::vector<double> RailsFigures(BudgetContext& c) {
   std::vector<double> supply;
   for (size_t k = 0; k < c.files.size(); ++k) {
     const BudgetFile& f = c.files[k];
-    const int slot = static_cast<int>(k) + 1;
+    const Slot slot = kInputSlots[k];
     supply.push_back(f.assignedVcc);
     LineCutter(fig.blocks, k).AddUp(p, slot, f, f.assignedVcc);
     ComputeSingleResults(p, slot, f.assignedVcc);
-    fig.rails.push_back(MakeRail(f.name, f.assignedVcc, p.slotSums[slot], p.calCurrent[slot], p.calWattage[slot]));
-    fig.requiredCurrent += p.calCurrent[slot];
-    fig.requiredPower += p.calWattage[slot];
+    fig.rails.push_back(MakeRail(f.name, f.assignedVcc, p.Of(slot).sums, p.Of(slot).calCurrent, p.Of(slot).calWattage));
+    fig.requiredCurrent += p.Of(slot).calCurrent;
+    fig.requiredPower += p.Of(slot).calWattage;
   }
   return supply;
 }
@@ -94,10 +94,10 @@ std::vector<double> CommonFigures(BudgetContext& c) {
   fig.vcc = vcc;
   std::string name;
   for (size_t k = 0; k < c.files.size(); ++k) {
-    LineCutter(fig.blocks, k).AddUp(p, static_cast<int>(k) + 1, c.files[k], vcc);
+    LineCutter(fig.blocks, k).AddUp(p, kInputSlots[k], c.files[k], vcc);
     name += (k > 0 ? " + " : "") + c.files[k].name;
   }
-  if (c.files.size() == 1) ComputeSingleResults(p, 1, vcc);
+  if (c.files.size() == 1) ComputeSingleResults(p, Slot::First, vcc);
   else ComputeCombinedResults(p, vcc);
   fig.requiredCurrent = p.shownCalCurrent;
   fig.requiredPower = p.shownCalWattage;

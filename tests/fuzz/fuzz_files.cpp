@@ -71,8 +71,8 @@ void CheckPureReading(Dos& d, FileKind kind) {
   if (kind == FileKind::DataFile) {
     ProcessingState p;
     ClearProcessingSums(p);
-    AddFileSums(p, 1, list, 5.0);
-    ComputeSingleResults(p, 1, 5.0);
+    AddFileSums(p, Slot::First, list, 5.0);
+    ComputeSingleResults(p, Slot::First, 5.0);
     DosFile report;
     if (DosCreate(d, "C:\\REPORT.TXT", 1, report) == dos::kOk) {
       WriteRecordTableHead(report);

@@ -28,14 +28,15 @@ put good platform/dos.h '<unistd.h>'
 put good toolkit/toolkit.h platform/dos.h toolkit/windows.h
 put good scramble/scrambler.h platform/dos.h
 put good calc/records/records.h platform/dos.h calc/records/node_pool.h
-put good calc/context.h calc/records/records.h toolkit/toolkit.h scramble/scrambler.h
+put good calc/engine/file_state.h calc/records/records.h platform/dos.h calc/engine/save.h
+put good calc/context.h calc/engine/file_state.h toolkit/toolkit.h scramble/scrambler.h
 put good calc/common/help.h calc/context.h calc/records/box_lines.h
 put good calc/data/open_input.h calc/common/help.h calc/context.h
 put good calc/entry/annex.cpp calc/data/open_input.h calc/entry/annex.h
 put good calc/shell/shell.cpp calc/entry/annex.h calc/config/about.h calc/data/open_input.h
 put good calc/main.cpp calc/shell/shell.h
 put good install/main.cpp toolkit/toolkit.h scramble/scrambler.h platform/dos.h
-put good budget/main.cpp calc/records/calculations.h platform/real6.h budget/run.h
+put good budget/main.cpp calc/engine/file_state.h calc/records/calculations.h platform/real6.h budget/run.h
 if ! out=$(bash "$check" "$work/good" 2>&1); then
   echo "a tree in order was refused:"; echo "$out"; failed=1
 fi
@@ -54,6 +55,13 @@ toolkit/toolkit.h|scramble/scrambler.h
 scramble/scrambler.h|toolkit/toolkit.h
 calc/records/records.h|toolkit/toolkit.h
 calc/records/calculations.h|calc/context.h
+calc/records/records.h|calc/engine/file_state.h
+calc/engine/save.cpp|toolkit/toolkit.h
+calc/engine/save.cpp|toolkit/boxes.h
+calc/engine/save.cpp|calc/context.h
+calc/engine/save.cpp|calc/data/open_input.h
+calc/engine/save.cpp|scramble/scrambler.h
+calc/engine/open.cpp|<fcntl.h>
 calc/context.h|calc/common/help.h
 calc/common/output_file.cpp|calc/data/file_names.h
 calc/data/open_input.h|calc/processing/processing.h

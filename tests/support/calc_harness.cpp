@@ -159,7 +159,7 @@ RecordList ListOf(FileKind kind, const std::vector<ChipLine>& lines) {
 void CalcHarness::LoadSlot(int k, const std::string& file, double vcc,
                            const std::vector<ChipLine>& lines) {
   WriteDataFile(file, vcc, lines);
-  FileState& s = c->data.slot[k];
+  FileState& s = c->data.File(InputSlot(k));
   s.name = s.displayName = "C:\\" + file;
   s.assignedVcc = vcc;
   s.list = ListOf(FileKind::DataFile, lines);

@@ -326,10 +326,10 @@ void SumAndCheck(const BudgetFile& file, TreeLoadBudget& f) {
   }
   ProcessingState p;
   ClearProcessingSums(p);
-  p.slotSums[1] = f.sums;
-  ComputeSingleResults(p, 1, f.vcc);
-  f.calCurrent = p.calCurrent[1];
-  f.calWattage = p.calWattage[1];
+  p.Of(Slot::First).sums = f.sums;
+  ComputeSingleResults(p, Slot::First, f.vcc);
+  f.calCurrent = p.Of(Slot::First).calCurrent;
+  f.calWattage = p.Of(Slot::First).calWattage;
   if (!file.holdsData) return;  // the BlankRecord of an empty list is no line
   for (int k = 0; k < 4; ++k) found[k].flag = kLineChecks[k];
   for (const LineCheckSummary& k : found)

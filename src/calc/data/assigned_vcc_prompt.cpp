@@ -19,9 +19,9 @@ constexpr PromptKeys kAssignedVccPrompt{true, PromptEnd::Help, PromptEnd::Again,
 }
 
 // Asks until a valid ASSIGNED Vcc other than 0 was typed for the slot.
-void AskAssignedVcc(CalcContext& c, int slot) {
+void AskAssignedVcc(CalcContext& c, Slot slot) {
   Toolkit& tk = c.tk;
-  FileState& s = c.data.slot[slot];
+  FileState& s = c.data.File(slot);
   s.assignedVcc = 0;
   OpenWindow(tk, win::kAssignedVcc);
   for (;;) {

@@ -78,10 +78,10 @@ void AddDataFileLines(CalcContext& c, int nameRoom, std::vector<SummaryLine>& ou
     out.push_back({" Program Aborted", true});
     return;
   }
-  AddSlotLines(c, c.data.slot[1], nameRoom, out);
+  AddSlotLines(c, c.data.File(Slot::First), nameRoom, out);
   if (c.data.secondSlotUnused) return;
   out.push_back({""});
-  AddSlotLines(c, c.data.slot[2], nameRoom, out);
+  AddSlotLines(c, c.data.File(Slot::Second), nameRoom, out);
 }
 
 // The DataBase lines of the exit form.
@@ -115,8 +115,8 @@ void WriteSummaryLine(Toolkit& tk, const SummaryLine& line) {
 void ShowExitSummary(CalcContext& c) {
   const DataState& d = c.data;
   size_t w = 24;
-  if (d.loadedFileCount >= 1) w = std::max(w, std::min(d.slot[1].name.size(), kShownNameMax));
-  if (d.loadedFileCount == 2) w = std::max(w, std::min(d.slot[2].name.size(), kShownNameMax));
+  if (d.loadedFileCount >= 1) w = std::max(w, std::min(d.File(Slot::First).name.size(), kShownNameMax));
+  if (d.loadedFileCount == 2) w = std::max(w, std::min(d.File(Slot::Second).name.size(), kShownNameMax));
   w = std::max(w, std::min(d.dataBase.name.size(), kShownNameMax) + 11);
   int height = d.loadedFileCount == 0 ? 8 : d.loadedFileCount == 1 ? 9 : 12;
   if (d.dataBase.name.empty()) height -= 2;
@@ -150,13 +150,13 @@ void ShowReinitSummary(CalcContext& c) {
     WriteSummaryLine(tk, line);
     WriteLn(tk);
   }
-  for (int k = 1; k <= 2; ++k) FreeList(c.data.slot[k].list);
+  for (FileState& s : c.data.input) FreeList(s.list);
   WriteLn(tk);
   WriteLn(tk, " All memory holding all data released.");
   WriteLn(tk, " CHIP.BSE (DataBase) remains loaded");
   WriteLn(tk, " in memory.");
-  c.data.slot[1].wasSaved = false;
-  c.data.slot[2].wasSaved = false;
+  c.data.File(Slot::First).wasSaved = false;
+  c.data.File(Slot::Second).wasSaved = false;
 }
 
 }  // namespace

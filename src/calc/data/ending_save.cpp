@@ -28,8 +28,8 @@ void EndingSaveHook(void* user, int /*sig*/) { SaveChangedListsQuietly(*static_c
 
 int SaveChangedListsQuietly(CalcContext& c) {
   int failed = 0;
-  for (int slot = 1; slot <= 2; ++slot) {
-    FileState& s = c.data.slot[slot];
+  for (Slot slot : kInputSlots) {
+    FileState& s = c.data.File(slot);
     if (!s.isChanged || s.name.empty()) continue;
     if (WriteQuietly(c.pf.dos, s, FileKind::DataFile, s.assignedVcc) != dos::kOk) ++failed;
   }

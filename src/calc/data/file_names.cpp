@@ -139,8 +139,8 @@ bool CheckDataBaseName(CalcContext& c, std::string& name, NameUse use) {
 
 // Drive check (diskette probe, room estimate) and path completion; 0, 101 or a probe result.
 int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
-  int sel = c.shell.selectedFile;
-  int64_t nodes = (sel == 1 || sel == 2) ? CountNodes(c.data.slot[sel].list) : 0;
+  const int sel = c.shell.selectedFile;
+  const int64_t nodes = (sel == 1 || sel == 2) ? CountNodes(c.data.File(InputSlot(sel)).list) : 0;
   const int64_t needed = (nodes + kExtraLines) * kBytesPerNode;
   for (;;) {
     std::string upper = UpperCopy(name);

@@ -56,8 +56,7 @@ void ShowNoInputFile(Toolkit& tk) {
 // Empties the per-file state of both slots (and of the DataBase at start-up).
 void ResetInputState(CalcContext& c) {
   if (!c.shell.reinitializing) c.data.dataBase.isEmpty = true;
-  for (int k = 1; k <= 2; ++k) {
-    FileState& s = c.data.slot[k];
+  for (FileState& s : c.data.input) {
     if (!s.name.empty()) DosUnlockFile(c.pf.dos, s.name);
     s.isEmpty = true;
     s.isChanged = false;
@@ -71,7 +70,7 @@ void ResetInputState(CalcContext& c) {
 // Asks for the first file until its slot is settled or the user aborts.
 void AskFirstFile(CalcContext& c) {
   Toolkit& tk = c.tk;
-  FileState& s = c.data.slot[1];
+  FileState& s = c.data.File(Slot::First);
   for (;;) {
     PromptReply reply = ReadPrompt(tk, kNameColumn, kNameRow, kNameMax, kStandardPrompt);
     std::string name = std::move(reply.text);
@@ -88,7 +87,7 @@ void AskFirstFile(CalcContext& c) {
     s.name = name;
     if (!CheckDataFileName(c, s.name)) continue;
     SetDisplayName(s);
-    if (OpenInputSlot(c, 1)) return;
+    if (OpenInputSlot(c, Slot::First)) return;
   }
 }
 
@@ -96,7 +95,7 @@ void AskFirstFile(CalcContext& c) {
 // the number of slots in use.
 int AskSecondFile(CalcContext& c) {
   Toolkit& tk = c.tk;
-  FileState& s = c.data.slot[2];
+  FileState& s = c.data.File(Slot::Second);
   GotoXY(tk, 1, kNameRow);
   ClrEol(tk);
   Pause(c.pf, 150);
@@ -115,13 +114,13 @@ int AskSecondFile(CalcContext& c) {
       c.data.secondSlotUnused = true;
       return 1;
     }
-    if (SameDosFile(c.pf.dos, s.name, c.data.slot[1].name)) {
+    if (SameDosFile(c.pf.dos, s.name, c.data.File(Slot::First).name)) {
       // Both slots on one file would let each save overwrite the other's changes.
       ShowNameRefused(tk, " File is already open", "    as input file 1");
       continue;
     }
     SetDisplayName(s);
-    if (OpenInputSlot(c, 2)) {
+    if (OpenInputSlot(c, Slot::Second)) {
       c.data.secondSlotUnused = false;
       return 2;
     }

@@ -93,8 +93,8 @@ bool ReachesAnotherOpenFile(CalcContext& c, const FileState& own, const std::str
   struct Open {
     const FileState* file;
     const char* as;
-  } open[] = {{&c.data.slot[1], "    as input file 1"},
-              {&c.data.slot[2], "    as input file 2"},
+  } open[] = {{&c.data.File(Slot::First), "    as input file 1"},
+              {&c.data.File(Slot::Second), "    as input file 2"},
               {&c.data.dataBase, "    as the DataBase"}};
   for (const Open& o : open) {
     const std::string& other = o.file->name;
@@ -119,13 +119,13 @@ void ReadOwnNewName(CalcContext& c, const FileState& own, int row,
 }  // namespace
 
 // Asks for a new name for the slot's file; its DisplayName stays as it was.
-void AskNewDataFileName(CalcContext& c, int slot, int result) {
+void AskNewDataFileName(CalcContext& c, Slot slot, int result) {
   Toolkit& tk = c.tk;
   OpenMustSaveBox(tk, result, " default extension is '.DAT'.");
   int row = WhereY(tk);
   std::string name;
-  ReadOwnNewName(c, c.data.slot[slot], row, CheckNewDataFileName, false, name);
-  c.data.slot[slot].name = name;
+  ReadOwnNewName(c, c.data.File(slot), row, CheckNewDataFileName, false, name);
+  c.data.File(slot).name = name;
   CloseWindow(tk);
   GotoXY(tk, 1, WhereY(tk));
   ClrEol(tk);

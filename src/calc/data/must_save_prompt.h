@@ -6,7 +6,7 @@ namespace vlt {
 
 // Asks for a new name for the slot's file after the save failed with `result`
 // (101 adds the "not enough disk space" lines); the prompt is left only with a usable name.
-void AskNewDataFileName(CalcContext& c, int slot, int result);
+void AskNewDataFileName(CalcContext& c, Slot slot, int result);
 // The same for the DataBase. While an empty CHIP.BSE is being created, Esc aborts the
 // program: DataBaseName is emptied, programAborted set, the box left open, and false returned.
 bool AskNewDataBaseName(CalcContext& c, int result);

@@ -25,7 +25,7 @@ bool SameDosFile(const Dos& d, const std::string& a, const std::string& b) {
 }
 
 bool NamesOpenFile(const CalcContext& c, const std::string& name) {
-  const std::string* open[] = {&c.data.slot[1].name, &c.data.slot[2].name, &c.data.dataBase.name};
+  const std::string* open[] = {&c.data.File(Slot::First).name, &c.data.File(Slot::Second).name, &c.data.dataBase.name};
   for (const std::string* other : open) {
     if (!other->empty() && other->find_first_not_of(' ') != std::string::npos &&
         SameDosFile(c.pf.dos, name, *other)) {

@@ -61,7 +61,7 @@ int OpenForReading(CalcContext& c, const std::string& name, DosFile& f) {
 
 // Reads an opened file into the slot; true when it was a DataFile. The bytes of a
 // partial last record are left out of the list, and the user is told so.
-bool ReadSlotFile(CalcContext& c, int slot, DosFile& f) {
+bool ReadSlotFile(CalcContext& c, Slot slot, DosFile& f) {
   OpenReadingBox(c.tk);
   FileKind kind = LoadDataFileSlot(c, slot, f);
   CloseWindow(c.tk);
@@ -74,8 +74,8 @@ bool ReadSlotFile(CalcContext& c, int slot, DosFile& f) {
 }
 
 // Creates the slot's file holding its header alone; false when it could not be made.
-bool CreateDataFile(CalcContext& c, int slot) {
-  FileState& s = c.data.slot[slot];
+bool CreateDataFile(CalcContext& c, Slot slot) {
+  FileState& s = c.data.File(slot);
   return RetryOnError(c.tk, kDosErrors, kErrorRow, [&] {
            DosFile f;
            int rc = DosCreate(c.pf.dos, s.name, kDataFileRecordSize, f);
@@ -91,8 +91,8 @@ bool CreateDataFile(CalcContext& c, int slot) {
 }  // namespace
 
 // Opens and loads, or creates, the checked file of a slot; true when the slot is settled.
-bool OpenInputSlot(CalcContext& c, int slot) {
-  FileState& s = c.data.slot[slot];
+bool OpenInputSlot(CalcContext& c, Slot slot) {
+  FileState& s = c.data.File(slot);
   if (s.list.head == nullptr) s.list = CreateEmptyList(FileKind::DataFile);
   if (!LockForWriting(c, s.name, kErrorRow)) return false;
   DosFile f;
@@ -119,8 +119,8 @@ bool OpenInputSlot(CalcContext& c, int slot) {
 // Reads record 0 and, for a DataFile, its records into the slot's list. A file shorter
 // than one record has no header to recognise, and a file whose records cannot all be
 // read would look empty (and be deleted at closing): both count as unrecognized.
-FileKind LoadDataFileSlot(CalcContext& c, int slot, DosFile& f) {
-  FileState& s = c.data.slot[slot];
+FileKind LoadDataFileSlot(CalcContext& c, Slot slot, DosFile& f) {
+  FileState& s = c.data.File(slot);
   uint8_t header[kDataFileRecordSize];
   if (DosRead(f, header, 1) != dos::kOk) return FileKind::Unrecognized;
   s.assignedVcc = Real6ToDouble(header + dfr::AssignedVcc);

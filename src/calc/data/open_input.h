@@ -6,8 +6,8 @@ namespace vlt {
 
 void InitializeInputFiles(CalcContext& c);  // sets shell.programAborted on abort
 void LoadDataBase(CalcContext& c, DosFile& f);
-FileKind LoadDataFileSlot(CalcContext& c, int slot, DosFile& f);
-void AskAssignedVcc(CalcContext& c, int slot);
+FileKind LoadDataFileSlot(CalcContext& c, Slot slot, DosFile& f);
+void AskAssignedVcc(CalcContext& c, Slot slot);
 // DisplayName and NameTruncated of a slot from its checked name.
 void SetDisplayName(FileState& slot);
 
@@ -16,7 +16,7 @@ void SetDisplayName(FileState& slot);
 void OpenDataBaseFile(CalcContext& c);
 // Opens and loads, or creates, the file of a slot whose name was checked; true when the
 // slot is settled.
-bool OpenInputSlot(CalcContext& c, int slot);
+bool OpenInputSlot(CalcContext& c, Slot slot);
 // The box of a file read without the partial record at its end (`what` names the file:
 // " Input file", " CHIP.BSE"): the user learns that a save writes it without those bytes.
 void ShowPartialRecord(Toolkit& tk, const std::string& what, int64_t bytes);

@@ -63,7 +63,7 @@ int WriteWithBox(CalcContext& c, const SaveJob& job, DosFile& f) {
 }
 
 // Saves one file, asking for other names until it is written; false after an abort.
-bool SaveList(CalcContext& c, const SaveJob& job, int slot) {
+bool SaveList(CalcContext& c, const SaveJob& job, Slot slot) {
   const std::string firstName = job.file.name;
   for (;;) {
     int rc = dos::kAccessDenied;
@@ -98,14 +98,14 @@ bool HasRoomFor(CalcContext& c, const FileState& file, FileKind kind) {
 }
 
 // Writes the slot's list to the slot's file; the name may change at the must-save prompt.
-void SaveDataFile(CalcContext& c, int slot) {
-  FileState& s = c.data.slot[slot];
+void SaveDataFile(CalcContext& c, Slot slot) {
+  FileState& s = c.data.File(slot);
   SaveList(c, SaveJob{s, FileKind::DataFile, s.assignedVcc, 10}, slot);
 }
 
 // Writes the DataBase list to DataBaseName; may set programAborted while CHIP.BSE is created.
 void SaveDataBase(CalcContext& c) {
-  SaveList(c, SaveJob{c.data.dataBase, FileKind::DataBase, 0, 14}, 0);
+  SaveList(c, SaveJob{c.data.dataBase, FileKind::DataBase, 0, 14}, Slot::DataBase);
 }
 
 }  // namespace vlt

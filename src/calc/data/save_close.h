@@ -5,7 +5,7 @@
 namespace vlt {
 
 bool HasRoomFor(CalcContext& c, const FileState& file, FileKind kind);
-void SaveDataFile(CalcContext& c, int slot);
+void SaveDataFile(CalcContext& c, Slot slot);
 void SaveDataBase(CalcContext& c);  // may set shell.programAborted while CHIP.BSE is created
 void ShowClosingSummary(CalcContext& c);
 

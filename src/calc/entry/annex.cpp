@@ -221,9 +221,9 @@ void EndSession(Session& s) {
 
 }  // namespace
 
-void AnnexRecords(CalcContext& c, int slot) {
+void AnnexRecords(CalcContext& c, Slot slot) {
   Toolkit& tk = c.tk;
-  FileState& file = c.data.slot[slot];
+  FileState& file = c.data.File(slot);
   Session s{c, file, c.data.dataBase, c.shell.promptRow, TextAttr(tk), nullptr, nullptr,
             HoldsOnlyBlank(file.list), HoldsOnlyBlank(c.data.dataBase.list), FieldOptions{}};
   DrawColumnTable(tk, Cols(), kTableTop, 1);

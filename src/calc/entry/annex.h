@@ -5,6 +5,6 @@
 namespace vlt {
 
 // Runs the entry session on input slot `slot` inside the Annexing window.
-void AnnexRecords(CalcContext& c, int slot);
+void AnnexRecords(CalcContext& c, Slot slot);
 
 }  // namespace vlt

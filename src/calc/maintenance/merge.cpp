@@ -31,9 +31,10 @@ void MergeOneDataFile(CalcContext& c, const MergeTarget& t, const RecordList& me
 }  // namespace
 
 // Merges DataFiles into slot `slot` until the user leaves.
-void MergeDataFiles(CalcContext& c, int slot) {
-  FileState& file = c.data.slot[slot];
-  const MergeTarget t{FileKind::DataFile, &file, file.displayName, 3 - slot, kDataFileHelpTopic};
+void MergeDataFiles(CalcContext& c, Slot slot) {
+  FileState& file = c.data.File(slot);
+  const FileState& other = c.data.File(slot == Slot::First ? Slot::Second : Slot::First);
+  const MergeTarget t{FileKind::DataFile, &file, file.displayName, &other, kDataFileHelpTopic};
   for (;;) {
     RecordList fromDisk;
     const RecordList* merger = AskForMerger(c, t, fromDisk);
@@ -48,7 +49,7 @@ void MergeDataFiles(CalcContext& c, int slot) {
 // Merges DataBase files into the DataBase in memory until the user leaves.
 void MergeDataBase(CalcContext& c) {
   FileState& db = c.data.dataBase;
-  const MergeTarget t{FileKind::DataBase, &db, db.name, 0, kDataBaseHelpTopic};
+  const MergeTarget t{FileKind::DataBase, &db, db.name, nullptr, kDataBaseHelpTopic};
   for (;;) {
     RecordList fromDisk;
     const RecordList* merger = AskForMerger(c, t, fromDisk);

@@ -5,7 +5,7 @@
 namespace vlt {
 
 // Merges a DataFile into slot `slot` (the Mergee).
-void MergeDataFiles(CalcContext& c, int slot);
+void MergeDataFiles(CalcContext& c, Slot slot);
 // Merges an external DataBase into the DataBase in memory.
 void MergeDataBase(CalcContext& c);
 

@@ -14,7 +14,7 @@ struct MergeTarget {
   FileKind kind;
   FileState* file;        // the slot or the DataBase
   std::string shownName;  // DisplayName of the slot, or DataBaseName
-  int otherSlot;          // DataFile merge: the other input slot; 0 for the DataBase
+  const FileState* other; // DataFile merge: the other input slot; nullptr for the DataBase
   int helpTopic;          // of the Merger prompt
 };
 

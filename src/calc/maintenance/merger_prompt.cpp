@@ -124,8 +124,8 @@ const RecordList* FindMerger(CalcContext& c, const MergeTarget& t, const std::st
     ShowOwnFileError(c.tk);
     return nullptr;
   }
-  if (t.otherSlot != 0) {
-    const FileState& other = c.data.slot[t.otherSlot];
+  if (t.other != nullptr) {
+    const FileState& other = *t.other;
     if (other.name.find_first_not_of(' ') != std::string::npos &&
         SameDosFile(c.pf.dos, name, other.name)) {
       if (!other.isEmpty) return &other.list;

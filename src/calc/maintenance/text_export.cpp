@@ -47,9 +47,9 @@ int WriteTextTable(DosFile& f, const RecordList& list) {
 }  // namespace
 
 // Asks for the output name and writes the slot's records as a text table.
-void SaveDataFileAsText(CalcContext& c, int slot) {
+void SaveDataFileAsText(CalcContext& c, Slot slot) {
   Toolkit& tk = c.tk;
-  const FileState& s = c.data.slot[slot];
+  const FileState& s = c.data.File(slot);
   OpenWindow(tk, win::kTextExportInformation);
   std::string name;
   DosFile f;

@@ -5,6 +5,6 @@
 namespace vlt {
 
 // Asks for a file name and writes slot `slot`'s list as text.
-void SaveDataFileAsText(CalcContext& c, int slot);
+void SaveDataFileAsText(CalcContext& c, Slot slot);
 
 }  // namespace vlt

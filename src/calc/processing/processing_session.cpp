@@ -27,20 +27,20 @@ struct SessionFlags {
 };
 
 // The slots of the command in its order: each 1 or 2 up to the first blank or 0.
-std::vector<int> SelectedSlots(const std::string& selection) {
-  std::vector<int> slots;
+std::vector<Slot> SelectedSlots(const std::string& selection) {
+  std::vector<Slot> slots;
   for (char ch : selection) {
     if (ch == ' ' || ch == '0') break;
-    if (ch == '1' || ch == '2') slots.push_back(ch - '0');
+    if (ch == '1' || ch == '2') slots.push_back(InputSlot(ch - '0'));
   }
   return slots;
 }
 
 // The calculation pass: each slot alone with its own ASSIGNED Vcc and shown, or all of
 // them added up with the common Assigned Vcc and shown together.
-void CalculationPass(CalcContext& c, const std::vector<int>& slots, bool commonVcc) {
-  for (int k : slots) {
-    const FileState& slot = c.data.slot[k];
+void CalculationPass(CalcContext& c, const std::vector<Slot>& slots, bool commonVcc) {
+  for (Slot k : slots) {
+    const FileState& slot = c.data.File(k);
     if (commonVcc) {
       AddFileSums(c.proc, k, slot.list, c.proc.commonVcc);
     } else {
@@ -51,13 +51,13 @@ void CalculationPass(CalcContext& c, const std::vector<int>& slots, bool commonV
   }
   if (commonVcc) {
     ComputeCombinedResults(c.proc, c.proc.commonVcc);
-    ShowResults(c, kCombinedResults);
+    ShowResults(c, Slot::Combined);
   }
 }
 
 // The write pass: the records of each slot into the report, in the same order.
-void WritePass(CalcContext& c, const std::vector<int>& slots, DosFile& report) {
-  for (int k : slots) WriteRecordLines(report, c.data.slot[k].list);
+void WritePass(CalcContext& c, const std::vector<Slot>& slots, DosFile& report) {
+  for (Slot k : slots) WriteRecordLines(report, c.data.File(k).list);
 }
 
 // Chooses the slots of a cycle; an empty command (or 0) ends the session.
@@ -88,7 +88,7 @@ void RunCycle(CalcContext& c, SessionFlags& s) {
   if (commonVcc) c.proc.commonVcc = AskCommonVcc(c);
 
   OpenWindow(c.tk, win::kResults);
-  const std::vector<int> slots = SelectedSlots(selection);
+  const std::vector<Slot> slots = SelectedSlots(selection);
   CalculationPass(c, slots, commonVcc);
   DosFile report;
   if (OfferReport(c, report)) {

@@ -8,10 +8,9 @@
 
 namespace vlt {
 
-constexpr int kCombinedResults = 0;  // source of ShowResults: both files together
-
-// Draws the results table of slot 1, slot 2 or kCombinedResults into the current window.
-void ShowResults(CalcContext& c, int source);
+// Draws the results table of Slot::First, Slot::Second or Slot::Combined (both files
+// together) into the current window.
+void ShowResults(CalcContext& c, Slot source);
 // The save question, the name prompt and the creation of the report; true when the
 // file was created and its record table begun (the write pass follows).
 bool OfferReport(CalcContext& c, DosFile& report);

@@ -25,14 +25,14 @@ void DrawGrid(Toolkit& tk) {
 
 }  // namespace
 
-// Draws the results table of slot 1, slot 2 or kCombinedResults into the current window.
-void ShowResults(CalcContext& c, int source) {
+// Draws the results table of Slot::First, Slot::Second or Slot::Combined into the current window.
+void ShowResults(CalcContext& c, Slot source) {
   Toolkit& tk = c.tk;
   const ProcessingState& p = c.proc;
-  const bool combined = source == kCombinedResults;
-  const ProcessingSums& sums = combined ? p.grand : p.slotSums[source];
-  const double calCurrent = combined ? p.shownCalCurrent : p.calCurrent[source];
-  const double calWattage = combined ? p.shownCalWattage : p.calWattage[source];
+  const bool combined = source == Slot::Combined;
+  const ProcessingSums& sums = combined ? p.grand : p.Of(source).sums;
+  const double calCurrent = combined ? p.shownCalCurrent : p.Of(source).calCurrent;
+  const double calWattage = combined ? p.shownCalWattage : p.Of(source).calWattage;
   const uint8_t before = TextAttr(tk);
 
   SetTextColour(tk, 11);

@@ -43,8 +43,8 @@ void ShowSelectionTable(CalcContext& c) {
   SetTextColour(tk, 15);
   for (int k = 1; k <= files; ++k) {
     WriteAt(tk, 5, k + 5, "[" + std::to_string(k) + "] :");
-    WriteAt(tk, 14, k + 5, FormatFixed(c.data.slot[k].assignedVcc, 6, 2));
-    WriteAt(tk, 23, k + 5, c.data.slot[k].displayName);
+    WriteAt(tk, 14, k + 5, FormatFixed(c.data.File(InputSlot(k)).assignedVcc, 6, 2));
+    WriteAt(tk, 23, k + 5, c.data.File(InputSlot(k)).displayName);
   }
 
   SetTextAttr(tk, before);

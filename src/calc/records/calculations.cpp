@@ -21,10 +21,7 @@ double CalculatedCurrent(const ProcessingSums& s) {
 
 // Zeroes the slot sums, the grand sums and every calculated result.
 void ClearProcessingSums(ProcessingState& p) {
-  for (int k = 0; k < 3; ++k) {
-    p.slotSums[k] = ProcessingSums{};
-    p.calCurrent[k] = p.calWattage[k] = 0;
-  }
+  for (SlotResults& r : p.input) r = SlotResults{};
   p.grand = ProcessingSums{};
   p.shownCalCurrent = p.shownCalWattage = 0;
 }
@@ -36,16 +33,17 @@ ProcessingSums RecordSums(const RecordNode& n, FileKind kind, double vcc) {
 
 // Adds every record of the list into the slot's sums at supply voltage vcc, then the
 // slot's sums into the grand sums.
-void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc) {
+void AddFileSums(ProcessingState& p, Slot slot, const RecordList& list, double vcc) {
   AddFileSums(p, slot, list, vcc, [](const RecordNode&) {});
 }
 
 // The calculated current and wattage of one slot, which also become the shown results.
-void ComputeSingleResults(ProcessingState& p, int slot, double assignedVcc) {
-  p.calCurrent[slot] = CalculatedCurrent(p.slotSums[slot]);
-  p.calWattage[slot] = p.calCurrent[slot] * assignedVcc;
-  p.shownCalCurrent = p.calCurrent[slot];
-  p.shownCalWattage = p.calWattage[slot];
+void ComputeSingleResults(ProcessingState& p, Slot slot, double assignedVcc) {
+  SlotResults& r = p.Of(slot);
+  r.calCurrent = CalculatedCurrent(r.sums);
+  r.calWattage = r.calCurrent * assignedVcc;
+  p.shownCalCurrent = r.calCurrent;
+  p.shownCalWattage = r.calWattage;
 }
 
 // The shown results of two files processed together, from the grand sums.

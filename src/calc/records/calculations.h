@@ -34,12 +34,12 @@ inline void AddSums(ProcessingSums& into, const ProcessingSums& from) {
 }
 // Add every record of the list, Head to Tail, into slot's sums with vcc as the supply
 // voltage, then the slot's sums into the grand sums.
-void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc);
+void AddFileSums(ProcessingState& p, Slot slot, const RecordList& list, double vcc);
 // The same, showing each record to see(record) once it is added, for a caller that has
 // to go through the list anyway.
 template <class See>
-void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vcc, See see) {
-  ProcessingSums& s = p.slotSums[slot];
+void AddFileSums(ProcessingState& p, Slot slot, const RecordList& list, double vcc, See see) {
+  ProcessingSums& s = p.Of(slot).sums;
   for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
     AddSums(s, RecordSums(*n, list.kind, vcc));
     see(*n);
@@ -47,7 +47,7 @@ void AddFileSums(ProcessingState& p, int slot, const RecordList& list, double vc
   }
   AddSums(p.grand, s);
 }
-void ComputeSingleResults(ProcessingState& p, int slot, double assignedVcc);
+void ComputeSingleResults(ProcessingState& p, Slot slot, double assignedVcc);
 void ComputeCombinedResults(ProcessingState& p, double commonVcc);
 
 }  // namespace vlt

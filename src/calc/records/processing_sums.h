@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/records/slot.h"
+
 namespace vlt {
 
 struct ProcessingSums {
@@ -12,14 +14,21 @@ struct ProcessingSums {
   double deltaSquared = 0;
 };
 
+// The sums of one input slot and its calculated required current and wattage.
+struct SlotResults {
+  ProcessingSums sums;
+  double calCurrent = 0, calWattage = 0;
+};
+
 struct ProcessingState {
-  ProcessingSums slotSums[3];  // [1], [2]
+  SlotResults input[2];  // of Slot::First and Slot::Second
   ProcessingSums grand;
-  double calCurrent[3] = {0, 0, 0};
-  double calWattage[3] = {0, 0, 0};
   double shownCalCurrent = 0, shownCalWattage = 0;
   double commonVcc = 0;
   std::string reportName;
+
+  SlotResults& Of(Slot s) { return input[InputIndex(s)]; }
+  const SlotResults& Of(Slot s) const { return input[InputIndex(s)]; }
 };
 
 }  // namespace vlt

@@ -81,12 +81,12 @@ void DrawFileBox(Toolkit& tk) {
 
 // ": " and the slot's DisplayName, marked when it was cut to name and extension; a name
 // too long for the box keeps its end after "...".
-void DrawFileName(CalcContext& c, int slot, uint8_t attr) {
+void DrawFileName(CalcContext& c, Slot slot, uint8_t attr) {
   constexpr int kNameColumn = 46;
   const std::string truncated = "  (truncated)";
-  const FileState& f = c.data.slot[slot];
+  const FileState& f = c.data.File(slot);
   const int room = kBoxRight - kNameColumn - (f.nameTruncated ? static_cast<int>(truncated.size()) : 0);
-  WriteAt(c.tk, kNameColumn - 2, 2 + slot,
+  WriteAt(c.tk, kNameColumn - 2, 2 + SlotNumber(slot),
           ": " + CutFromLeft((f.nameTruncated ? "\\" : "") + f.displayName, room));
   if (f.nameTruncated) {
     SetTextColour(c.tk, 15);
@@ -110,8 +110,8 @@ void ShowActionsPanel(CalcContext& c) {
   WriteAt(tk, 40, 2, "FILENAMES READ:");
   DrawPanelTexts(tk, kMainActions, attr);
   WriteAt(tk, 55, 10, "following a space");
-  DrawFileName(c, 1, attr);
-  DrawFileName(c, 2, attr);
+  DrawFileName(c, Slot::First, attr);
+  DrawFileName(c, Slot::Second, attr);
   SetTextColour(tk, 10);
   WriteAt(tk, 40, 6, MemoryLine("Memory free:     ", FreeMemoryBytes()));
   WriteAt(tk, 40, 7, MemoryLine("Largest block:   ", LargestBlockBytes()));

@@ -48,8 +48,8 @@ void DrawFilePrompt(CalcContext& c, int question, uint8_t attr) {
   WriteLn(tk);
   WriteLn(tk, "   FILES:");
   WriteLn(tk, "   [0] : EXIT");
-  WriteLn(tk, "   [1] : " + c.data.slot[1].displayName);
-  WriteLn(tk, "   [2] : " + c.data.slot[2].displayName);
+  WriteLn(tk, "   [1] : " + c.data.File(Slot::First).displayName);
+  WriteLn(tk, "   [2] : " + c.data.File(Slot::Second).displayName);
   WriteLn(tk);
   Write(tk, kQuestions[question]);
 }

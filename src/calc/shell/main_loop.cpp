@@ -33,29 +33,29 @@ constexpr int kMainMenuPromptRow = 15;
 constexpr int kWriteBackPauseMs = 150;
 
 // Actions 1..5: on the slot the command named.
-void AnnexAction(CalcContext& c, int slot) {
+void AnnexAction(CalcContext& c, Slot slot) {
   c.shell.promptRow = 11;
-  OpenWindow(c.tk, win::kAnnexing, " Annexing " + c.data.slot[slot].name + " ");
+  OpenWindow(c.tk, win::kAnnexing, " Annexing " + c.data.File(slot).name + " ");
   AnnexRecords(c, slot);
   CloseWindow(c.tk);
   c.shell.promptRow = kMainMenuPromptRow;
 }
 
-void ViewAction(CalcContext& c, int slot) {
+void ViewAction(CalcContext& c, Slot slot) {
   c.shell.promptRow = 21;
-  ViewInWindow(c, c.data.slot[slot], win::kViewingDataFile);
+  ViewInWindow(c, c.data.File(slot), win::kViewingDataFile);
   c.shell.promptRow = kMainMenuPromptRow;
 }
 
-void TextExportAction(CalcContext& c, int slot) {
-  if (!NoDataIn(c, c.data.slot[slot])) SaveDataFileAsText(c, slot);
+void TextExportAction(CalcContext& c, Slot slot) {
+  if (!NoDataIn(c, c.data.File(slot))) SaveDataFileAsText(c, slot);
 }
 
-void ResequenceAction(CalcContext& c, int slot) {
-  if (!NoDataIn(c, c.data.slot[slot])) ResequenceItemNumbers(c, c.data.slot[slot]);
+void ResequenceAction(CalcContext& c, Slot slot) {
+  if (!NoDataIn(c, c.data.File(slot))) ResequenceItemNumbers(c, c.data.File(slot));
 }
 
-void MergeAction(CalcContext& c, int slot) { MergeDataFiles(c, slot); }
+void MergeAction(CalcContext& c, Slot slot) { MergeDataFiles(c, slot); }
 
 // Actions without a file.
 void ProcessAction(CalcContext& c) {
@@ -76,7 +76,7 @@ void ConfigurationAction(CalcContext& c) {
 void HelpAction(CalcContext& c) { ShowHelpForCommand(c, c.shell.helpTopic); }
 
 struct MainAction {
-  void (*onSlot)(CalcContext& c, int slot);  // actions 1..5
+  void (*onSlot)(CalcContext& c, Slot slot);  // actions 1..5
   void (*onProgram)(CalcContext& c);         // the others
 };
 
@@ -96,12 +96,12 @@ const MainAction kMainActions[] = {
     {nullptr, ShowAbout},               // 11
 };
 
-// Saves the DataFile of a slot or the DataBase (slot 0) after a pause, when changed.
-void WriteBackIfChanged(CalcContext& c, int slot) {
-  FileState& f = slot == 0 ? c.data.dataBase : c.data.slot[slot];
+// Saves the DataFile of a slot or the DataBase after a pause, when changed.
+void WriteBackIfChanged(CalcContext& c, Slot slot) {
+  FileState& f = c.data.File(slot);
   if (!f.isChanged) return;
   Pause(c.pf, kWriteBackPauseMs);
-  if (slot == 0) {
+  if (slot == Slot::DataBase) {
     SaveDataBase(c);
   } else {
     SaveDataFile(c, slot);
@@ -145,16 +145,16 @@ void PerformAction(CalcContext& c, int action) {
     return;
   }
   if (c.shell.selectedFile == 0 && ShowFilePrompt(c, action) == 0) return;
-  a.onSlot(c, c.shell.selectedFile);
+  a.onSlot(c, InputSlot(c.shell.selectedFile));
 }
 
 void WriteBackChangedFiles(CalcContext& c, bool withDataFile) {
   // After an abort (Esc at the prompt for a place to create the DataBase, inside the
   // DataBase menu) the DataBase is still changed; the program ends without asking again.
   if (c.shell.programAborted) return;
-  const int slot = c.shell.selectedFile;
-  if (withDataFile && slot >= 1 && slot <= 2) WriteBackIfChanged(c, slot);
-  WriteBackIfChanged(c, 0);
+  const int file = c.shell.selectedFile;
+  if (withDataFile && (file == 1 || file == 2)) WriteBackIfChanged(c, InputSlot(file));
+  WriteBackIfChanged(c, Slot::DataBase);
   if (c.shell.programAborted) return;
   if (c.shell.noDataPending) {
     ShowNoData(c.tk);

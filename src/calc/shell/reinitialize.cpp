@@ -31,8 +31,8 @@ void ReinitializeProgram(CalcContext& c) {
   HitAnyKey(tk, 13);
   Pause(c.pf, kReinitPauseMs);
   OpenTitleWindows(c);
-  c.data.slot[1].list = CreateEmptyList(FileKind::DataFile);
-  c.data.slot[2].list = CreateEmptyList(FileKind::DataFile);
+  c.data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
+  c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
   InitializeInputFiles(c);
   if (c.shell.programAborted) {
     c.shell.actionNumber = 0;

@@ -28,7 +28,7 @@ void ResetProgramState(CalcContext& c) {
   c.shell.dosVersion = DosVersion();
   c.data.loadedFileCount = 0;
   c.data.dataBase.name = "CHIP.BSE";
-  c.data.dataBase.wasSaved = c.data.slot[1].wasSaved = c.data.slot[2].wasSaved = false;
+  c.data.dataBase.wasSaved = c.data.File(Slot::First).wasSaved = c.data.File(Slot::Second).wasSaved = false;
 }
 
 // The adapter, the start-up video mode and the APPEND search path.
@@ -74,8 +74,8 @@ int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
   SetUpScreen(c, option == CommandLineOption::Mono);
 
   c.data.dataBase.list = CreateEmptyList(FileKind::DataBase);
-  c.data.slot[1].list = CreateEmptyList(FileKind::DataFile);
-  c.data.slot[2].list = CreateEmptyList(FileKind::DataFile);
+  c.data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
+  c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
   InitializeInputFiles(c);
   return -1;
 }

@@ -42,7 +42,7 @@ struct DataIoTest : ::testing::Test {
     CalcContext& c = *h.c;
     c.data.dataBase.name = "CHIP.BSE";
     c.data.dataBase.list = CreateEmptyList(FileKind::DataBase);
-    for (int k = 1; k <= 2; ++k) c.data.slot[k].list = CreateEmptyList(FileKind::DataFile);
+    for (FileState& s : c.data.input) s.list = CreateEmptyList(FileKind::DataFile);
   }
   CalcContext& c() { return *h.c; }
   const std::string& Dir() const { return h.dir.path; }

@@ -29,7 +29,7 @@ struct OpenInput : DataIoTest {
     std::ofstream(h.dir.File(name), std::ios::binary) << bytes;
   }
   bool Init() { return Call([](CalcContext& c) { InitializeInputFiles(c); }); }
-  FileState& Slot(int k) { return c().data.slot[k]; }
+  FileState& Slot(int k) { return c().data.File(InputSlot(k)); }
   int Tones(int hz) const {
     int n = 0;
     for (const ToneStep& t : con.tones) n += t.hz == hz;
@@ -378,7 +378,7 @@ TEST_F(OpenInput, APartialLastRecordIsLeftOutOnlyAfterABoxSaysSo) {
   EXPECT_EQ(3, CountNodes(c().data.dataBase.list));
   EXPECT_EQ(3, CountNodes(Slot(1).list));
   EXPECT_EQ(300u, h.ReadBytes("SAMPLE.DAT").size());  // reading changes nothing
-  ASSERT_TRUE(Call([](CalcContext& c) { SaveDataFile(c, 1); }));
+  ASSERT_TRUE(Call([](CalcContext& c) { SaveDataFile(c, vlt::Slot::First); }));
   EXPECT_EQ(4u * 65, h.ReadBytes("SAMPLE.DAT").size());
 }
 

@@ -56,13 +56,13 @@ TEST_F(Progress, ALargeFilePausesAtMostTwoSecondsAndTheBarStillTurns) {
     con.pauses.clear();
     con.pauseSnapshots.clear();
     int64_t boxMs = 0;  // pauses of the boxes around the bar
-    FileState& s = c().data.slot[1];
+    FileState& s = c().data.File(Slot::First);
     ASSERT_TRUE(Call([&](CalcContext& c) {
       DosFile f;
       if (k.bar == Bar::ReadDataFile) {
         ASSERT_EQ(dos::kOk, DosOpenRead(c.pf.dos, "C:\\PARTS.DAT", kDataFileRecordSize, f));
         OpenReadingBox(c.tk);
-        EXPECT_EQ(FileKind::DataFile, LoadDataFileSlot(c, 1, f));
+        EXPECT_EQ(FileKind::DataFile, LoadDataFileSlot(c, vlt::Slot::First, f));
         EXPECT_EQ(k.records, CountNodes(s.list));
       } else if (k.bar == Bar::ReadDataBase) {
         ASSERT_EQ(dos::kOk, DosOpenRead(c.pf.dos, "C:\\CHIP.BSE", kDataBaseRecordSize, f));
@@ -71,7 +71,7 @@ TEST_F(Progress, ALargeFilePausesAtMostTwoSecondsAndTheBarStillTurns) {
         boxMs = 100;
       } else {
         s.name = "C:\\OUT.DAT";
-        SaveDataFile(c, 1);  // the list just read above
+        SaveDataFile(c, vlt::Slot::First);  // the list just read above
         boxMs = 2000;
       }
       CloseAllWindows(c.tk);

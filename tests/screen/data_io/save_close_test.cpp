@@ -18,7 +18,7 @@ namespace {
 struct SaveClose : DataIoTest {
   // Slot k named `name` holding records with these item numbers.
   void SetSlot(int k, const std::string& name, std::vector<int16_t> items, double vcc = 5) {
-    FileState& s = c().data.slot[k];
+    FileState& s = c().data.File(InputSlot(k));
     s.name = name;
     s.displayName = name;
     s.assignedVcc = vcc;
@@ -26,7 +26,7 @@ struct SaveClose : DataIoTest {
     s.isEmpty = IsBlank(s.list);
   }
   bool Save(int slot) {
-    return Call([slot](CalcContext& c) { slot == 0 ? SaveDataBase(c) : SaveDataFile(c, slot); });
+    return Call([slot](CalcContext& c) { slot == 0 ? SaveDataBase(c) : SaveDataFile(c, InputSlot(slot)); });
   }
   bool Summary() { return Call([](CalcContext& c) { ShowClosingSummary(c); }); }
   static int16_t ItemAt(const std::string& bytes, int record, int size) {
@@ -85,16 +85,16 @@ TEST_F(SaveClose, TooLittleRoomAsksForAnotherPlaceUsedFromThenOn) {
   EXPECT_TRUE(ShowsAt(*prompt, 26, 17, " default extension is '.DAT'."));
   EXPECT_TRUE(ShowsAt(*prompt, 26, 19, " > "));
   EXPECT_SEEN(23, 16, " Cannot exit without saving new data");
-  EXPECT_EQ("D:\\SAVED.DAT", c().data.slot[1].name);
-  EXPECT_EQ("C:\\SAMPLE.DAT", c().data.slot[1].displayName);
+  EXPECT_EQ("D:\\SAVED.DAT", c().data.File(Slot::First).name);
+  EXPECT_EQ("C:\\SAMPLE.DAT", c().data.File(Slot::First).displayName);
   EXPECT_EQ(11u * 65, h.ReadBytes("d/SAVED.DAT").size());
   EXPECT_FALSE(h.Exists("SAMPLE.DAT"));
 
   // The next save goes straight to the new name; the summary shows it.
-  AddChip(c().data.slot[1].list, 11, "7474");
+  AddChip(c().data.File(Slot::First).list, 11, "7474");
   ASSERT_TRUE(Save(1));
   EXPECT_EQ(12u * 65, h.ReadBytes("d/SAVED.DAT").size());
-  c().data.slot[1].wasSaved = true;
+  c().data.File(Slot::First).wasSaved = true;
   c().data.dataBase.name = "C:\\CHIP.BSE";
   con.pauseSnapshots.clear();
   ASSERT_TRUE(Summary());
@@ -117,14 +117,14 @@ TEST_F(SaveClose, ALongNameScrollsInsideTheMustSaveBox) {
   const Screen& typed = con.snapshots.at(enter);
   EXPECT_TRUE(ShowsAt(typed, 29, 19, name.substr(3) + " \xBA")) << DumpScreen(typed);
   EXPECT_EQ(56, typed.cursorCol);
-  EXPECT_EQ("D:\\LONGDIRECTORYNAME1234\\SAVED.DAT", c().data.slot[1].name);
+  EXPECT_EQ("D:\\LONGDIRECTORYNAME1234\\SAVED.DAT", c().data.File(Slot::First).name);
   EXPECT_EQ(11u * 65, h.ReadBytes("d/LONGDIRECTORYNAME1234/SAVED.DAT").size());
 }
 
 TEST_F(SaveClose, AWriteThatFailsPartWayKeepsTheOldFileAndAsksForAnotherPlace) {
   SetSlot(1, "C:\\SAMPLE.DAT", {});
-  for (int16_t i = 1; i <= 300; ++i) AddChip(c().data.slot[1].list, i, "7400");
-  c().data.slot[1].isEmpty = false;
+  for (int16_t i = 1; i <= 300; ++i) AddChip(c().data.File(Slot::First).list, i, "7400");
+  c().data.File(Slot::First).isEmpty = false;
   h.WriteDataFile("SAMPLE.DAT", 5, {{1, "OLD", "TI", 1, 5, 5, 1, 2, 14}});
   const std::string old = h.ReadBytes("SAMPLE.DAT");
   SetEnv("VLT_DRIVE_D", MakeDir("d"));
@@ -145,7 +145,7 @@ TEST_F(SaveClose, AWriteThatFailsPartWayKeepsTheOldFileAndAsksForAnotherPlace) {
 
   EXPECT_EQ(old, h.ReadBytes("SAMPLE.DAT"));
   EXPECT_EQ(301u * 65, h.ReadBytes("d/SAFE.DAT").size());
-  EXPECT_EQ("D:\\SAFE.DAT", c().data.slot[1].name);
+  EXPECT_EQ("D:\\SAFE.DAT", c().data.File(Slot::First).name);
   // The Writing box was closed before the prompt, which names the lack of room.
   const Screen* prompt = Seen(26, 12, "    Can't write to disk,");
   ASSERT_NE(nullptr, prompt) << DumpScreen(h.screen());
@@ -183,8 +183,8 @@ TEST_F(SaveClose, ANewNameIsWrittenWhereTypedNotWhereAppendOrPathFindIt) {
   con.Type(" keep\r mine\r");  // each error box, then the new name
   ASSERT_TRUE(Save(1));
   ASSERT_TRUE(Save(2));
-  EXPECT_EQ("C:\\KEEP.DAT", c().data.slot[1].name);
-  EXPECT_EQ("C:\\MINE.DAT", c().data.slot[2].name);
+  EXPECT_EQ("C:\\KEEP.DAT", c().data.File(Slot::First).name);
+  EXPECT_EQ("C:\\MINE.DAT", c().data.File(Slot::Second).name);
   EXPECT_EQ(130u, h.ReadBytes("KEEP.DAT").size());
   EXPECT_EQ(130u, h.ReadBytes("MINE.DAT").size());
 
@@ -223,7 +223,7 @@ TEST_F(SaveClose, TheMustSavePromptsRefuseTheOtherFilesInMemory) {
   EXPECT_SEEN(26, 11, "    as input file 2");
   EXPECT_SEEN(26, 11, "    as the DataBase");
   EXPECT_EQ(two, h.ReadBytes("d/TWO.DAT"));
-  EXPECT_EQ("D:\\ONE.DAT", c().data.slot[1].name);
+  EXPECT_EQ("D:\\ONE.DAT", c().data.File(Slot::First).name);
   EXPECT_EQ(3u * 65, h.ReadBytes("d/ONE.DAT").size());
 
   con.Type("d:\\two.dat\r"), con.Key(' ');  // the DataBase prompt: a DataFile slot's file
@@ -248,7 +248,7 @@ TEST_F(SaveClose, WriteProtectionRetriesThenAbortsIntoThePrompt) {
   ASSERT_TRUE(Save(1));
   EXPECT_EQ(2, questions);
   EXPECT_SEEN(28, 12, " Disk is write-protected,");
-  EXPECT_EQ("C:\\Y.DAT", c().data.slot[1].name);
+  EXPECT_EQ("C:\\Y.DAT", c().data.File(Slot::First).name);
   EXPECT_TRUE(h.Exists("Y.DAT"));
 }
 
@@ -314,7 +314,7 @@ TEST_F(SaveClose, ExitSummaryTellsEachDataFilesFate) {
   c().data.loadedFileCount = 2;
   c().data.secondSlotUnused = false;
   SetSlot(1, "C:\\SAMPLE.DAT", {1});
-  c().data.slot[1].wasSaved = true;
+  c().data.File(Slot::First).wasSaved = true;
   SetSlot(2, "C:\\NEW.DAT", {});
   ASSERT_TRUE(Summary());
   const Screen* s = SeenAnywhere(" I/O INFORMATION ");
@@ -332,16 +332,16 @@ TEST_F(SaveClose, ExitSummaryTellsEachDataFilesFate) {
   EXPECT_EQ(0, WindowDepth(c().tk));
 
   // Records before a blank last record keep the file; so does one that holds data.
-  c().data.slot[1].list = CreateEmptyList(FileKind::DataFile);
-  c().data.slot[2].list = CreateEmptyList(FileKind::DataFile);
+  c().data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
+  c().data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
   SetSlot(1, "C:\\KEPT.DAT", {4});
-  c().data.slot[1].wasSaved = false;
+  c().data.File(Slot::First).wasSaved = false;
   SetSlot(2, "C:\\TAILBLANK.DAT", {7, 0});
   con.pauseSnapshots.clear();
   ASSERT_TRUE(Summary());
   s = SeenAnywhere(" C:\\TAILBLANK.DAT");
   ASSERT_NE(nullptr, s);
-  EXPECT_TRUE(c().data.slot[2].isEmpty);
+  EXPECT_TRUE(c().data.File(Slot::Second).isEmpty);
   EXPECT_TRUE(ShowsAt(*s, 29, 11, "  -unchanged"));
   EXPECT_FALSE(Yellow(*s, 31, 11));
   EXPECT_TRUE(ShowsAt(*s, 29, 14, "  -unchanged"));
@@ -391,7 +391,7 @@ TEST_F(SaveClose, ReinitializationSummaryReleasesTheDataFileLists) {
   AddChip(c().data.dataBase.list, 1, "7400");
   c().data.secondSlotUnused = false;
   SetSlot(1, "C:\\A.DAT", {1});
-  c().data.slot[1].wasSaved = true;
+  c().data.File(Slot::First).wasSaved = true;
   SetSlot(2, "C:\\B.DAT", {2});
   ASSERT_TRUE(Call([](CalcContext& c) {
     OpenWindow(c.tk, win::kFileClosings);
@@ -406,9 +406,9 @@ TEST_F(SaveClose, ReinitializationSummaryReleasesTheDataFileLists) {
   EXPECT_TRUE(ShowsAt(s, 21, 15, " All memory holding all data released."));
   EXPECT_TRUE(ShowsAt(s, 21, 16, " CHIP.BSE (DataBase) remains loaded"));
   EXPECT_TRUE(ShowsAt(s, 21, 17, " in memory."));
-  EXPECT_EQ(nullptr, c().data.slot[1].list.head);
-  EXPECT_EQ(nullptr, c().data.slot[2].list.head);
-  EXPECT_FALSE(c().data.slot[1].wasSaved);
+  EXPECT_EQ(nullptr, c().data.File(Slot::First).list.head);
+  EXPECT_EQ(nullptr, c().data.File(Slot::Second).list.head);
+  EXPECT_FALSE(c().data.File(Slot::First).wasSaved);
   EXPECT_EQ(1, CountNodes(c().data.dataBase.list));
   EXPECT_EQ(1, WindowDepth(c().tk));  // the shell's window stays for its HitAnyKey
 }
@@ -417,7 +417,7 @@ TEST_F(SaveClose, ReinitializationSummaryKeepsTheEndOfALongNameInItsRow) {
   c().shell.reinitializing = true;
   c().data.secondSlotUnused = true;
   SetSlot(1, "C:\\A_DIRECTORY_WITH_A_LONG_NAME\\SAMPLE_BOARD.DAT", {1});  // 48 characters
-  c().data.slot[1].wasSaved = true;
+  c().data.File(Slot::First).wasSaved = true;
   ASSERT_TRUE(Call([](CalcContext& c) {
     OpenWindow(c.tk, win::kFileClosings);
     WriteLn(c.tk);

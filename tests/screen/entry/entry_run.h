@@ -37,7 +37,7 @@ struct EntryRun {
   FileState& base;
 
   explicit EntryRun(const std::vector<ChipLine>& dataFile = {}, const std::vector<ChipLine>& dataBase = kChips)
-      : slot(h.c->data.slot[1]), base(h.c->data.dataBase) {
+      : slot(h.c->data.File(Slot::First)), base(h.c->data.dataBase) {
     h.con.snapshotOnRead = true;
     h.con.snapshotOnPause = true;
     h.c->settings.transferConfirm = true;
@@ -79,8 +79,8 @@ struct EntryRun {
   bool Annex() {
     const bool done = h.Call([](CalcContext& c) {
       c.shell.promptRow = 11;
-      OpenWindow(c.tk, win::kAnnexing, " Annexing " + c.data.slot[1].name + " ");
-      AnnexRecords(c, 1);
+      OpenWindow(c.tk, win::kAnnexing, " Annexing " + c.data.File(Slot::First).name + " ");
+      AnnexRecords(c, vlt::Slot::First);
       CloseWindow(c.tk);
     });
     return done && h.con.keys.empty();

@@ -40,17 +40,17 @@ struct MaintenanceRun {
     h.con.snapshotOnRead = true;
     h.con.snapshotOnPause = true;
     h.LoadDataBase("CHIP.BSE", {});
-    for (int k = 1; k <= 2; ++k) h.c->data.slot[k].list = CreateEmptyList(FileKind::DataFile);
+    for (FileState& s : h.c->data.input) s.list = CreateEmptyList(FileKind::DataFile);
   }
   CalcContext& c() { return *h.c; }
-  FileState& Slot(int k) { return h.c->data.slot[k]; }
+  FileState& Slot(int k) { return h.c->data.File(InputSlot(k)); }
 
   // Runs the action; true when it returned with every scripted key read.
   bool Run(const std::function<void(CalcContext&)>& action) {
     return h.Call(action) && h.con.keys.empty();
   }
   bool MergeInto(int slot) {
-    return Run([slot](CalcContext& c) { MergeDataFiles(c, slot); });
+    return Run([slot](CalcContext& c) { MergeDataFiles(c, InputSlot(slot)); });
   }
   bool MergeDataBase() { return Run([](CalcContext& c) { vlt::MergeDataBase(c); }); }
 

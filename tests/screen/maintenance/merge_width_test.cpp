@@ -43,7 +43,7 @@ TEST(MergeWidth, AHundredThousandRecordsStayInsideTheirWindows) {
     FileState& mergee = dataFile ? run.Slot(1) : run.c().data.dataBase;
     if (!dataFile) mergee.list = CreateEmptyList(FileKind::DataBase);
     mergee.isEmpty = true;
-    const MergeTarget t{kind, &mergee, "C:\\EMPTY.DAT", 2, 5};
+    const MergeTarget t{kind, &mergee, "C:\\EMPTY.DAT", &run.Slot(2), 5};
     ASSERT_TRUE(run.h.Call([&](CalcContext& c) {
       const CounterRows rows = OpenMergeResults(c.tk, kind, MergeMode::Automatic, CountNodes(merger));
       const MergeCounts n = MergeRecords(c.tk, mergee.list, merger, MergeMode::Automatic, rows, 0);
@@ -72,14 +72,14 @@ TEST(MergeWidth, EveryCompletionBoxGrowsWithItsCounts) {
     MaintenanceRun run;
     run.h.LoadSlot(1, "A.DAT", 5, {{1, "X", "TI", 1, 5, 5, 1, 2, 14}});
     run.h.con.Type("   ");
-    const MergeTarget t{FileKind::DataFile, &run.Slot(1), "C:\\A.DAT", 2, 5};
+    const MergeTarget t{FileKind::DataFile, &run.Slot(1), "C:\\A.DAT", &run.Slot(2), 5};
     ASSERT_TRUE(run.h.Call([&](CalcContext& c) { CompleteDataFileMerge(c, t, k.n, true); }));
     EXPECT_TRUE(InsideFrame(run.h.con.snapshots.at(0), k.line)) << k.what;
   }
   // Counts that fit leave the box as it is.
   MaintenanceRun run;
   run.h.con.Type(" ");
-  const MergeTarget t{FileKind::DataFile, &run.Slot(1), "C:\\A.DAT", 2, 5};
+  const MergeTarget t{FileKind::DataFile, &run.Slot(1), "C:\\A.DAT", &run.Slot(2), 5};
   ASSERT_TRUE(run.h.Call([&](CalcContext& c) { CompleteDataFileMerge(c, t, {2, 0, 0, 0}, true); }));
   EXPECT_TRUE(ShowsAt(run.h.con.snapshots.at(0), at::kBoxCol, at::kBoxTop + 2,
                       " Out of 2 input records, no unmatched" + std::string(11, ' ') + "\xBA"));

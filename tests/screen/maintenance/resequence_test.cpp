@@ -29,7 +29,7 @@ TEST(Resequence, NumbersEveryRecordInListOrderAndShowsTheLast) {
     MaintenanceRun run;
     run.h.LoadSlot(1, "SAMPLE.DAT", 5, Lines(t.records, t.firstItem));
     run.h.con.Type(" ");
-    ASSERT_TRUE(run.Run([](CalcContext& c) { ResequenceItemNumbers(c, c.data.slot[1]); }));
+    ASSERT_TRUE(run.Run([](CalcContext& c) { ResequenceItemNumbers(c, c.data.File(Slot::First)); }));
     const std::vector<std::string> after = run.Records(run.Slot(1).list);
     ASSERT_EQ(after.size(), static_cast<size_t>(t.records));
     for (int i = 0; i < t.records; ++i)

@@ -30,7 +30,7 @@ struct ExportRun : MaintenanceRun {
     h.LoadSlot(1, "SAMPLE.DAT", 5, kSample);
     c().shell.selectedFile = 1;
   }
-  bool Export() { return Run([](CalcContext& c) { SaveDataFileAsText(c, 1); }); }
+  bool Export() { return Run([](CalcContext& c) { SaveDataFileAsText(c, vlt::Slot::First); }); }
   // The " Aborted" pause of the I/O INFORMATION window, or null.
   const Screen* Aborted() const {
     const Screen* s = PauseShowing("Aborted");

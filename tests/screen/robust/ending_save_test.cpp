@@ -49,9 +49,9 @@ TEST(EndingSave, ChangedListsAreWrittenWithoutTheUnfinishedRecord) {
     CalcContext& c = *h.c;
     // An entry session in slot 1 has completed one record and is filling the next, and
     // has appended the new part to the DataBase; slot 2 is untouched.
-    AddRecord(c.data.slot[1].list, 2, "74LS00");
-    c.data.slot[1].unfinished = AddRecord(c.data.slot[1].list, 3, "HALFTYPED");
-    c.data.slot[1].isChanged = true;
+    AddRecord(c.data.File(Slot::First).list, 2, "74LS00");
+    c.data.File(Slot::First).unfinished = AddRecord(c.data.File(Slot::First).list, 3, "HALFTYPED");
+    c.data.File(Slot::First).isChanged = true;
     AddRecord(c.data.dataBase.list, 2, "74LS00");
     c.data.dataBase.isChanged = true;
     h.con.EndingSignal(SIGTERM);
@@ -63,7 +63,7 @@ TEST(EndingSave, ChangedListsAreWrittenWithoutTheUnfinishedRecord) {
   EXPECT_EQ((std::vector<std::string>{"7400", "74LS00"}), PartsOnDisk(h, "ONE.DAT", FileKind::DataFile));
   EXPECT_EQ((std::vector<std::string>{"7400", "74LS00"}), PartsOnDisk(h, "CHIP.BSE", FileKind::DataBase));
   EXPECT_EQ(twoBefore, h.ReadBytes("TWO.DAT"));
-  EXPECT_EQ(3, CountNodes(h.c->data.slot[1].list));  // the list in memory is as it was
+  EXPECT_EQ(3, CountNodes(h.c->data.File(Slot::First).list));  // the list in memory is as it was
 }
 
 TEST(EndingSave, NothingCompletedAndAnUnreadableDataBaseAreNotWritten) {
@@ -72,10 +72,10 @@ TEST(EndingSave, NothingCompletedAndAnUnreadableDataBaseAreNotWritten) {
   h.con.onKeysExhausted = [&h] {
     CalcContext& c = *h.c;
     // Slot 2 was empty and its BlankRecord is being filled: nothing completed yet.
-    c.data.slot[2].list = CreateEmptyList(FileKind::DataFile);
-    c.data.slot[2].unfinished = c.data.slot[2].list.head;
-    SetItemNumber(*c.data.slot[2].list.head, 1);
-    c.data.slot[2].isChanged = true;
+    c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
+    c.data.File(Slot::Second).unfinished = c.data.File(Slot::Second).list.head;
+    SetItemNumber(*c.data.File(Slot::Second).list.head, 1);
+    c.data.File(Slot::Second).isChanged = true;
     c.data.dataBase.isChanged = true;
     c.data.dataBase.unreadable = true;
     h.con.EndingSignal(SIGHUP);

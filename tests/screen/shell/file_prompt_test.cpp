@@ -14,8 +14,8 @@ struct PromptRun {
   int16_t answer = -1;
   explicit PromptRun(int loaded) {
     r.h.c->data.loadedFileCount = loaded;
-    r.h.c->data.slot[1].displayName = "A.DAT";
-    r.h.c->data.slot[2].displayName = loaded == 2 ? "B.DAT" : "";
+    r.h.c->data.File(Slot::First).displayName = "A.DAT";
+    r.h.c->data.File(Slot::Second).displayName = loaded == 2 ? "B.DAT" : "";
   }
   void Ask() { ASSERT_TRUE(r.h.Call([&](CalcContext& c) { answer = ShowFilePrompt(c, 2); })); }
 };

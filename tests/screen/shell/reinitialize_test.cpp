@@ -61,11 +61,11 @@ TEST(Reinitialize, KeepsTheDataBaseAndItsChangedStateInMemory) {
   c.data.dataBase.isEmpty = false;
   c.data.dataBase.isChanged = true;
   c.data.loadedFileCount = 1;
-  c.data.slot[1].name = "C:\\SAMPLE.DAT";
-  c.data.slot[1].list = CreateEmptyList(FileKind::DataFile);
-  SetItemNumber(*AppendRecord(c.data.slot[1].list), 1);
-  c.data.slot[1].isEmpty = false;
-  c.data.slot[2].list = CreateEmptyList(FileKind::DataFile);
+  c.data.File(Slot::First).name = "C:\\SAMPLE.DAT";
+  c.data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
+  SetItemNumber(*AppendRecord(c.data.File(Slot::First).list), 1);
+  c.data.File(Slot::First).isEmpty = false;
+  c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
   c.data.secondSlotUnused = true;
   r.h.con.Type(" SECOND\r\r");
   ASSERT_TRUE(r.h.Call([](CalcContext& c) {
@@ -76,7 +76,7 @@ TEST(Reinitialize, KeepsTheDataBaseAndItsChangedStateInMemory) {
   EXPECT_TRUE(c.data.dataBase.isChanged);
   ASSERT_NE(c.data.dataBase.list.head, nullptr);
   EXPECT_EQ(ItemNumber(*c.data.dataBase.list.tail), 7);
-  EXPECT_EQ(c.data.slot[1].name, "C:\\SECOND.DAT");
+  EXPECT_EQ(c.data.File(Slot::First).name, "C:\\SECOND.DAT");
   EXPECT_FALSE(c.shell.reinitializing);
 }
 

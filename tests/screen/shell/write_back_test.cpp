@@ -16,7 +16,7 @@ struct WriteBackRun {
   explicit WriteBackRun(const Env& env = {}) : r(env), c(*r.h.c) {
     r.h.con.snapshotOnPause = true;
     c.data.loadedFileCount = 1;
-    FileState& f = c.data.slot[1];
+    FileState& f = c.data.File(Slot::First);
     f.name = "C:\\OUT.DAT";
     f.list = CreateEmptyList(FileKind::DataFile);
     RecordNode* n = AppendRecord(f.list);
@@ -31,12 +31,12 @@ struct WriteBackRun {
 
 TEST(WriteBack, ChangedDataFileThenChangedDataBaseAreSaved) {
   WriteBackRun w;
-  w.c.data.slot[1].isChanged = true;
+  w.c.data.File(Slot::First).isChanged = true;
   w.c.data.dataBase.isChanged = true;
   ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
   EXPECT_EQ(w.r.h.ReadBytes("OUT.DAT").size(), 2u * 65);
   EXPECT_EQ(w.r.h.ReadBytes("NEW.BSE").size(), 2u * 57);
-  for (const FileState* f : {&w.c.data.slot[1], &w.c.data.dataBase}) {
+  for (const FileState* f : {&w.c.data.File(Slot::First), &w.c.data.dataBase}) {
     EXPECT_FALSE(f->isChanged) << f->name;
     EXPECT_TRUE(f->wasSaved) << f->name;
   }
@@ -51,24 +51,24 @@ TEST(WriteBack, UnchangedFilesAreLeftAlone) {
   ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
   EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
   EXPECT_FALSE(w.r.h.Exists("NEW.BSE"));
-  EXPECT_FALSE(w.c.data.slot[1].wasSaved);
+  EXPECT_FALSE(w.c.data.File(Slot::First).wasSaved);
   EXPECT_TRUE(w.r.h.con.pauses.empty()) << "no write-back pause";
 }
 
 TEST(WriteBack, DataBaseMenuWritesOnlyTheDataBase) {
   WriteBackRun w;
-  w.c.data.slot[1].isChanged = true;
+  w.c.data.File(Slot::First).isChanged = true;
   w.c.data.dataBase.isChanged = true;
   ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, false); }));
   EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
-  EXPECT_TRUE(w.c.data.slot[1].isChanged);
+  EXPECT_TRUE(w.c.data.File(Slot::First).isChanged);
   EXPECT_TRUE(w.r.h.Exists("NEW.BSE"));
 }
 
 TEST(WriteBack, ActionWithoutFileWritesNoDataFile) {
   WriteBackRun w;
   w.c.shell.selectedFile = 0;
-  w.c.data.slot[1].isChanged = true;
+  w.c.data.File(Slot::First).isChanged = true;
   ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
   EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
 }

@@ -45,7 +45,7 @@ struct ViewerRun {
     f.isEmpty = records == 0;
   }
 
-  FileState& file() { return dataBase ? h.c->data.dataBase : h.c->data.slot[1]; }
+  FileState& file() { return dataBase ? h.c->data.dataBase : h.c->data.File(Slot::First); }
   int left() const { return dataBase ? kDataBaseLeft : kDataFileLeft; }
 
   // Queues keys by name, separated by blanks: PgDn PgUp Up Down Left Right Home End Enter

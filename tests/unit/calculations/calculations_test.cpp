@@ -52,18 +52,18 @@ TEST(Calculations, WorkedExampleOfOneFile) {
   Lists l{MakeList(kWorked), {}};
   ProcessingState p;
   ClearProcessingSums(p);
-  AddFileSums(p, 1, l.a, 5);
-  ComputeSingleResults(p, 1, 5);
-  ExpectSums(p.slotSums[1], 25, 45, 125, 225, 3, 400);
+  AddFileSums(p, Slot::First, l.a, 5);
+  ComputeSingleResults(p, Slot::First, 5);
+  ExpectSums(p.Of(Slot::First).sums, 25, 45, 125, 225, 3, 400);
   ExpectSums(p.grand, 25, 45, 125, 225, 3, 400);
-  EXPECT_DOUBLE_EQ(p.calCurrent[1], 45);
-  EXPECT_DOUBLE_EQ(p.calWattage[1], 225);
+  EXPECT_DOUBLE_EQ(p.Of(Slot::First).calCurrent, 45);
+  EXPECT_DOUBLE_EQ(p.Of(Slot::First).calWattage, 225);
   EXPECT_DOUBLE_EQ(p.shownCalCurrent, 45);
   EXPECT_DOUBLE_EQ(p.shownCalWattage, 225);
 
   // As the results window writes them, with the Real6 conversion factors.
   const double milli = RoundToReal6(0.001), micro = RoundToReal6(0.000001);
-  const ProcessingSums& s = p.slotSums[1];
+  const ProcessingSums& s = p.Of(Slot::First).sums;
   EXPECT_EQ(FormatFixed(s.typCurrent * milli, 9, 3), "    0.025");
   EXPECT_EQ(FormatFixed(s.maxCurrent * milli, 9, 3), "    0.045");
   EXPECT_EQ(FormatFixed(s.typWattage * milli, 9, 3), "    0.125");
@@ -91,9 +91,9 @@ TEST(Calculations, RecordsThatAddNothingOrOddly) {
     Lists l{MakeList(c.lines), {}};
     ProcessingState p;
     ClearProcessingSums(p);
-    AddFileSums(p, 1, l.a, 5);
-    ComputeSingleResults(p, 1, 5);
-    ExpectSums(p.slotSums[1], c.typC, c.maxC, 5 * c.typC, 5 * c.maxC, c.chips, c.delta);
+    AddFileSums(p, Slot::First, l.a, 5);
+    ComputeSingleResults(p, Slot::First, 5);
+    ExpectSums(p.Of(Slot::First).sums, c.typC, c.maxC, 5 * c.typC, 5 * c.maxC, c.chips, c.delta);
     EXPECT_DOUBLE_EQ(p.shownCalCurrent, c.typC + std::sqrt(c.delta));
   }
 }
@@ -102,19 +102,19 @@ TEST(Calculations, TwoFilesUseTheCommonVccAndOneRootOfAllSquares) {
   Lists l{MakeList(kWorked, 5), MakeList({{1, 3, 6}, {4, 1, 2}}, 12)};
   ProcessingState p;
   ClearProcessingSums(p);
-  AddFileSums(p, 1, l.a, 3.3);
-  AddFileSums(p, 2, l.b, 3.3);
+  AddFileSums(p, Slot::First, l.a, 3.3);
+  AddFileSums(p, Slot::Second, l.b, 3.3);
   ComputeCombinedResults(p, 3.3);
   // Slot 2: typ 3 + 4 = 7, max 6 + 8 = 14, delta 9 + 16 = 25.
-  ExpectSums(p.slotSums[2], 7, 14, 3.3 * 7, 3.3 * 14, 5, 25);
+  ExpectSums(p.Of(Slot::Second).sums, 7, 14, 3.3 * 7, 3.3 * 14, 5, 25);
   ExpectSums(p.grand, 32, 59, 3.3 * 32, 3.3 * 59, 8, 425);
   EXPECT_DOUBLE_EQ(p.shownCalCurrent, 32 + std::sqrt(425.0));  // not 25 + 20 + 7 + 5
   EXPECT_DOUBLE_EQ(p.shownCalWattage, (32 + std::sqrt(425.0)) * 3.3);
 
   // A common Vcc of 0 zeroes every wattage and leaves the currents.
   ClearProcessingSums(p);
-  AddFileSums(p, 1, l.a, 0);
-  AddFileSums(p, 2, l.b, 0);
+  AddFileSums(p, Slot::First, l.a, 0);
+  AddFileSums(p, Slot::Second, l.b, 0);
   ComputeCombinedResults(p, 0);
   ExpectSums(p.grand, 32, 59, 0, 0, 8, 425);
   EXPECT_EQ(p.shownCalWattage, 0);
@@ -124,13 +124,13 @@ TEST(Calculations, OneFileOfTwoAndANewCycleStartFromZero) {
   Lists l{MakeList(kWorked), MakeList({{1, 3, 6}})};
   ProcessingState p;
   ClearProcessingSums(p);
-  AddFileSums(p, 1, l.a, 5);
-  ComputeSingleResults(p, 1, 5);
+  AddFileSums(p, Slot::First, l.a, 5);
+  ComputeSingleResults(p, Slot::First, 5);
   ClearProcessingSums(p);
-  EXPECT_EQ(p.calCurrent[1], 0);
-  AddFileSums(p, 2, l.b, 9);
-  ComputeSingleResults(p, 2, 9);
-  ExpectSums(p.slotSums[1], 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(p.Of(Slot::First).calCurrent, 0);
+  AddFileSums(p, Slot::Second, l.b, 9);
+  ComputeSingleResults(p, Slot::Second, 9);
+  ExpectSums(p.Of(Slot::First).sums, 0, 0, 0, 0, 0, 0);
   ExpectSums(p.grand, 3, 6, 27, 54, 1, 9);
   EXPECT_DOUBLE_EQ(p.shownCalCurrent, 6);
   EXPECT_DOUBLE_EQ(p.shownCalWattage, 54);
