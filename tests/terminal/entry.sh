@@ -7,15 +7,10 @@
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"
 vlt=$(readlink -f "$1")
-here=$(cd "$(dirname "$0")" && pwd)
 work=$WORK
 mkdir -p "$work/dir"
 
-python3 - "$here" "$work/dir/" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from records import data_base, data_file
-d = sys.argv[2]
+write_records "$work/dir/" <<'PY'
 open(d + "CHIP.BSE", "wb").write(data_base([(1, "NE555", "TI", 18, 3, 6, 8)]))
 open(d + "PARTS.DAT", "wb").write(data_file(5, []))
 open(d + "WANT.DAT", "wb").write(data_file(5, [(1, "NE555", "TI", 2, 18, 5, 3, 6, 8),

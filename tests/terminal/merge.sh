@@ -14,11 +14,8 @@ work=$WORK
 mkdir -p "$work/dir"
 cp "$here/../../demo/CHIP.BSE" "$here/../../demo/SAMPLE.DAT" "$work/dir/"
 # OTHER.DAT: two part numbers the sample holds and one it does not.
-python3 - "$here" "$work/dir/OTHER.DAT" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from records import data_file
-open(sys.argv[2], "wb").write(data_file(5.0, [(1, "SN74LS00", "TI", 3, 7.0, 5.0, 1.6, 3.0, 14),
+write_records "$work/dir/" <<'PY'
+open(d + "OTHER.DAT", "wb").write(data_file(5.0, [(1, "SN74LS00", "TI", 3, 7.0, 5.0, 1.6, 3.0, 14),
                                               (2, "NE555", "TI", 1, 18.0, 5.0, 3.0, 6.0, 8),
                                               (3, "74HC4051", "NXP", 2, 7.0, 5.0, 0.008, 0.16, 16)]))
 PY

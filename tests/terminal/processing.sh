@@ -13,11 +13,8 @@ work=$WORK
 
 # DESIGN.DAT: ASSIGNED Vcc 5 V and two records.
 mkdir -p "$work/dir"
-python3 - "$here" "$work/dir/DESIGN.DAT" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from records import data_file
-open(sys.argv[2], "wb").write(data_file(5.0, [(1, "74HC00", "TI", 2, 6.0, 5.0, 10, 20, 14),
+write_records "$work/dir/" <<'PY'
+open(d + "DESIGN.DAT", "wb").write(data_file(5.0, [(1, "74HC00", "TI", 2, 6.0, 5.0, 10, 20, 14),
                                               (2, "74HC04", "NXP", 1, 6.0, 5.0, 5, 5, 14)]))
 PY
 

@@ -78,11 +78,7 @@ done
 
 # A hangup in the middle of a data-entry session: the record completed is saved, the one
 # being typed is not, and CHIP.BSE (which learnt nothing new) stays as it was.
-python3 - "$(dirname "$0")" "$work/dir/" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from records import data_base, data_file
-d = sys.argv[2]
+write_records "$work/dir/" <<'PY'
 open(d + "CHIP.BSE", "wb").write(data_base([(1, "NE555", "TI", 18, 3, 6, 8)]))
 open(d + "PARTS.DAT", "wb").write(data_file(5, []))
 open(d + "WANT.DAT", "wb").write(data_file(5, [(1, "NE555", "TI", 2, 18, 5, 3, 6, 8)]))
@@ -129,12 +125,9 @@ check_shell
 # A signal in the middle of a save: a DataFile of 2000 records is resequenced and written
 # back with the progress bar's pauses, and SIGTERM or SIGHUP comes at a random moment of
 # the write. Five calculators run at once, each in a directory of its own.
-python3 - "$(dirname "$0")" "$work/" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from records import data_file
+write_records "$work/" <<'PY'
 rows = [(2000 - i, "P%05d" % i, "TI", 1, 18, 5, 3, 6, 8) for i in range(2000)]
-open(sys.argv[2] + "BIG.DAT", "wb").write(data_file(5, rows))
+open(d + "BIG.DAT", "wb").write(data_file(5, rows))
 PY
 # Runs the calculator on BIG.DAT in directory $1 and resequences it; $2 is the signal to
 # send while the file is written, or "none" to let the save finish and leave with 0.

@@ -26,6 +26,18 @@ find_keyecho() {
   return 1
 }
 
+# Writes the test's files with the record writers of records.py: the Python on standard
+# input runs with data_file and data_base imported and d set to DIR with its trailing /.
+#   write_records DIR <<'PY' ... PY
+TERMINAL_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+write_records() {
+  python3 -c 'import sys
+sys.path.insert(0, sys.argv[1])
+from records import data_base, data_file
+d = sys.argv[2]
+exec(compile(sys.stdin.read(), "<test records>", "exec"))' "$TERMINAL_TESTS" "${1%/}/"
+}
+
 SESSION=
 # Starts command in a new session (width, height default 80x25); it becomes the one checked.
 start() {

@@ -7,22 +7,18 @@
 set -u
 . "$(dirname "$0")/tmux_helpers.bash"
 vlt=$(readlink -f "$1")
-here=$(cd "$(dirname "$0")" && pwd)
 work=$WORK
 mkdir -p "$work/dir"
 
 # DESIGN.DAT: ASSIGNED Vcc 5 and records 1..30, part 74HCnn, maker TI, quantity n;
 # WANT.DAT: the same after the edits below (record 8 is LM317T with quantity 0,
 # record 9 is deleted).
-python3 - "$here" "$work/dir/" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from records import data_file
+write_records "$work/dir/" <<'PY'
 chips = [(i, "74HC%02d" % i, "TI", i, 6, 5, 1.5 * i, 2 * i, 14) for i in range(1, 31)]
-open(sys.argv[2] + "DESIGN.DAT", "wb").write(data_file(5, chips))
+open(d + "DESIGN.DAT", "wb").write(data_file(5, chips))
 want = [c for c in chips if c[0] != 9]
 want[7] = (8, "LM317T", "TI", 0, 6, 5, 12, 16, 14)
-open(sys.argv[2] + "WANT.DAT", "wb").write(data_file(5, want))
+open(d + "WANT.DAT", "wb").write(data_file(5, want))
 PY
 
 # The item numbers on the viewer's 14 data rows (screen rows 8..21), blank rows left out.

@@ -17,12 +17,9 @@ vlt=$(readlink -f "$1")
 demo=$(cd "$(dirname "$0")/../.." && pwd)/demo
 work=$WORK
 
-python3 - "$(dirname "$0")" "$work/" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from records import data_file
+write_records "$work/" <<'PY'
 rows = [(2000 - i, "P%05d" % i, "TI", 1, 18, 5, 3, 6, 8) for i in range(2000)]
-open(sys.argv[2] + "BIG.DAT", "wb").write(data_file(5, rows))
+open(d + "BIG.DAT", "wb").write(data_file(5, rows))
 PY
 
 # The process of the session checked that runs the program named $1.
