@@ -22,12 +22,7 @@ PY
 other_before=$(md5sum <"$work/dir/OTHER.DAT")
 
 start_program "$work/dir" VLT_PACE=0 "$vlt"
-wait_for "Input Filename 1  >"
-send -l "sample"
-send Enter
-wait_for "Input Filename 2  >"
-send Enter
-wait_for " ACTION? "
+open_one_file "sample"
 send -l "5"
 send Enter
 wait_for " MERGER FILE PROMPT "

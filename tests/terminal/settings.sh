@@ -26,11 +26,7 @@ choose() {
 # Starts the copy and loads SAMPLE.DAT.
 start_copy() {
   start_program "$dir" VLT_PACE=0 ./vlt
-  wait_for "Input Filename 1  >"
-  choose "SAMPLE"
-  wait_for "Input Filename 2  >"
-  send Enter
-  wait_for " ACTION? "
+  open_one_file "SAMPLE"
 }
 open_menu() {
   choose 8

@@ -31,12 +31,7 @@ vlt_pid() {
 to_main_menu() {
   send -l "clear; VLT_PACE=0 '$vlt'"
   send Enter
-  wait_for "Input Filename 1  >"
-  send -l "sample"
-  send Enter
-  wait_for "Input Filename 2  >"
-  send Enter
-  wait_for " ACTION? "
+  open_one_file "sample"
 }
 
 # The shell works as before: typed text echoes, Backspace edits the line, modes are cooked.
@@ -136,12 +131,7 @@ save_run() {
   mkdir -p "$d"
   cp "$work/BIG.DAT" "$src/CHIP.BSE" "$d/"
   start_program "$d" VLT_PACE=0.5 "$vlt"
-  wait_for "Input Filename 1  >"
-  send -l "big"
-  send Enter
-  wait_for "Input Filename 2  >"
-  send Enter
-  wait_for " ACTION? "
+  open_one_file "big"
   send -l "4"
   send Enter
   wait_for "Hit any key"

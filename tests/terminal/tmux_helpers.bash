@@ -77,6 +77,17 @@ start_program() {
 # Waits until the program started by start_program has ended with the exit code.
 wait_exit() { wait_for "EXIT=$1"; }
 
+# At the calculator's first file prompt: opens DataFile NAME as the only input file and
+# waits for the ACTION prompt.
+open_one_file() {
+  wait_for "Input Filename 1  >"
+  send -l "$1"
+  send Enter
+  wait_for "Input Filename 2  >"
+  send Enter
+  wait_for " ACTION? "
+}
+
 fail() {
   echo "FAIL: $*"
   echo "--- screen of $SESSION:"

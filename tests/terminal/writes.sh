@@ -34,21 +34,13 @@ provable_only() {
   left=$(ls -A "$1" | grep '^\.' | grep -v -E '^\..+\.vlt-[0-9a-f]{12}-[0-9]+-[0-9]+-[A-Za-z0-9]{6}$')
   [ -z "$left" ] || fail "$2: a temporary file was left: $left"
 }
-open_file() {
-  wait_for "Input Filename 1  >"
-  send -l "$1"
-  send Enter
-  wait_for "Input Filename 2  >"
-  send Enter
-  wait_for " ACTION? "
-}
 
 # --- Two calculators, one directory.
 mkdir -p "$work/two"
 cp "$demo/CHIP.BSE" "$demo/SAMPLE.DAT" "$work/two/"
 start_program "$work/two" VLT_PACE=0 "$vlt"
 first=$SESSION
-open_file "sample"
+open_one_file "sample"
 start_program "$work/two" VLT_PACE=0 "$vlt"
 second=$SESSION
 wait_for " Sharing violation,"  # CHIP.BSE is the first one's
@@ -85,7 +77,7 @@ no_temporary "$work/two" "two calculators"
 mkdir -p "$work/limit"
 cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$work/limit/"
 start_program -b "ulimit -S -f 64" "$work/limit" VLT_PACE=0 "$vlt"
-open_file "big"
+open_one_file "big"
 send -l "4"
 send Enter
 wait_for "Hit any key"
@@ -111,7 +103,7 @@ kill_save() {
   mkdir -p "$d"
   cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$d/"
   start_program "$d" VLT_PACE=0.5 ${2:-} "$vlt"
-  open_file "big"
+  open_one_file "big"
   send -l "4"
   send Enter
   wait_for "Hit any key"
@@ -131,7 +123,7 @@ run_in_batches kill_save 20
 kill_save named VLT_NAMED_TEMPORARIES=1
 ls -A "$work/killnamed" | grep -q '^\.BIG\.DAT\.vlt-' || echo "note: the kill came after the save"
 start_program "$work/killnamed" VLT_PACE=0 VLT_NAMED_TEMPORARIES=1 "$vlt"
-open_file "big"
+open_one_file "big"
 send -l "4"
 send Enter
 wait_for "Hit any key"
@@ -149,7 +141,7 @@ cp "$vlt" "$work/original"
 for ((run = 0; run < 20; run++)); do
   cp "$work/original" "$work/settings/vlt"
   start_program "$work/settings" VLT_PACE=0 ./vlt
-  open_file "sample"
+  open_one_file "sample"
   send -l "8"
   send Enter
   wait_for ": Toggle Window Sound  ...... off"
@@ -167,7 +159,7 @@ for ((run = 0; run < 20; run++)); do
 done
 # A settings write that ends removes whatever the kills left.
 start_program "$work/settings" VLT_PACE=0 ./vlt
-open_file "sample"
+open_one_file "sample"
 send -l "8"
 send Enter
 wait_for ": Toggle Window Sound  ......"
