@@ -45,14 +45,7 @@ wait_for "│   1│"
 send -l "LM358"
 send Enter
 wait_for "│   1│LM358          │"
-send -l "ti"
-send Enter
-send -l "32"
-send Enter
-send -l "0.7"
-send Enter
-send -l "1.2"
-send Enter
+type_fields "ti" "32" "0.7" "1.2"
 wait_for "│14│   │"
 send Enter
 send Enter

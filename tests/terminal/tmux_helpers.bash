@@ -88,6 +88,15 @@ open_one_file() {
   wait_for " ACTION? "
 }
 
+# Types each field and Enter after it.
+type_fields() {
+  local field
+  for field in "$@"; do
+    send -l "$field"
+    send Enter
+  done
+}
+
 fail() {
   echo "FAIL: $*"
   echo "--- screen of $SESSION:"
