@@ -45,14 +45,7 @@ send -l "LM358"
 send Enter
 wait_for "│   2│LM358          │"
 screen_text | grep -qF " *** Parameters Transferred ***" && fail "the notice was not erased"
-send -l "ti"
-send Enter
-send -l "32"
-send Enter
-send -l "0.7"
-send Enter
-send -l "1.2"
-send Enter
+type_fields "ti" "32" "0.7" "1.2"
 wait_for "│14│   │"
 send Up
 wait_for "│8 │   │"
