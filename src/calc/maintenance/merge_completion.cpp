@@ -78,11 +78,11 @@ bool WantsResequence(Toolkit& tk) { return IsDefaultYes(AskResequence(tk)); }
 // The resequencing after records were merged.
 void ResequenceAfterMerge(CalcContext& c, FileState& file, bool wasEmpty, bool noticeFirst) {
   if (!wasEmpty) {
-    if (WantsResequence(c.tk)) ResequenceItemNumbers(c, file);
+    if (WantsResequence(c.tk)) ResequenceItemNumbers(c.tk, file);
     return;
   }
   if (noticeFirst) ShowRedundantPartNumbers(c.tk);
-  ResequenceItemNumbers(c, file);
+  ResequenceItemNumbers(c.tk, file);
 }
 
 }  // namespace

@@ -37,10 +37,8 @@ void ExpectTotals(const ProcessingResults& r, const Expected& e) {
 }
 
 // Slot 1 the worked example at 5 V, slot 2 the second file at 12 V.
-using Env = std::vector<std::pair<std::string, std::string>>;
-
 struct TwoFiles : SlotFixture {
-  explicit TwoFiles(const Env& env = {})
+  explicit TwoFiles(const EngineEnv& env = {})
       : SlotFixture(env) {
     Load(Slot::First, "SAMPLE.DAT", 5.0, kExample);
     Load(Slot::Second, "SECOND.DAT", 12.0, kSecond);
@@ -106,7 +104,7 @@ TEST(ReportFile, IsWrittenWholeOverALongerOldFile) {
 }
 
 TEST(ReportFile, AWriteProtectedDriveRefusesTheCreationAndWritesNothing) {
-  TwoFiles f(Env{{"VLT_DRIVE_C_READONLY", "1"}});
+  TwoFiles f(EngineEnv{{"VLT_DRIVE_C_READONLY", "1"}});
   int created = 0;
   const TextFileOutcome o = WriteTextFile(f.dos, "C:\\REPORT.DAT", "text\r\n", [&] { ++created; });
   const auto* refused = std::get_if<NotCreated>(&o);
@@ -118,7 +116,7 @@ TEST(ReportFile, AWriteProtectedDriveRefusesTheCreationAndWritesNothing) {
 }
 
 TEST(ReportFile, AFullDiskSaysHowMuchWasNeededAndKeepsTheOldReport) {
-  TwoFiles f(Env{{"VLT_DRIVE_C_FREE", "600"}});
+  TwoFiles f(EngineEnv{{"VLT_DRIVE_C_FREE", "600"}});
   f.Put("REPORT.DAT", "old report");
   const std::vector<Slot> slots = {Slot::First};
   const std::string text = ReportText(f.data, slots, ComputeCycle(f.data, slots, std::nullopt));

@@ -15,7 +15,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
 
 }  // namespace
 
-SlotFixture::SlotFixture(const std::vector<std::pair<std::string, std::string>>& env) {
+SlotFixture::SlotFixture(const EngineEnv& env) {
   const std::string root = std::filesystem::canonical(dir.path).string();
   dos.env["VLT_DRIVE_C"] = root;
   for (const auto& [name, value] : env) dos.env[name] = value;

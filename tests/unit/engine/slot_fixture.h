@@ -11,12 +11,14 @@
 
 namespace vlt::test {
 
+using EngineEnv = std::vector<std::pair<std::string, std::string>>;
+
 struct SlotFixture {
   TempDir dir;
   Dos dos;
   DataState data;
 
-  explicit SlotFixture(const std::vector<std::pair<std::string, std::string>>& env = {});
+  explicit SlotFixture(const EngineEnv& env = {});
   // Puts the lines into input slot s as the DataFile `name` at ASSIGNED Vcc vcc.
   void Load(Slot s, const std::string& name, double vcc, const std::vector<ChipLine>& lines);
   std::string Read(const std::string& file) const;  // "" when missing
