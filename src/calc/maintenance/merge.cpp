@@ -23,8 +23,8 @@ void MergeOneDataFile(CalcContext& c, const MergeTarget& t, const RecordList& me
   const CounterRows rows = mode == MergeMode::SemiAutomatic
                                ? OpenInteractiveResults(c.tk)
                                : OpenMergeResults(c.tk, FileKind::DataFile, mode, CountNodes(merger));
-  const MergeCounts n = MergeRecords(c.tk, t.file->list, merger, mode, rows, 0);
-  CompleteDataFileMerge(c, t, n, wasEmpty);
+  const MergeCounts n = MergeShowingCounters(c.tk, t.file->list, merger, mode, rows, 0);
+  CompleteDataFileMerge(c.tk, t, n, wasEmpty);
   CloseWindow(c.tk);
 }
 
@@ -58,8 +58,8 @@ void MergeDataBase(CalcContext& c) {
     const CounterRows rows =
         OpenMergeResults(c.tk, FileKind::DataBase, MergeMode::Automatic, CountNodes(*merger));
     const MergeCounts n =
-        MergeRecords(c.tk, db.list, *merger, MergeMode::Automatic, rows, kDataBasePauseMs);
-    CompleteDataBaseMerge(c, n, wasEmpty);
+        MergeShowingCounters(c.tk, db.list, *merger, MergeMode::Automatic, rows, kDataBasePauseMs);
+    CompleteDataBaseMerge(c.tk, db, n, wasEmpty);
   }
 }
 
