@@ -29,15 +29,14 @@ constexpr int kDosErrorRow = 14;
 constexpr PromptKeys kExportNamePrompt{true, PromptEnd::Again, PromptEnd::Leave, PromptEnd::Again};
 
 // "Aborted" in the cleared window for a moment, then the window closes.
-void ShowAbortedAndClose(CalcContext& c) {
-  Toolkit& tk = c.tk;
+void ShowAbortedAndClose(Toolkit& tk) {
   HideCursor(tk);
   ClrScr(tk);
   WriteLn(tk);
   WriteLn(tk);
   WriteLn(tk);
   Write(tk, "              Aborted");
-  Pause(c.pf, 750);
+  Pause(*tk.pf, 750);
   CloseWindow(tk);
 }
 
@@ -56,7 +55,7 @@ void SaveDataFileAsText(CalcContext& c, Slot slot) {
     WriteLn(tk, "  the name of output text file for");
     Write(tk, "  " + s.displayName + ":");
     name = AskOutputFileName(c, kExportNamePrompt);
-    if (name.empty()) return ShowAbortedAndClose(c);
+    if (name.empty()) return ShowAbortedAndClose(tk);
     if (!table) table = RecordTable(s.list);
     const TextFileOutcome outcome =
         WriteTextFileRetrying(tk, kDosErrors, kDosErrorRow, c.pf.dos, name, *table, [&] {
@@ -68,7 +67,7 @@ void SaveDataFileAsText(CalcContext& c, Slot slot) {
     if (std::holds_alternative<NotCreated>(outcome)) continue;
     if (std::holds_alternative<Written>(outcome)) break;
     ReportOutputWriteError(c, OutcomeCode(outcome), kDosErrorRow);
-    return ShowAbortedAndClose(c);
+    return ShowAbortedAndClose(tk);
   }
   ClrScr(tk);
   GotoXY(tk, 1, 2);

@@ -36,28 +36,27 @@ std::string ReadReportName(CalcContext& c) {
 }
 
 // Shows "Aborted" in the " Output Text File " window for a moment.
-void ShowAborted(CalcContext& c) {
-  ClrScr(c.tk);
-  WriteAt(c.tk, 22, 2, "Aborted");
-  Pause(c.pf, 750);
+void ShowAborted(Toolkit& tk) {
+  ClrScr(tk);
+  WriteAt(tk, 22, 2, "Aborted");
+  Pause(*tk.pf, 750);
 }
 
 // " Writing to disk..." once the report is created.
-void ShowWriting(CalcContext& c) {
-  ClrScr(c.tk);
-  WriteLn(c.tk);
-  Write(c.tk, " Writing to disk...");
-  Pause(c.pf, 100);
+void ShowWriting(Toolkit& tk) {
+  ClrScr(tk);
+  WriteLn(tk);
+  Write(tk, " Writing to disk...");
+  Pause(*tk.pf, 100);
 }
 
 // The checked name and "  -written to disk." for a moment.
-void ShowWritten(CalcContext& c) {
-  Toolkit& tk = c.tk;
+void ShowWritten(Toolkit& tk, const std::string& name) {
   ClrScr(tk);
   GotoXY(tk, 1, 2);
-  WriteLn(tk, " " + CutFromLeft(c.proc.reportName, RoomInRow(tk, 1)));
+  WriteLn(tk, " " + CutFromLeft(name, RoomInRow(tk, 1)));
   Write(tk, "  -written to disk.");
-  Pause(c.pf, 1000);
+  Pause(*tk.pf, 1000);
 }
 
 }  // namespace
@@ -74,19 +73,19 @@ void OfferReport(CalcContext& c, const std::vector<Slot>& slots) {
   std::optional<std::string> report;  // made once a name is given
   for (;;) {
     const std::string name = ReadReportName(c);
-    if (name.empty()) return ShowAborted(c);
+    if (name.empty()) return ShowAborted(tk);
     if (!report) report = ReportText(c.data, slots, c.proc);
     const TextFileOutcome outcome =
         WriteTextFileRetrying(tk, kDosErrors, kDosErrorRow, c.pf.dos, name, *report, [&] {
           c.proc.reportName = name;
-          ShowWriting(c);
+          ShowWriting(tk);
         });
     if (std::holds_alternative<NotCreated>(outcome)) continue;
     if (!std::holds_alternative<Written>(outcome)) {
       ReportOutputWriteError(c, OutcomeCode(outcome), kDosErrorRow);
-      return ShowAborted(c);
+      return ShowAborted(tk);
     }
-    return ShowWritten(c);
+    return ShowWritten(tk, name);
   }
 }
 
