@@ -9,12 +9,16 @@
 namespace vlt::test {
 namespace {
 
-// n records whose item numbers run down from `first`, part numbers P0, P1, ...
-std::vector<ChipLine> Lines(int n, int first) {
-  std::vector<ChipLine> lines;
-  for (int i = 0; i < n; ++i)
-    lines.push_back({static_cast<int16_t>(first - i), "P" + std::to_string(i), "TI", 1, 5, 5, 1, 2, 14});
-  return lines;
+// A list of n records of the kind whose item numbers run down from `first`, part
+// numbers P0, P1, ...
+RecordList Numbered(FileKind kind, int n, int first) {
+  RecordList list = CreateEmptyList(kind);
+  for (int i = 0; i < n; ++i) {
+    RecordNode& r = *AppendRecord(list);
+    SetItemNumber(r, static_cast<int16_t>(first - i));
+    SetPartNumber(r, "P" + std::to_string(i));
+  }
+  return list;
 }
 
 // A part number as a record holds it: blank padded to 15 characters.
@@ -34,7 +38,7 @@ TEST(ResequenceList, NumbersEveryRecordInListOrderAndReturnsTheLast) {
   for (const Case& t : cases) {
     SCOPED_TRACE(t.records);
     FileState file;
-    file.list = ListOf(t.kind, Lines(t.records, t.firstItem));
+    file.list = Numbered(t.kind, t.records, t.firstItem);
     file.isEmpty = false;
     EXPECT_EQ(Resequence(file), t.records);
     EXPECT_TRUE(file.isChanged);
@@ -51,8 +55,7 @@ TEST(ResequenceList, NumbersEveryRecordInListOrderAndReturnsTheLast) {
 
 TEST(ResequenceList, ItemNumbersStopAt32767SoTheListNeverLooksEmpty) {
   FileState db;
-  db.list = CreateEmptyList(FileKind::DataBase);
-  for (int i = 0; i < 32770; ++i) SetItemNumber(*AppendRecord(db.list), 1);
+  db.list = Numbered(FileKind::DataBase, 32770, 1);
   EXPECT_EQ(Resequence(db), 32767);
   EXPECT_EQ(ItemNumber(*db.list.tail), 32767);
   EXPECT_EQ(ItemNumber(*db.list.tail->prev->prev->prev), 32767);
