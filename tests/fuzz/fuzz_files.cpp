@@ -13,7 +13,8 @@
 #include <string>
 
 #include "calc/common/record_columns.h"
-#include "calc/common/record_table.h"
+#include "calc/engine/record_table.h"
+#include "calc/engine/text_file.h"
 #include "calc/records/calculations.h"
 #include "fuzz_program.h"
 
@@ -73,14 +74,7 @@ void CheckPureReading(Dos& d, FileKind kind) {
     ClearProcessingSums(p);
     AddFileSums(p, Slot::First, list, 5.0);
     ComputeSingleResults(p, Slot::First, 5.0);
-    DosFile report;
-    if (DosCreate(d, "C:\\REPORT.TXT", 1, report) == dos::kOk) {
-      WriteRecordTableHead(report);
-      WriteRecordLines(report, list);
-      WriteRecordTableEnd(report);
-      WriteTotalsSection(report, p);
-      DosClose(report);
-    }
+    WriteTextFile(d, "C:\\REPORT.TXT", RecordTable(list) + TotalsSection(p));
   }
   DosFile out;
   if (DosCreate(d, "C:\\COPY.DAT", RecordSize(kind), out) != dos::kOk) Finding("cannot create");

@@ -18,14 +18,14 @@ constexpr int kDataBaseHelpTopic = 12;
 constexpr int kDataBasePauseMs = 10;
 
 // One DataFile Merger merged into the slot, in its window, with its completion.
-void MergeOneDataFile(CalcContext& c, const MergeTarget& t, const RecordList& merger,
+void MergeOneDataFile(Toolkit& tk, const MergeTarget& t, const RecordList& merger,
                       MergeMode mode, bool wasEmpty) {
   const CounterRows rows = mode == MergeMode::SemiAutomatic
-                               ? OpenInteractiveResults(c.tk)
-                               : OpenMergeResults(c.tk, FileKind::DataFile, mode, CountNodes(merger));
-  const MergeCounts n = MergeRecords(c.tk, t.file->list, merger, mode, rows, 0);
-  CompleteDataFileMerge(c, t, n, wasEmpty);
-  CloseWindow(c.tk);
+                               ? OpenInteractiveResults(tk)
+                               : OpenMergeResults(tk, FileKind::DataFile, mode, CountNodes(merger));
+  const MergeCounts n = MergeShowingCounters(tk, t.file->list, merger, mode, rows, 0);
+  CompleteDataFileMerge(tk, t, n, wasEmpty);
+  CloseWindow(tk);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void MergeDataFiles(CalcContext& c, Slot slot) {
     const bool wasEmpty = file.isEmpty;
     MergeMode mode = MergeMode::Automatic;
     if (!wasEmpty && !AskMergeMode(c, mode)) return;
-    MergeOneDataFile(c, t, *merger, mode, wasEmpty);
+    MergeOneDataFile(c.tk, t, *merger, mode, wasEmpty);
   }
 }
 
@@ -58,8 +58,8 @@ void MergeDataBase(CalcContext& c) {
     const CounterRows rows =
         OpenMergeResults(c.tk, FileKind::DataBase, MergeMode::Automatic, CountNodes(*merger));
     const MergeCounts n =
-        MergeRecords(c.tk, db.list, *merger, MergeMode::Automatic, rows, kDataBasePauseMs);
-    CompleteDataBaseMerge(c, n, wasEmpty);
+        MergeShowingCounters(c.tk, db.list, *merger, MergeMode::Automatic, rows, kDataBasePauseMs);
+    CompleteDataBaseMerge(c.tk, db, n, wasEmpty);
   }
 }
 

@@ -1,9 +1,9 @@
 // The end of a merge: what was merged, told in a box over the DataFile results
 // window or written into the DataBase results window, and the resequencing
-// that follows. A Mergee that held records is resequenced when the user says
-// so; one that was empty is resequenced without asking, after a NOTICE when
-// the Merger repeated part numbers (a DataBase only then: its merged records
-// keep their item numbers otherwise).
+// that the engine's FinishMerge says follows. A Mergee that held records is
+// resequenced when the user says so; one that was empty is resequenced without
+// asking, after a NOTICE when the Merger repeated part numbers (a DataBase
+// only then: its merged records keep their item numbers otherwise).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -75,14 +75,17 @@ void ShowRedundantPartNumbers(Toolkit& tk) {
 // Asks whether to resequence; Y and Enter say yes.
 bool WantsResequence(Toolkit& tk) { return IsDefaultYes(AskResequence(tk)); }
 
-// The resequencing after records were merged.
-void ResequenceAfterMerge(CalcContext& c, FileState& file, bool wasEmpty, bool noticeFirst) {
-  if (!wasEmpty) {
-    if (WantsResequence(c.tk)) ResequenceItemNumbers(c, file);
-    return;
+// The resequencing the engine says follows the merge.
+void ResequenceAfterMerge(Toolkit& tk, FileState& file, Resequencing r) {
+  switch (r) {
+    case Resequencing::None: return;
+    case Resequencing::Ask:
+      if (WantsResequence(tk)) ResequenceItemNumbers(tk, file);
+      return;
+    case Resequencing::AfterNotice: ShowRedundantPartNumbers(tk); break;
+    case Resequencing::Always: break;
   }
-  if (noticeFirst) ShowRedundantPartNumbers(c.tk);
-  ResequenceItemNumbers(c, file);
+  ResequenceItemNumbers(tk, file);
 }
 
 }  // namespace
@@ -92,20 +95,16 @@ int CompletionWidth(int64_t attempted) {
 }
 
 // The completion of a DataFile merge.
-void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCounts& n,
+void CompleteDataFileMerge(Toolkit& tk, const MergeTarget& t, const MergeCounts& n,
                            bool wasEmpty) {
-  Toolkit& tk = c.tk;
-  FileState& file = *t.file;
   HideCursor(tk);
-  if (n.unmatched > 0 || n.matchedMerged > 0) {
-    file.isChanged = true;
+  const MergeFollowUp f = FinishMerge(*t.file, n, wasEmpty);
+  if (f.recordsMerged) {
     OpenWithLines(tk, win::kMergeCompletion, RecordsMergedLines(n));
     WriteMergeeName(tk, t.shownName);
     HitAnyKey(tk, kIndent);
-    ResequenceAfterMerge(c, file, wasEmpty, n.unmatched < n.attempted);
-    file.isEmpty = false;
-  } else if (n.matchedQuantities > 0) {
-    file.isChanged = true;
+    ResequenceAfterMerge(tk, *t.file, f.resequence);
+  } else if (f.quantitiesCombined) {
     OpenWithLines(tk, win::kMergeCompletion,
                   {kSuccess, OutOf(n.attempted, Count(n.matchedQuantities) + " matched"),
                    " records' quantities have been merged into"});
@@ -119,19 +118,15 @@ void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCoun
 
 // The completion of a DataBase merge, from row 6 of its results window (opened as wide
 // as CompletionWidth asks).
-void CompleteDataBaseMerge(CalcContext& c, const MergeCounts& n, bool wasEmpty) {
-  Toolkit& tk = c.tk;
-  FileState& db = c.data.dataBase;
+void CompleteDataBaseMerge(Toolkit& tk, FileState& db, const MergeCounts& n, bool wasEmpty) {
   GotoXY(tk, 1, 6);
-  if (n.unmatched == 0) {
+  const MergeFollowUp f = FinishMerge(db, n, wasEmpty);
+  if (!f.recordsMerged) {
     for (const std::string& line : NothingMergedLines(n)) WriteLn(tk, line);
   } else {
-    db.isChanged = true;
     for (const std::string& line : RecordsMergedLines(n)) WriteLn(tk, line);
     WriteMergeeName(tk, "CHIP.BSE");
-    const bool repeated = n.unmatched < n.attempted;
-    if (!wasEmpty || repeated) ResequenceAfterMerge(c, db, wasEmpty, repeated);
-    db.isEmpty = false;
+    ResequenceAfterMerge(tk, db, f.resequence);
   }
   HitAnyKey(tk, kIndent);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/context.h"
+#include "calc/engine/merge.h"
 
 namespace vlt {
 
@@ -16,17 +17,6 @@ struct MergeTarget {
   std::string shownName;  // DisplayName of the slot, or DataBaseName
   const FileState* other; // DataFile merge: the other input slot; nullptr for the DataBase
   int helpTopic;          // of the Merger prompt
-};
-
-enum class MergeMode { Automatic, Combine, SemiAutomatic };
-
-// Counted for each Merger from zero. Held wide: a merge of more than 32767 records
-// still counts right.
-struct MergeCounts {
-  int64_t attempted = 0;          // Merger records taken in turn
-  int64_t unmatched = 0;          // merged as lines: not found, or a mode-2 sum that would wrap
-  int64_t matchedMerged = 0;      // merged in mode 3 although the part number was found
-  int64_t matchedQuantities = 0;  // quantities combined in mode 2
 };
 
 // Rows of the interactive window: the Mergee's and the Merger's record, the hint
@@ -57,18 +47,19 @@ CounterRows OpenMergeResults(Toolkit& tk, FileKind kind, MergeMode mode, int64_t
 // The interactive window of mode 3: grid, headings, markers, counters and hint.
 CounterRows OpenInteractiveResults(Toolkit& tk);
 
-// Merges every Merger record into the Mergee list in the given mode, showing the
-// counters as they change; pauseMs after each record.
-MergeCounts MergeRecords(Toolkit& tk, RecordList& mergee, const RecordList& merger, MergeMode mode,
-                         CounterRows rows, int pauseMs);
+// Merges every Merger record into the Mergee list in the given mode (the engine's
+// MergeRecords), showing the counters as they change and asking at each match in
+// mode 3; pauseMs after each record.
+MergeCounts MergeShowingCounters(Toolkit& tk, RecordList& mergee, const RecordList& merger,
+                                 MergeMode mode, CounterRows rows, int pauseMs);
 
 // The inner width the widest completion line needs when `attempted` records were tried.
 int CompletionWidth(int64_t attempted);
 // The completion of a DataFile merge (boxes over the results window, resequencing).
-void CompleteDataFileMerge(CalcContext& c, const MergeTarget& t, const MergeCounts& n,
+void CompleteDataFileMerge(Toolkit& tk, const MergeTarget& t, const MergeCounts& n,
                            bool wasEmpty);
 // The completion of a DataBase merge, written into its results window, which the
 // key that ends it closes.
-void CompleteDataBaseMerge(CalcContext& c, const MergeCounts& n, bool wasEmpty);
+void CompleteDataBaseMerge(Toolkit& tk, FileState& db, const MergeCounts& n, bool wasEmpty);
 
 }  // namespace vlt

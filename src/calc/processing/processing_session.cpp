@@ -1,18 +1,19 @@
 // The processing session of action 6: cycles of choosing DataFiles, adding
 // up their records, showing the results and offering a report, until the
 // user exits the selection. With one DataFile open there is one cycle and no
-// selection. Each cycle is a calculation pass over the selected slots and,
-// when a report is wanted, a write pass that writes each selected slot's
+// selection. Each cycle has the engine compute the results of the selected
+// slots, shows them and offers the report, which holds each selected slot's
 // records in the same order. Files are processed in the order their numbers
 // stand in the command; the walk over the command stops at its first blank
 // or 0 and skips every other character but 1 and 2. Nothing here changes a
 // record list.
+#include <optional>
 #include <vector>
 
+#include "calc/engine/processing_cycle.h"
 #include "calc/records/calculations.h"
 #include "calc/processing/processing.h"
 #include "calc/processing/processing_windows.h"
-#include "calc/common/record_table.h"
 #include "calc/processing/results.h"
 #include "calc/processing/selection.h"
 
@@ -36,28 +37,14 @@ std::vector<Slot> SelectedSlots(const std::string& selection) {
   return slots;
 }
 
-// The calculation pass: each slot alone with its own ASSIGNED Vcc and shown, or all of
-// them added up with the common Assigned Vcc and shown together.
-void CalculationPass(CalcContext& c, const std::vector<Slot>& slots, bool commonVcc) {
-  for (Slot k : slots) {
-    const FileState& slot = c.data.File(k);
-    if (commonVcc) {
-      AddFileSums(c.proc, k, slot.list, c.proc.commonVcc);
-    } else {
-      AddFileSums(c.proc, k, slot.list, slot.assignedVcc);
-      ComputeSingleResults(c.proc, k, slot.assignedVcc);
-      ShowResults(c, k);
-    }
+// Shows the results: each slot alone, or the slots processed together.
+void ShowCycleResults(Toolkit& tk, const ProcessingResults& r, const std::vector<Slot>& slots,
+                      bool commonVcc) {
+  if (!commonVcc) {
+    for (Slot k : slots) ShowResults(tk, r, k);
+  } else {
+    ShowResults(tk, r, Slot::Combined);
   }
-  if (commonVcc) {
-    ComputeCombinedResults(c.proc, c.proc.commonVcc);
-    ShowResults(c, Slot::Combined);
-  }
-}
-
-// The write pass: the records of each slot into the report, in the same order.
-void WritePass(CalcContext& c, const std::vector<Slot>& slots, DosFile& report) {
-  for (Slot k : slots) WriteRecordLines(report, c.data.File(k).list);
 }
 
 // Chooses the slots of a cycle; an empty command (or 0) ends the session.
@@ -89,12 +76,11 @@ void RunCycle(CalcContext& c, SessionFlags& s) {
 
   OpenWindow(c.tk, win::kResults);
   const std::vector<Slot> slots = SelectedSlots(selection);
-  CalculationPass(c, slots, commonVcc);
-  DosFile report;
-  if (OfferReport(c, report)) {
-    WritePass(c, slots, report);
-    FinishReport(c, report);
-  }
+  ProcessingResults& results = c.proc;
+  results = ComputeCycle(c.data, slots,
+                         commonVcc ? std::optional<double>(c.proc.commonVcc) : std::nullopt);
+  ShowCycleResults(c.tk, results, slots, commonVcc);
+  OfferReport(c, slots);
   CloseWindow(c.tk);  // " Output Text File "
   CloseWindow(c.tk);  // " Calculation Results "
 }

@@ -1,12 +1,16 @@
 // The offer to save the results of a cycle in a report file: the save
-// question and the name prompt in the " Output Text File " window, the
-// creation of the report with the DOS error dialog and its retry, and the
-// confirmation once the file is written. The report name (module state in
-// ProcessingState) is kept whole, as checked, until the next report. A name
-// that is a file the program holds open, or a file of records on disk, is
-// refused, since the report would replace that file's records.
+// question and the name prompt in the " Output Text File " window, the report
+// written in one engine call (its creation retried through the DOS error
+// dialog), and the confirmation once it is written. The report name (module
+// state in ProcessingState) is kept whole, as checked, until the next report.
+// A name that is a file the program holds open, or a file of records on disk,
+// is refused, since the report would replace that file's records.
+#include <optional>
+
+#include "calc/common/text_file_retry.h"
+#include "calc/data/dos_errors.h"
 #include "calc/data/output_file.h"
-#include "calc/common/record_table.h"
+#include "calc/engine/processing_cycle.h"
 #include "calc/processing/processing_windows.h"
 #include "calc/processing/results.h"
 #include "toolkit/boxes.h"
@@ -32,57 +36,57 @@ std::string ReadReportName(CalcContext& c) {
 }
 
 // Shows "Aborted" in the " Output Text File " window for a moment.
-void ShowAborted(CalcContext& c) {
-  ClrScr(c.tk);
-  WriteAt(c.tk, 22, 2, "Aborted");
-  Pause(c.pf, 750);
+void ShowAborted(Toolkit& tk) {
+  ClrScr(tk);
+  WriteAt(tk, 22, 2, "Aborted");
+  Pause(*tk.pf, 750);
+}
+
+// " Writing to disk..." once the report is created.
+void ShowWriting(Toolkit& tk) {
+  ClrScr(tk);
+  WriteLn(tk);
+  Write(tk, " Writing to disk...");
+  Pause(*tk.pf, 100);
+}
+
+// The checked name and "  -written to disk." for a moment.
+void ShowWritten(Toolkit& tk, const std::string& name) {
+  ClrScr(tk);
+  GotoXY(tk, 1, 2);
+  WriteLn(tk, " " + CutFromLeft(name, RoomInRow(tk, 1)));
+  Write(tk, "  -written to disk.");
+  Pause(*tk.pf, 1000);
 }
 
 }  // namespace
 
-// The save question, the name prompt and the creation of the report.
-bool OfferReport(CalcContext& c, DosFile& report) {
+// The save question, the name prompt and the report of the slots written.
+void OfferReport(CalcContext& c, const std::vector<Slot>& slots) {
   Toolkit& tk = c.tk;
   Pause(c.pf, 50);
   OpenWindow(tk, win::kOutputTextFile);
   WriteLn(tk);
   Write(tk, " Save this data in text file?  [DEFAULT = N]: ");
-  if (ReadAnswerKey(tk) != 'Y') return false;
+  if (ReadAnswerKey(tk) != 'Y') return;
 
+  std::optional<std::string> report;  // made once a name is given
   for (;;) {
     const std::string name = ReadReportName(c);
-    if (name.empty()) {
-      ShowAborted(c);
-      return false;
+    if (name.empty()) return ShowAborted(tk);
+    if (!report) report = ReportText(c.data, slots, c.proc);
+    const TextFileOutcome outcome =
+        WriteTextFileRetrying(tk, kDosErrors, kDosErrorRow, c.pf.dos, name, *report, [&] {
+          c.proc.reportName = name;
+          ShowWriting(tk);
+        });
+    if (std::holds_alternative<NotCreated>(outcome)) continue;
+    if (!std::holds_alternative<Written>(outcome)) {
+      ReportOutputWriteError(c, OutcomeCode(outcome), kDosErrorRow);
+      return ShowAborted(tk);
     }
-    if (CreateOutputFile(c, name, report, kDosErrorRow) != dos::kOk) continue;
-    c.proc.reportName = name;
-    ClrScr(tk);
-    WriteLn(tk);
-    Write(tk, " Writing to disk...");
-    Pause(c.pf, 100);
-    WriteRecordTableHead(report);
-    return true;
+    return ShowWritten(tk, name);
   }
-}
-
-// Ends the record table, writes the totals, closes the report and confirms it on screen.
-void FinishReport(CalcContext& c, DosFile& report) {
-  Toolkit& tk = c.tk;
-  int code = WriteRecordTableEnd(report);
-  if (code == 0) code = WriteTotalsSection(report, c.proc);
-  const int closeCode = DosClose(report);
-  if (code == 0) code = closeCode;
-  if (code != 0) {
-    ReportOutputWriteError(c, code, kDosErrorRow);
-    ShowAborted(c);
-    return;
-  }
-  ClrScr(tk);
-  GotoXY(tk, 1, 2);
-  WriteLn(tk, " " + CutFromLeft(c.proc.reportName, RoomInRow(tk, 1)));
-  Write(tk, "  -written to disk.");
-  Pause(c.pf, 1000);
 }
 
 }  // namespace vlt

@@ -1,20 +1,17 @@
 // The results of a processing cycle on screen and the offer to save them in
-// a report file. The report is written in two steps: OfferReport creates the
-// file and writes the head of the record table; the session then writes the
-// records of each selected slot and FinishReport ends the file.
+// a report file, which is written whole in one engine call once it has a name.
 #pragma once
+#include <vector>
+
 #include "calc/context.h"
-#include "platform/dos.h"
 
 namespace vlt {
 
 // Draws the results table of Slot::First, Slot::Second or Slot::Combined (both files
 // together) into the current window.
-void ShowResults(CalcContext& c, Slot source);
-// The save question, the name prompt and the creation of the report; true when the
-// file was created and its record table begun (the write pass follows).
-bool OfferReport(CalcContext& c, DosFile& report);
-// Ends the record table, writes the totals, closes the report and confirms it on screen.
-void FinishReport(CalcContext& c, DosFile& report);
+void ShowResults(Toolkit& tk, const ProcessingResults& r, Slot source);
+// The save question, the name prompt and the report of the slots (their records in
+// this order and the totals of c.proc) written, with the confirmation or the error.
+void OfferReport(CalcContext& c, const std::vector<Slot>& slots);
 
 }  // namespace vlt

@@ -26,9 +26,7 @@ void DrawGrid(Toolkit& tk) {
 }  // namespace
 
 // Draws the results table of Slot::First, Slot::Second or Slot::Combined into the current window.
-void ShowResults(CalcContext& c, Slot source) {
-  Toolkit& tk = c.tk;
-  const ProcessingState& p = c.proc;
+void ShowResults(Toolkit& tk, const ProcessingResults& p, Slot source) {
   const bool combined = source == Slot::Combined;
   const ProcessingSums& sums = combined ? p.grand : p.Of(source).sums;
   const double calCurrent = combined ? p.shownCalCurrent : p.Of(source).calCurrent;

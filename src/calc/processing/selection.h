@@ -13,7 +13,7 @@ namespace vlt {
 constexpr int kSelectionLength = 11;
 
 // Draws the table of open files and the instructions into the current window.
-void ShowSelectionTable(CalcContext& c);
+void ShowSelectionTable(Toolkit& tk, const DataState& data);
 // Shows the table, prompts until a command is accepted, shows the notice for
 // ignored characters; returns the cleaned command line (11 positions) and
 // whether two files were chosen (a common Assigned Vcc is needed).

@@ -197,7 +197,7 @@ void ShowIgnoredNotice(CalcContext& c, const ParserFlags& f) {
 
 // Shows the table, prompts until a command is accepted and cleans it.
 void ParseSelection(CalcContext& c, std::string& selection, bool& commonVcc) {
-  ShowSelectionTable(c);
+  ShowSelectionTable(c.tk, c.data);
   Parser p{c, std::string(kSelectionLength, ' '), 0, 0, 0, ParserFlags{}};
   p.fileCount = c.data.loadedFileCount;
   for (;;) {

@@ -19,11 +19,10 @@ const std::string kMargin = "  ";
 }  // namespace
 
 // Draws the table of open files and the instructions into the current window.
-void ShowSelectionTable(CalcContext& c) {
-  Toolkit& tk = c.tk;
+void ShowSelectionTable(Toolkit& tk, const DataState& data) {
   // Every loaded file has its row, one whose header holds an ASSIGNED Vcc of 0 too: the
   // parser takes the numbers of all of them.
-  const int files = c.data.loadedFileCount;
+  const int files = data.loadedFileCount;
   const uint8_t before = TextAttr(tk);
 
   SetTextColour(tk, 14);
@@ -43,8 +42,8 @@ void ShowSelectionTable(CalcContext& c) {
   SetTextColour(tk, 15);
   for (int k = 1; k <= files; ++k) {
     WriteAt(tk, 5, k + 5, "[" + std::to_string(k) + "] :");
-    WriteAt(tk, 14, k + 5, FormatFixed(c.data.File(InputSlot(k)).assignedVcc, 6, 2));
-    WriteAt(tk, 23, k + 5, c.data.File(InputSlot(k)).displayName);
+    WriteAt(tk, 14, k + 5, FormatFixed(data.File(InputSlot(k)).assignedVcc, 6, 2));
+    WriteAt(tk, 23, k + 5, data.File(InputSlot(k)).displayName);
   }
 
   SetTextAttr(tk, before);

@@ -20,7 +20,7 @@ double CalculatedCurrent(const ProcessingSums& s) {
 }  // namespace
 
 // Zeroes the slot sums, the grand sums and every calculated result.
-void ClearProcessingSums(ProcessingState& p) {
+void ClearProcessingSums(ProcessingResults& p) {
   for (SlotResults& r : p.input) r = SlotResults{};
   p.grand = ProcessingSums{};
   p.shownCalCurrent = p.shownCalWattage = 0;
@@ -33,12 +33,12 @@ ProcessingSums RecordSums(const RecordNode& n, FileKind kind, double vcc) {
 
 // Adds every record of the list into the slot's sums at supply voltage vcc, then the
 // slot's sums into the grand sums.
-void AddFileSums(ProcessingState& p, Slot slot, const RecordList& list, double vcc) {
+void AddFileSums(ProcessingResults& p, Slot slot, const RecordList& list, double vcc) {
   AddFileSums(p, slot, list, vcc, [](const RecordNode&) {});
 }
 
 // The calculated current and wattage of one slot, which also become the shown results.
-void ComputeSingleResults(ProcessingState& p, Slot slot, double assignedVcc) {
+void ComputeSingleResults(ProcessingResults& p, Slot slot, double assignedVcc) {
   SlotResults& r = p.Of(slot);
   r.calCurrent = CalculatedCurrent(r.sums);
   r.calWattage = r.calCurrent * assignedVcc;
@@ -47,7 +47,7 @@ void ComputeSingleResults(ProcessingState& p, Slot slot, double assignedVcc) {
 }
 
 // The shown results of two files processed together, from the grand sums.
-void ComputeCombinedResults(ProcessingState& p, double commonVcc) {
+void ComputeCombinedResults(ProcessingResults& p, double commonVcc) {
   p.shownCalCurrent = CalculatedCurrent(p.grand);
   p.shownCalWattage = p.shownCalCurrent * commonVcc;
 }

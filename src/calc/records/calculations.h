@@ -6,7 +6,7 @@
 
 namespace vlt {
 
-void ClearProcessingSums(ProcessingState& p);
+void ClearProcessingSums(ProcessingResults& p);
 // What one record adds to each sum at supply voltage vcc (its quantity times its currents,
 // the same times vcc, its quantity, its squared spread times the squared quantity).
 ProcessingSums RecordSums(const RecordNode& n, FileKind kind, double vcc);
@@ -34,11 +34,11 @@ inline void AddSums(ProcessingSums& into, const ProcessingSums& from) {
 }
 // Add every record of the list, Head to Tail, into slot's sums with vcc as the supply
 // voltage, then the slot's sums into the grand sums.
-void AddFileSums(ProcessingState& p, Slot slot, const RecordList& list, double vcc);
+void AddFileSums(ProcessingResults& p, Slot slot, const RecordList& list, double vcc);
 // The same, showing each record to see(record) once it is added, for a caller that has
 // to go through the list anyway.
 template <class See>
-void AddFileSums(ProcessingState& p, Slot slot, const RecordList& list, double vcc, See see) {
+void AddFileSums(ProcessingResults& p, Slot slot, const RecordList& list, double vcc, See see) {
   ProcessingSums& s = p.Of(slot).sums;
   for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
     AddSums(s, RecordSums(*n, list.kind, vcc));
@@ -47,7 +47,7 @@ void AddFileSums(ProcessingState& p, Slot slot, const RecordList& list, double v
   }
   AddSums(p.grand, s);
 }
-void ComputeSingleResults(ProcessingState& p, Slot slot, double assignedVcc);
-void ComputeCombinedResults(ProcessingState& p, double commonVcc);
+void ComputeSingleResults(ProcessingResults& p, Slot slot, double assignedVcc);
+void ComputeCombinedResults(ProcessingResults& p, double commonVcc);
 
 }  // namespace vlt

@@ -20,15 +20,23 @@ struct SlotResults {
   double calCurrent = 0, calWattage = 0;
 };
 
-struct ProcessingState {
+// The results of one processing cycle: each input slot's sums and calculated values,
+// the grand sums of the slots processed, and the calculated values shown and reported
+// (those of the one slot, or of the slots together at the common Assigned Vcc).
+struct ProcessingResults {
   SlotResults input[2];  // of Slot::First and Slot::Second
   ProcessingSums grand;
   double shownCalCurrent = 0, shownCalWattage = 0;
-  double commonVcc = 0;
-  std::string reportName;
 
   SlotResults& Of(Slot s) { return input[InputIndex(s)]; }
   const SlotResults& Of(Slot s) const { return input[InputIndex(s)]; }
+};
+
+// The processing session's state: the results of its current cycle, the common
+// Assigned Vcc kept from cycle to cycle, and the name of the last text file written.
+struct ProcessingState : ProcessingResults {
+  double commonVcc = 0;
+  std::string reportName;
 };
 
 }  // namespace vlt

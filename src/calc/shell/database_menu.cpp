@@ -25,7 +25,7 @@ void ViewDataBase(CalcContext& c) {
 
 // DataBase action 3.
 void ResequenceDataBase(CalcContext& c) {
-  if (!NoDataIn(c, c.data.dataBase)) ResequenceItemNumbers(c, c.data.dataBase);
+  if (!NoDataIn(c, c.data.dataBase)) ResequenceItemNumbers(c.tk, c.data.dataBase);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void TextExportAction(CalcContext& c, Slot slot) {
 }
 
 void ResequenceAction(CalcContext& c, Slot slot) {
-  if (!NoDataIn(c, c.data.File(slot))) ResequenceItemNumbers(c, c.data.File(slot));
+  if (!NoDataIn(c, c.data.File(slot))) ResequenceItemNumbers(c.tk, c.data.File(slot));
 }
 
 void MergeAction(CalcContext& c, Slot slot) { MergeDataFiles(c, slot); }

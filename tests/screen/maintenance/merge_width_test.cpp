@@ -46,9 +46,9 @@ TEST(MergeWidth, AHundredThousandRecordsStayInsideTheirWindows) {
     const MergeTarget t{kind, &mergee, "C:\\EMPTY.DAT", &run.Slot(2), 5};
     ASSERT_TRUE(run.h.Call([&](CalcContext& c) {
       const CounterRows rows = OpenMergeResults(c.tk, kind, MergeMode::Automatic, CountNodes(merger));
-      const MergeCounts n = MergeRecords(c.tk, mergee.list, merger, MergeMode::Automatic, rows, 0);
-      if (dataFile) CompleteDataFileMerge(c, t, n, true);
-      else CompleteDataBaseMerge(c, n, true);
+      const MergeCounts n = MergeShowingCounters(c.tk, mergee.list, merger, MergeMode::Automatic, rows, 0);
+      if (dataFile) CompleteDataFileMerge(c.tk, t, n, true);
+      else CompleteDataBaseMerge(c.tk, c.data.dataBase, n, true);
     }));
     const Screen& done = run.h.con.snapshots.at(0);
     SCOPED_TRACE(dataFile ? "DataFile" : "DataBase");
@@ -73,14 +73,14 @@ TEST(MergeWidth, EveryCompletionBoxGrowsWithItsCounts) {
     run.h.LoadSlot(1, "A.DAT", 5, {{1, "X", "TI", 1, 5, 5, 1, 2, 14}});
     run.h.con.Type("   ");
     const MergeTarget t{FileKind::DataFile, &run.Slot(1), "C:\\A.DAT", &run.Slot(2), 5};
-    ASSERT_TRUE(run.h.Call([&](CalcContext& c) { CompleteDataFileMerge(c, t, k.n, true); }));
+    ASSERT_TRUE(run.h.Call([&](CalcContext& c) { CompleteDataFileMerge(c.tk, t, k.n, true); }));
     EXPECT_TRUE(InsideFrame(run.h.con.snapshots.at(0), k.line)) << k.what;
   }
   // Counts that fit leave the box as it is.
   MaintenanceRun run;
   run.h.con.Type(" ");
   const MergeTarget t{FileKind::DataFile, &run.Slot(1), "C:\\A.DAT", &run.Slot(2), 5};
-  ASSERT_TRUE(run.h.Call([&](CalcContext& c) { CompleteDataFileMerge(c, t, {2, 0, 0, 0}, true); }));
+  ASSERT_TRUE(run.h.Call([&](CalcContext& c) { CompleteDataFileMerge(c.tk, t, {2, 0, 0, 0}, true); }));
   EXPECT_TRUE(ShowsAt(run.h.con.snapshots.at(0), at::kBoxCol, at::kBoxTop + 2,
                       " Out of 2 input records, no unmatched" + std::string(11, ' ') + "\xBA"));
 }

@@ -29,7 +29,7 @@ TEST(Resequence, NumbersEveryRecordInListOrderAndShowsTheLast) {
     MaintenanceRun run;
     run.h.LoadSlot(1, "SAMPLE.DAT", 5, Lines(t.records, t.firstItem));
     run.h.con.Type(" ");
-    ASSERT_TRUE(run.Run([](CalcContext& c) { ResequenceItemNumbers(c, c.data.File(Slot::First)); }));
+    ASSERT_TRUE(run.Run([](CalcContext& c) { ResequenceItemNumbers(c.tk, c.data.File(Slot::First)); }));
     const std::vector<std::string> after = run.Records(run.Slot(1).list);
     ASSERT_EQ(after.size(), static_cast<size_t>(t.records));
     for (int i = 0; i < t.records; ++i)
@@ -50,7 +50,7 @@ TEST(Resequence, ItemNumbersStopAt32767SoTheListNeverLooksEmpty) {
   for (int i = 0; i < 32770; ++i) SetItemNumber(*AppendRecord(db.list), 1);
   db.isEmpty = false;
   run.h.con.Type(" ");
-  ASSERT_TRUE(run.Run([](CalcContext& c) { ResequenceItemNumbers(c, c.data.dataBase); }));
+  ASSERT_TRUE(run.Run([](CalcContext& c) { ResequenceItemNumbers(c.tk, c.data.dataBase); }));
   EXPECT_EQ(ItemNumber(*db.list.tail->prev->prev->prev), 32767);
   EXPECT_EQ(ItemNumber(*db.list.tail), 32767);
   EXPECT_EQ(ItemNumber(*db.list.tail->prev->prev->prev->prev), 32766);

@@ -4,7 +4,8 @@
 // terminal that shows it; the DataFile itself keeps its bytes.
 #include <gtest/gtest.h>
 
-#include "calc/common/record_table.h"
+#include "calc/engine/record_table.h"
+#include "calc/engine/text_file.h"
 #include "support/calc_harness.h"
 
 namespace vlt::test {
@@ -19,10 +20,9 @@ TEST(TextFields, ControlCodesBecomeBlanksInTheRecordTable) {
   SetPartNumber(*n, part + std::string(1, '\0') + "C\x7f");
   SetManufacturer(*n, "T\tI\x1b");
   const std::string partBefore = PartNumber(*n);
-  DosFile f;
-  ASSERT_EQ(dos::kOk, DosCreate(h.c->pf.dos, "TABLE.TXT", 1, f));
-  ASSERT_EQ(0, WriteRecordLines(f, list));
-  ASSERT_EQ(dos::kOk, DosClose(f));
+  std::string lines;
+  AppendRecordLines(lines, list);
+  ASSERT_TRUE(std::holds_alternative<Written>(WriteTextFile(h.c->pf.dos, "TABLE.TXT", lines)));
   const std::string text = h.ReadBytes("TABLE.TXT");
   ASSERT_GE(text.size(), 2u);
   EXPECT_EQ("\r\n", text.substr(text.size() - 2));

@@ -3,8 +3,8 @@
 // margin of six blanks, with three heading rows and an empty row at either
 // end of the records. Totals: eight cells (seven of 9 and one of 7) without
 // margin, four heading rows and the row of the grand sums and calculated
-// values. Lines end with CR LF.
-#include "calc/common/record_table.h"
+// values. Lines end with CR LF; each piece is returned as text.
+#include "calc/engine/record_table.h"
 
 #include <vector>
 
@@ -20,19 +20,11 @@ const std::vector<int> kRecordCells = {4, 15, 12, 5, 5, 6, 6, 2, 3};
 const std::vector<int> kTotalsCells = {9, 9, 9, 9, 9, 9, 9, 7};
 const std::string kMargin(6, ' ');
 
-// Writes one line and its CR LF, unless the file has already failed.
-int WriteLine(DosFile& f, const std::string& text) {
-  if (int code = DosFileError(f)) return code;
-  const std::string line = text + "\r\n";
-  return DosWrite(f, line.data(), static_cast<int>(line.size()));
-}
-
-// Writes the lines in order, stopping at the first failure.
-int WriteLines(DosFile& f, std::initializer_list<std::string> lines) {
-  for (const std::string& line : lines) {
-    if (int code = WriteLine(f, line)) return code;
-  }
-  return 0;
+// The lines in order, each ended by CR LF.
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
 }
 
 // A text field as a text file may hold it: control codes (0-31 and 127) become blanks,
@@ -58,10 +50,10 @@ std::string RecordLine(const RecordNode& n) {
 }  // namespace
 
 // The six head lines: top rule, three heading rows, separator, empty row.
-int WriteRecordTableHead(DosFile& f) {
+std::string RecordTableHead() {
   const std::string b4(4, ' '), b12(12, ' '), b15(15, ' ');
-  return WriteLines(
-      f, {kMargin + RuleLine(kRecordCells, RuleKind::Top),
+  return Lines(
+      {kMargin + RuleLine(kRecordCells, RuleKind::Top),
           kMargin + CellLine({b4, b15, b12, "ASSGN", " MAX ", " TYP  ", " MAX  ", "  ", "   "}),
           kMargin + CellLine({b4, b15, b12, " Vcc ", " Vcc ", " Icc  ", " Icc  ", "PN", "   "}),
           kMargin + CellLine({"ITEM", "  PART NUMBER  ", "MANUFACTURER", " (V) ", " (V) ", " (mA) ",
@@ -71,25 +63,25 @@ int WriteRecordTableHead(DosFile& f) {
 }
 
 // One line per record of the list, Head to Tail.
-int WriteRecordLines(DosFile& f, const RecordList& list) {
+void AppendRecordLines(std::string& text, const RecordList& list) {
   for (const RecordNode* n = list.head; n != nullptr; n = n->next) {
-    if (int code = WriteLine(f, RecordLine(*n))) return code;
+    text += RecordLine(*n);
+    text += "\r\n";
     if (n == list.tail) break;
   }
-  return 0;
 }
 
 // The empty row and the bottom rule.
-int WriteRecordTableEnd(DosFile& f) {
-  return WriteLines(f, {kMargin + BlankCellLine(kRecordCells),
+std::string RecordTableEnd() {
+  return Lines({kMargin + BlankCellLine(kRecordCells),
                         kMargin + RuleLine(kRecordCells, RuleKind::Bottom)});
 }
 
 // The totals section: the grand sums and the shown calculated values.
-int WriteTotalsSection(DosFile& f, const ProcessingState& p) {
+std::string TotalsSection(const ProcessingResults& p) {
   const ProcessingSums& g = p.grand;
-  return WriteLines(
-      f, {"", "", "", "TOTALS AND CALCULATED TOTALS ARE AS FOLLOWS:", "",
+  return Lines(
+      {"", "", "", "TOTALS AND CALCULATED TOTALS ARE AS FOLLOWS:", "",
           RuleLine(kTotalsCells, RuleKind::Top),
           CellLine({"  TOTAL  ", "  TOTAL  ", "  TOTAL  ", "  TOTAL  ", "   SUM   ", "   CAL   ",
                     "   CAL   ", " TOTAL "}),
@@ -106,6 +98,13 @@ int WriteTotalsSection(DosFile& f, const ProcessingState& p) {
                     FitFixed(ToUnits(p.shownCalCurrent), 9, 3),
                     FitFixed(ToUnits(p.shownCalWattage), 9, 3), FitInt(g.chips, 7)}),
           RuleLine(kTotalsCells, RuleKind::Bottom), ""});
+}
+
+// The record table of one list: head, record lines, end.
+std::string RecordTable(const RecordList& list) {
+  std::string text = RecordTableHead();
+  AppendRecordLines(text, list);
+  return text + RecordTableEnd();
 }
 
 }  // namespace vlt

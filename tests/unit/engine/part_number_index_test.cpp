@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "calc/maintenance/part_number_index.h"
+#include "calc/engine/part_number_index.h"
 
 namespace vlt {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/maintenance/part_number_index.h"
+#include "calc/engine/part_number_index.h"
 
 #include <algorithm>
 #include <cstring>
