@@ -1,10 +1,11 @@
 // Editing the cells of the bar record. A cell opens with the text the viewer
 // shows (a number too wide for it with fewer decimals, or overflow marks) and
-// takes the editor's keys until one ends it; a changed text is stored at once: part number and manufacturer in capitals,
-// numbers read through the fixed 8-position numeric entry. A number the
-// parser refuses leaves the field as it was (the PROMPT ERROR box has told
-// the user): after Enter the same cell is edited again; after any other key
-// the cell shows the value it holds and the editor goes on with that key.
+// takes the editor's keys until one ends it; a changed text is stored at
+// once: part number and manufacturer in capitals, numbers read through the
+// fixed 8-position numeric entry. A number the parser refuses leaves the
+// field as it was (the PROMPT ERROR box has told the user): after Enter the
+// same cell is edited again; after any other key the cell shows the value it
+// holds and the editor goes on with that key.
 #include "calc/common/help.h"
 #include "calc/viewer/viewing.h"
 #include "toolkit/input.h"
@@ -106,7 +107,7 @@ bool LeavesRecord(Viewing& v, uint8_t k) {
       column = column % last + 1;
       return column == 1;
     case key::kF1:
-      v.Draw(v.c.tk);
+      v.Draw(v.c.tk);  // the help screen comes over the page as the keys left it
       ShowHelp(v.c, kEditorHelpTopic);
       return false;
     case key::kEsc: case key::kF2: case key::kF3: case key::kHome: case key::kUp:

@@ -27,7 +27,7 @@ void DeleteBarRecord(Viewing& v) {
     DeleteRecord(v.list, gone);  // the list keeps its BlankRecord
     v.file.isEmpty = true;
     v.draw.blankFirstRow = true;
-    v.Draw(v.c.tk);
+    v.Draw(v.c.tk);  // the box comes over the blanked row
     ShowNoDataLeft(v.c.tk);
     v.done = true;
     return;
