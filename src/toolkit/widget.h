@@ -5,8 +5,9 @@
 // widget says it is done.
 //
 // A handler may open a box or another screen over the widget (a help page, a
-// password dialog, a timed error box); it calls Draw first, so that the box
-// comes over the screen as the keys so far have left it.
+// password dialog, a timed error box). When the key has already changed what
+// is to be drawn, the handler calls Draw first, so that the box comes over
+// the screen as the keys so far have left it.
 #pragma once
 #include "toolkit/toolkit.h"
 

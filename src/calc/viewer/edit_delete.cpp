@@ -41,7 +41,7 @@ void DeleteBarRecord(Viewing& v) {
   }
   DeleteRecord(v.list, gone);
   v.file.isEmpty = IsBlank(v.list);
-  ShowViewingPage(v, start);
+  SetViewingPage(v, start);
   v.bar.row = std::min(v.bar.row, kFirstDataRow + page.filled - 1);
   v.bar.record = RecordOnRow(page, v.bar.row);
 }

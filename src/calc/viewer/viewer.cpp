@@ -41,7 +41,7 @@ bool ViewerKey(Viewing& v, const KeyCode& k) {
     v.draw.interrupted = true;
     v.done = true;
   } else if (k.ch == 0 && k.scan == key::kF1) {
-    ShowHelp(v.c, kViewerHelpTopic);
+    ShowHelp(v.c, kViewerHelpTopic);  // over the page as the last Draw left it
     v.draw.hideCursor = true;
     MoveViewingPage(v, PageMove::Redraw);
   } else if (k.ch == 0 && k.scan == key::kF2) {
@@ -72,9 +72,11 @@ Viewing::Viewing(CalcContext& context, FileState& f)
   draw.opening = true;
 }
 
-bool Viewing::OnEvent(const KeyCode& k) { return editing ? EditorKey(*this, k) : ViewerKey(*this, k); }
+bool Viewing::OnEvent(const KeyCode& k) {
+  return editing ? EditorKey(*this, k) : ViewerKey(*this, k);
+}
 
-void ShowViewingPage(Viewing& v, RecordNode* start) {
+void SetViewingPage(Viewing& v, RecordNode* start) {
   FillPage(v.page, start);
   v.draw.page = true;
 }
@@ -82,7 +84,7 @@ void ShowViewingPage(Viewing& v, RecordNode* start) {
 bool MoveViewingPage(Viewing& v, PageMove move) {
   RecordNode* start = MoveStart(v.list, v.page, move);
   if (start == nullptr) return false;
-  ShowViewingPage(v, start);
+  SetViewingPage(v, start);
   return true;
 }
 

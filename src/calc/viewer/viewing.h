@@ -47,7 +47,7 @@ enum class Sweep { None, Enter, Leave };
 // What the keys changed on the screen since the last Draw, in the order Draw draws it
 // (END OF LIST comes after the page whenever the page shows the end for the first time).
 struct ViewDrawing {
-  bool hideCursor = false;  // the bar left its record
+  bool hideCursor = false;  // the viewing began, help was shown, or the bar left its record
   bool opening = false;     // the table, the first page and the viewer bar
   bool bar = false;         // the key bar of the mode
   Sweep sweep = Sweep::None;
@@ -88,7 +88,7 @@ void ShowBarMessage(Viewing& v, const char* text, int column, int ms);
 // The page after a move, to be drawn; false when the move is not allowed (viewer.cpp).
 bool MoveViewingPage(Viewing& v, PageMove move);
 // The page from `start`, to be drawn.
-void ShowViewingPage(Viewing& v, RecordNode* start);
+void SetViewingPage(Viewing& v, RecordNode* start);
 // Draws the page in the window's colours (viewing_draw.cpp).
 void DrawViewingPage(Viewing& v);
 
