@@ -50,11 +50,15 @@ struct Paging {
   PagingScreen& screen;
   const RecordList& list;
   Page page;
-  void Rewind() { DrawPage(screen.tk, DataFileColumns(), page, list.head); }
+  void Show(RecordNode* start) {
+    FillPage(page, start);
+    DrawPage(screen.tk, DataFileColumns(), page);
+  }
+  void Rewind() { Show(list.head); }
   void Moves() {
     for (int i = 0; i < kMoves; ++i) {
       RecordNode* start = MoveStart(list, page, kCycle[i % std::size(kCycle)]);
-      if (start != nullptr) DrawPage(screen.tk, DataFileColumns(), page, start);
+      if (start != nullptr) Show(start);
     }
   }
 };

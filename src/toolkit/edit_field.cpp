@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "toolkit/input.h"
-#include "toolkit/line_editing.h"
+#include "toolkit/field_editor.h"
 #include "toolkit/windows.h"
 
 namespace vlt {
@@ -57,36 +56,51 @@ int EndingAttr(Toolkit& tk, const FieldEdit& f, bool cellMode, uint8_t windowAtt
 
 }  // namespace
 
+FieldEditor::FieldEditor(int column, int row, int width, const std::string& initialText,
+                         bool upDownEnds, FieldOptions& options)
+    : column_(column),
+      row_(row),
+      cellMode_(options.cellMode),
+      keys_(FieldKeys(upDownEnds, options.cellMode)),
+      options_(options),
+      line_(StartLine(initialText, width)) {
+  result_.text = line_.text;
+}
+
+// One key on the field.
+bool FieldEditor::OnEvent(const KeyCode& k) {
+  const KeyEffect effect = PressKey(line_, k, keys_);
+  if (effect == KeyEffect::Typed && options_.clearMessageRow) {
+    clearRow_ = true;
+    options_.clearMessageRow = false;
+  }
+  if (effect == KeyEffect::Typed || effect == KeyEffect::Edited) result_.changed = true;
+  if (effect == KeyEffect::Ends) {
+    result_.exitKey = k.ch != 0 ? k.ch : k.scan;
+    result_.special = k.ch == 0 || k.ch == key::kTab || k.ch == key::kEsc;
+    if (result_.exitKey == key::kEsc) options_.cellMode = false;
+    done = true;
+  }
+  result_.text = line_.text;
+  return true;
+}
+
+// The field in its editing colours, or, once ended, in the colours it is left in.
+void FieldEditor::Draw(Toolkit& tk) {
+  const uint8_t kept = TextAttr(tk);
+  if (clearRow_) ClearMessageRow(tk, options_.windowAttr);
+  clearRow_ = false;
+  const int attr = done ? EndingAttr(tk, result_, cellMode_, options_.windowAttr) : -1;
+  DrawField(tk, column_, row_, line_, attr < 0 ? kFieldAttr : static_cast<uint8_t>(attr));
+  SetTextAttr(tk, kept);
+}
+
 // Edit a field until an ending key.
 FieldEdit EditField(Toolkit& tk, int column, int row, int width, const std::string& initialText,
                     bool upDownEnds, FieldOptions& options) {
-  const uint8_t kept = TextAttr(tk);
-  const bool cellMode = options.cellMode;
-  const EditKeys keys = FieldKeys(upDownEnds, cellMode);
-  EditLine line = StartLine(initialText, width);
-  FieldEdit f;
-  DrawField(tk, column, row, line, kFieldAttr);
-  for (;;) {
-    const KeyCode k = ReadKeyByCodes(tk);
-    const KeyEffect effect = PressKey(line, k, keys);
-    if (effect == KeyEffect::Typed && options.clearMessageRow) {
-      ClearMessageRow(tk, options.windowAttr);
-      options.clearMessageRow = false;
-    }
-    if (effect == KeyEffect::Typed || effect == KeyEffect::Edited) f.changed = true;
-    if (effect == KeyEffect::Ends) {
-      f.exitKey = k.ch != 0 ? k.ch : k.scan;
-      f.special = k.ch == 0 || k.ch == key::kTab || k.ch == key::kEsc;
-      break;
-    }
-    DrawField(tk, column, row, line, kFieldAttr);
-  }
-  if (f.exitKey == key::kEsc) options.cellMode = false;
-  const int attr = EndingAttr(tk, f, cellMode, options.windowAttr);
-  DrawField(tk, column, row, line, attr < 0 ? kFieldAttr : static_cast<uint8_t>(attr));
-  SetTextAttr(tk, kept);
-  f.text = std::move(line.text);
-  return f;
+  FieldEditor field(column, row, width, initialText, upDownEnds, options);
+  RunModal(tk, field);
+  return field.Result();
 }
 
 }  // namespace vlt

@@ -16,7 +16,7 @@ uint8_t ReadKeyCode(Toolkit& tk);
 // Both codes at once: {ch, 0} for a character, {0, scan} for an extended key.
 KeyCode ReadWholeKey(Toolkit& tk);
 // Both codes read one after the other with ReadKeyCode: a scan code left waiting by a
-// ReadKeyCode before comes as a character (the line editors read keys this way).
+// ReadKeyCode before comes as a character (the one-line input reader reads keys this way).
 KeyCode ReadKeyByCodes(Toolkit& tk);
 uint8_t UpCaseKey(uint8_t c);
 // The answer to a one-key question: the upper-cased character, or 0 for an extended
@@ -83,8 +83,8 @@ struct FieldEdit {
   bool special = false;
   bool changed = false;
 };
-// Edits a field of width cells drawn black on light grey until a key ends it; the
-// endings drawn in normal colours use options.windowAttr.
+// Edits a field of width cells drawn black on light grey until a key ends it (a
+// FieldEditor on the modal loop); the endings drawn in normal colours use options.windowAttr.
 FieldEdit EditField(Toolkit& tk, int column, int row, int width, const std::string& initialText,
                     bool upDownEnds, FieldOptions& options);
 std::string ReadPassword(Toolkit& tk);

@@ -1,10 +1,11 @@
 // Editing the cells of the bar record. A cell opens with the text the viewer
-// shows (a number too wide for it with fewer decimals, or overflow marks); a
-// changed text is stored at once: part number and manufacturer in capitals,
-// numbers read through the fixed 8-position numeric entry. A number the
-// parser refuses leaves the field as it was (the PROMPT ERROR box has told
-// the user): after Enter the same cell is edited again; after any other key
-// the cell shows the value it holds and the editor goes on with that key.
+// shows (a number too wide for it with fewer decimals, or overflow marks) and
+// takes the editor's keys until one ends it; a changed text is stored at
+// once: part number and manufacturer in capitals, numbers read through the
+// fixed 8-position numeric entry. A number the parser refuses leaves the
+// field as it was (the PROMPT ERROR box has told the user): after Enter the
+// same cell is edited again; after any other key the cell shows the value it
+// holds and the editor goes on with that key.
 #include "calc/common/help.h"
 #include "calc/viewer/viewing.h"
 #include "toolkit/input.h"
@@ -74,15 +75,6 @@ bool StoreCell(Viewing& v, const RecordColumn& col, RecordNode& n, const std::st
   return true;
 }
 
-// The cell drawn again in the window's colours with what its field holds.
-void ShowHeldValue(Viewing& v, const RecordColumn& col, const RecordNode& n) {
-  Toolkit& tk = v.c.tk;
-  const uint8_t keep = TextAttr(tk);
-  SetTextAttr(tk, v.windowAttr);
-  WriteRecordCell(tk, v.layout.columns, col, v.bar.row, n);
-  SetTextAttr(tk, keep);
-}
-
 // Stores a cell whose text was changed and gives back the key that ended it, or 0 when a
 // refused number was left with Enter (the same cell is edited again). A number left with
 // another key keeps its value, and the cell shows it.
@@ -94,7 +86,8 @@ uint8_t StoreChangedCell(Viewing& v, const RecordColumn& col, RecordNode& n, std
     return k;
   }
   if (k == key::kEnter) return 0;
-  ShowHeldValue(v, col, n);
+  v.draw.heldValue = true;
+  v.Draw(v.c.tk);  // before the key takes the bar off the cell
   return k;
 }
 
@@ -114,6 +107,7 @@ bool LeavesRecord(Viewing& v, uint8_t k) {
       column = column % last + 1;
       return column == 1;
     case key::kF1:
+      v.Draw(v.c.tk);  // the help screen comes over the page as the keys left it
       ShowHelp(v.c, kEditorHelpTopic);
       return false;
     case key::kEsc: case key::kF2: case key::kF3: case key::kHome: case key::kUp:
@@ -126,20 +120,29 @@ bool LeavesRecord(Viewing& v, uint8_t k) {
 
 }  // namespace
 
-uint8_t EditBarCell(Viewing& v, RecordNode& record) {
+void OpenCell(Viewing& v) {
+  const RecordColumn& col = BarColumn(v);
+  v.cellOptions = FieldOptions{v.windowAttr, true};
+  v.cell.emplace(col.start, v.bar.row, col.width, CellEditText(v, col, *v.bar.record), true,
+                 v.cellOptions);
+  v.draw.cell = true;
+}
+
+uint8_t FinishCell(Viewing& v) {
+  const FieldEdit& edit = v.cell->Result();
+  uint8_t k = edit.exitKey;
+  if (edit.changed) k = StoreChangedCell(v, BarColumn(v), *v.bar.record, edit.text, k);
+  if (k != 0 && LeavesRecord(v, k)) return k;
+  OpenCell(v);
+  return 0;
+}
+
+void DrawHeldValue(Viewing& v) {
   Toolkit& tk = v.c.tk;
-  uint8_t k = 0;
-  ShowCursor(tk);
-  do {
-    const RecordColumn& col = BarColumn(v);
-    FieldOptions cell{v.windowAttr, true};
-    const FieldEdit edit =
-        EditField(tk, col.start, v.bar.row, col.width, CellEditText(v, col, record), true, cell);
-    k = edit.exitKey;
-    if (edit.changed) k = StoreChangedCell(v, col, record, edit.text, k);
-  } while (k == 0 || !LeavesRecord(v, k));
-  HideCursor(tk);
-  return k;
+  const uint8_t keep = TextAttr(tk);
+  SetTextAttr(tk, v.windowAttr);
+  WriteRecordCell(tk, v.layout.columns, BarColumn(v), v.bar.row, *v.bar.record);
+  SetTextAttr(tk, keep);
 }
 
 }  // namespace vlt

@@ -11,8 +11,6 @@
 
 namespace vlt {
 
-namespace {
-
 void BlankFirstDataRow(Viewing& v) {
   Toolkit& tk = v.c.tk;
   const uint8_t keep = TextAttr(tk);
@@ -21,18 +19,18 @@ void BlankFirstDataRow(Viewing& v) {
   SetTextAttr(tk, keep);
 }
 
-}  // namespace
-
-ViewStep DeleteBarRecord(Viewing& v) {
+void DeleteBarRecord(Viewing& v) {
   RecordNode* gone = v.bar.record;
   Page& page = v.page;
   v.file.isChanged = true;
   if (v.list.head == v.list.tail) {
     DeleteRecord(v.list, gone);  // the list keeps its BlankRecord
     v.file.isEmpty = true;
-    BlankFirstDataRow(v);
+    v.draw.blankFirstRow = true;
+    v.Draw(v.c.tk);  // the box comes over the blanked row
     ShowNoDataLeft(v.c.tk);
-    return ViewStep::End;
+    v.done = true;
+    return;
   }
   RecordNode* start = page.start;
   if (gone == page.bottom && gone == v.list.tail) {
@@ -43,10 +41,9 @@ ViewStep DeleteBarRecord(Viewing& v) {
   }
   DeleteRecord(v.list, gone);
   v.file.isEmpty = IsBlank(v.list);
-  DrawViewingPage(v, start);
+  SetViewingPage(v, start);
   v.bar.row = std::min(v.bar.row, kFirstDataRow + page.filled - 1);
   v.bar.record = RecordOnRow(page, v.bar.row);
-  return ViewStep::Go;
 }
 
 }  // namespace vlt

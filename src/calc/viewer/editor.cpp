@@ -3,13 +3,14 @@
 // band (data rows 4..11, window rows 9..16) the bar moves over the page; at
 // its edges the page scrolls under the bar while there are records beyond
 // it. A bar placed anew goes to the 7th data row, or to the page's last
-// record on a shorter page.
+// record on a shorter page. In editor mode every key goes to the cell being
+// edited; the key that ends a cell moves the bar across the record's cells
+// (edit_bar_cell.cpp) or off the record, as below.
 #include <algorithm>
 
 #include "calc/common/editor_password.h"
 #include "calc/viewer/viewing.h"
 #include "toolkit/input.h"
-#include "toolkit/sound.h"
 
 namespace vlt {
 
@@ -43,68 +44,79 @@ void PlaceBar(Viewing& v) {
 
 enum class BarAfter { StaysOnRow, PlacedAnew };
 
-// A page move under the bar; false when the move is not allowed here. A bar that stays
+// A page move under the bar; nothing when the move is not allowed here. A bar that stays
 // on its row takes the record now there, or the page's last one when the row is blank.
-bool MoveUnderBar(Viewing& v, PageMove move, BarAfter after) {
-  if (!MoveViewingPage(v, move)) return false;
+void MoveUnderBar(Viewing& v, PageMove move, BarAfter after) {
+  if (!MoveViewingPage(v, move)) return;
   if (after == BarAfter::PlacedAnew) {
     v.bar.placeAnew = true;
   } else {
     v.bar.row = std::min(v.bar.row, LastFilledRow(v.page));
     v.bar.record = RecordOnRow(v.page, v.bar.row);
   }
-  return true;
 }
 
-// Up: over the page below the band, scrolling at its top while 4 records precede the
-// bar. True when the page moved.
-bool BarUp(Viewing& v) {
+// Up: over the page below the band, scrolling at its top while 4 records precede the bar.
+void BarUp(Viewing& v) {
   FieldBar& b = v.bar;
-  if (b.record->prev == nullptr) return false;
-  if (b.row <= kBandTop && (CountBefore(b.record, 4) >= 4 || b.row == kFirstDataRow))
-    return MoveUnderBar(v, PageMove::LineUp, BarAfter::StaysOnRow);
+  if (b.record->prev == nullptr) return;
+  if (b.row <= kBandTop && (CountBefore(b.record, 4) >= 4 || b.row == kFirstDataRow)) {
+    MoveUnderBar(v, PageMove::LineUp, BarAfter::StaysOnRow);
+    return;
+  }
   --b.row;
   b.record = b.record->prev;
-  return false;
 }
 
-// Down (and Enter from the last column): over the page above the band, scrolling at
-// its bottom while 3 records follow the bar. True when the page moved.
-bool BarDown(Viewing& v) {
+// Down (and Enter from the last column): over the page above the band, scrolling at its
+// bottom while 3 records follow the bar.
+void BarDown(Viewing& v) {
   FieldBar& b = v.bar;
-  if (b.record->next == nullptr) return false;
-  if (b.row >= kBandBottom && (CountAfter(b.record, 3) >= 3 || b.row == kLastDataRow))
-    return MoveUnderBar(v, PageMove::LineDown, BarAfter::StaysOnRow);
+  if (b.record->next == nullptr) return;
+  if (b.row >= kBandBottom && (CountAfter(b.record, 3) >= 3 || b.row == kLastDataRow)) {
+    MoveUnderBar(v, PageMove::LineDown, BarAfter::StaysOnRow);
+    return;
+  }
   ++b.row;
   b.record = b.record->next;
-  return false;
 }
 
 // PgDn: the next page, or one line when the page ends with the Tail; nothing at the end.
-bool BarPageDown(Viewing& v) {
-  if (v.page.atEnd) return false;
-  if (v.page.bottom == v.list.tail) return MoveUnderBar(v, PageMove::LineDown, BarAfter::StaysOnRow);
-  return MoveUnderBar(v, PageMove::NextPage, BarAfter::PlacedAnew);
+void BarPageDown(Viewing& v) {
+  if (v.page.atEnd) return;
+  if (v.page.bottom == v.list.tail) {
+    MoveUnderBar(v, PageMove::LineDown, BarAfter::StaysOnRow);
+  } else {
+    MoveUnderBar(v, PageMove::NextPage, BarAfter::PlacedAnew);
+  }
 }
 
-// Acts on a key that moves the bar; true when the page was drawn again.
-bool MoveBar(Viewing& v, uint8_t k) {
+// Acts on a key that moves the bar.
+void MoveBar(Viewing& v, uint8_t k) {
   switch (k) {
-    case key::kUp: return BarUp(v);
-    case key::kDown: case key::kEnter: return BarDown(v);
-    case key::kPgUp: return MoveUnderBar(v, PageMove::PageUp, BarAfter::PlacedAnew);
-    case key::kPgDn: return BarPageDown(v);
-    case key::kHome: return MoveUnderBar(v, PageMove::FirstPage, BarAfter::PlacedAnew);
-    case key::kEnd: return MoveUnderBar(v, PageMove::LastPage, BarAfter::PlacedAnew);
-    default: return false;
+    case key::kUp: BarUp(v); break;
+    case key::kDown: case key::kEnter: BarDown(v); break;
+    case key::kPgUp: MoveUnderBar(v, PageMove::PageUp, BarAfter::PlacedAnew); break;
+    case key::kPgDn: BarPageDown(v); break;
+    case key::kHome: MoveUnderBar(v, PageMove::FirstPage, BarAfter::PlacedAnew); break;
+    case key::kEnd: MoveUnderBar(v, PageMove::LastPage, BarAfter::PlacedAnew); break;
+    default: break;
   }
 }
 
 void LeaveEditMode(Viewing& v) {
   v.editing = false;
-  DrawViewerBar(v);
-  EditLeaveSweep(v.c.tk);
+  v.draw.bar = true;
+  v.draw.sweep = Sweep::Leave;
   MoveViewingPage(v, PageMove::Redraw);
+}
+
+// The bar comes onto its record (placed anew when a move asked for it): the cursor
+// shows, and the cell of the bar column opens.
+void OpenRecord(Viewing& v) {
+  if (v.bar.placeAnew) PlaceBar(v);
+  v.draw.showCursor = true;
+  OpenCell(v);
 }
 
 }  // namespace
@@ -116,21 +128,29 @@ void EnterEditMode(Viewing& v) {
   }
   v.editing = true;
   v.bar.placeAnew = true;
-  DrawEditorBar(v);
-  EditEnterSweep(v.c.tk);
+  v.draw.bar = true;
+  v.draw.sweep = Sweep::Enter;
+  OpenRecord(v);
 }
 
-ViewStep RunEditor(Viewing& v) {
-  for (;;) {
-    if (v.bar.placeAnew) PlaceBar(v);
-    const uint8_t k = EditBarCell(v, *v.bar.record);
-    if (k == key::kEsc || k == key::kF2) {
-      LeaveEditMode(v);
-      return ViewStep::Go;
-    }
-    if (k == key::kF3) return DeleteBarRecord(v);
-    if (MoveBar(v, k)) return ViewStep::Go;
+bool EditorKey(Viewing& v, const KeyCode& k) {
+  v.cell->OnEvent(k);
+  v.draw.cell = true;
+  if (!v.cell->done) return true;
+  v.Draw(v.c.tk);  // the cell as it ended; a box about its text comes over it
+  const uint8_t leaving = FinishCell(v);
+  if (leaving == 0) return true;
+  v.cell.reset();
+  v.draw.hideCursor = true;
+  if (leaving == key::kEsc || leaving == key::kF2) {
+    LeaveEditMode(v);
+  } else if (leaving == key::kF3) {
+    DeleteBarRecord(v);
+  } else {
+    MoveBar(v, leaving);
   }
+  if (v.editing && !v.done) OpenRecord(v);
+  return true;
 }
 
 }  // namespace vlt

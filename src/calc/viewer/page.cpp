@@ -34,22 +34,23 @@ RecordNode* MoveStart(const RecordList& list, const Page& page, PageMove move) {
   return nullptr;
 }
 
-void DrawPage(Toolkit& tk, const RecordColumns& t, Page& page, RecordNode* start) {
+void FillPage(Page& page, RecordNode* start) {
   page.start = start;
   page.filled = 0;
-  RecordNode* n = start;
-  for (int r = 0; r < kPageRows; ++r) {
-    if (n != nullptr) {
-      WriteRecordRow(tk, t, kFirstDataRow + r, n);
-      page.bottom = n;
-      ++page.filled;
-      n = n->next;
-    } else {
-      WriteRecordRow(tk, t, kFirstDataRow + r, nullptr);
-    }
+  for (RecordNode* n = start; n != nullptr && page.filled < kPageRows; n = n->next) {
+    page.bottom = n;
+    ++page.filled;
   }
   page.atEnd = page.filled < kPageRows;
   if (!page.atEnd) page.endShown = false;
+}
+
+void DrawPage(Toolkit& tk, const RecordColumns& t, const Page& page) {
+  const RecordNode* n = page.start;
+  for (int r = 0; r < kPageRows; ++r) {
+    WriteRecordRow(tk, t, kFirstDataRow + r, r < page.filled ? n : nullptr);
+    if (r < page.filled) n = n->next;
+  }
 }
 
 RecordNode* RecordOnRow(const Page& page, int row) {

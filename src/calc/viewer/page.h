@@ -20,7 +20,7 @@ enum class PageMove { Redraw, LineUp, PageUp, LineDown, NextPage, FirstPage, Las
 
 struct Page {
   RecordNode* start = nullptr;
-  RecordNode* bottom = nullptr;  // the record drawn last
+  RecordNode* bottom = nullptr;  // the record on the last filled row
   int filled = 0;                // data rows holding records
   bool atEnd = false;            // the list ended before row 14
   bool endShown = false;         // END OF LIST was shown for the end now on screen
@@ -30,9 +30,13 @@ struct Page {
 // while the page shows the end.
 RecordNode* MoveStart(const RecordList& list, const Page& page, PageMove move);
 
-// Draws the page from `start` in the current attribute: one record per data row, blanks
-// over the cells of the rows after the list's end.
-void DrawPage(Toolkit& tk, const RecordColumns& t, Page& page, RecordNode* start);
+// The page from `start`: one record per data row until 14 rows are filled or the list
+// ends. A page without the end forgets that END OF LIST was shown.
+void FillPage(Page& page, RecordNode* start);
+
+// Draws the page in the current attribute: one record per filled data row, blanks over
+// the cells of the rows after the list's end.
+void DrawPage(Toolkit& tk, const RecordColumns& t, const Page& page);
 
 // The record on window row `row` of the page, or nullptr for a blank or unknown row.
 RecordNode* RecordOnRow(const Page& page, int row);

@@ -1,9 +1,9 @@
 // The viewer: pages through a DataFile or the DataBase, 14 records to a page,
-// in the Viewing window that the caller opened. In viewer mode it reads the
-// keys itself and ignores every key it has no use for; F2 hands the keys to
-// the editor on the same screen. The first time the end of the list comes
-// into view, "  END OF LIST  " stands on the bar row for half a second and
-// the keys typed meanwhile are dropped.
+// in the Viewing window that the caller opened, as one widget on the modal
+// loop. In viewer mode it acts on the page keys and ignores every key it has
+// no use for; F2 turns the same screen into the editor. The first time the
+// end of the list comes into view, "  END OF LIST  " stands on the bar row
+// for half a second and the keys typed meanwhile are dropped.
 #include "calc/viewer/viewer.h"
 
 #include "calc/common/help.h"
@@ -14,20 +14,7 @@ namespace vlt {
 
 namespace {
 
-constexpr int kEndOfListMs = 500;
-constexpr int kInterruptedMs = 350;
 constexpr int kViewerHelpTopic = 16;
-
-void ShowEndOfList(Viewing& v) {
-  ShowBarMessage(v, "  END OF LIST  ", v.layout.endOfListColumn, kEndOfListMs);
-  if (v.editing) {
-    DrawEditorBar(v);
-  } else {
-    DrawViewerBar(v);
-  }
-  FlushTypeAhead(v.c.tk);
-  v.page.endShown = true;
-}
 
 // The page moves of viewer mode (Enter moves as PgDn).
 struct KeyMove {
@@ -48,33 +35,23 @@ const KeyMove* MoveOfKey(const KeyCode& k) {
   return nullptr;
 }
 
-// The next key the viewer acts on; every other key is ignored.
-KeyCode ReadViewerKey(Toolkit& tk) {
-  for (;;) {
-    const KeyCode k = ReadWholeKey(tk);
-    if (k.ch == key::kEsc || MoveOfKey(k) != nullptr) return k;
-    if (k.ch == 0 && (k.scan == key::kF1 || k.scan == key::kF2)) return k;
-  }
-}
-
-// One key in viewer mode.
-ViewStep ViewerKey(Viewing& v) {
-  Toolkit& tk = v.c.tk;
-  const KeyCode k = ReadViewerKey(tk);
+// One key in viewer mode; false for a key the viewer has no use for.
+bool ViewerKey(Viewing& v, const KeyCode& k) {
   if (k.ch == key::kEsc) {
-    ShowBarMessage(v, "  VIEW INTERRUPTED  ", v.layout.interruptedColumn, kInterruptedMs);
-    return ViewStep::End;
-  }
-  if (k.scan == key::kF1) {
-    ShowHelp(v.c, kViewerHelpTopic);
-    HideCursor(tk);
+    v.draw.interrupted = true;
+    v.done = true;
+  } else if (k.ch == 0 && k.scan == key::kF1) {
+    ShowHelp(v.c, kViewerHelpTopic);  // over the page as the last Draw left it
+    v.draw.hideCursor = true;
     MoveViewingPage(v, PageMove::Redraw);
-  } else if (k.scan == key::kF2) {
+  } else if (k.ch == 0 && k.scan == key::kF2) {
     EnterEditMode(v);
+  } else if (const KeyMove* m = MoveOfKey(k)) {
+    MoveViewingPage(v, m->move);
   } else {
-    MoveViewingPage(v, MoveOfKey(k)->move);
+    return false;
   }
-  return ViewStep::Go;
+  return true;
 }
 
 const ViewerLayout& LayoutOf(bool isDataBase) {
@@ -83,34 +60,37 @@ const ViewerLayout& LayoutOf(bool isDataBase) {
 
 }  // namespace
 
-void DrawViewingPage(Viewing& v, RecordNode* start) {
-  Toolkit& tk = v.c.tk;
-  const uint8_t keep = TextAttr(tk);
-  SetTextAttr(tk, v.windowAttr);
-  DrawPage(tk, v.layout.columns, v.page, start);
-  SetTextAttr(tk, keep);
+Viewing::Viewing(CalcContext& context, FileState& f)
+    : c(context),
+      list(f.list),
+      file(f),
+      isDataBase(f.list.kind == FileKind::DataBase),
+      layout(LayoutOf(isDataBase)),
+      windowAttr(TextAttr(context.tk)) {
+  FillPage(page, list.head);
+  draw.hideCursor = true;
+  draw.opening = true;
+}
+
+bool Viewing::OnEvent(const KeyCode& k) {
+  return editing ? EditorKey(*this, k) : ViewerKey(*this, k);
+}
+
+void SetViewingPage(Viewing& v, RecordNode* start) {
+  FillPage(v.page, start);
+  v.draw.page = true;
 }
 
 bool MoveViewingPage(Viewing& v, PageMove move) {
   RecordNode* start = MoveStart(v.list, v.page, move);
   if (start == nullptr) return false;
-  DrawViewingPage(v, start);
+  SetViewingPage(v, start);
   return true;
 }
 
 void ViewList(CalcContext& c, FileState& file) {
-  RecordList& list = file.list;
-  const bool isDataBase = list.kind == FileKind::DataBase;
-  Viewing v{c, list, file, isDataBase, LayoutOf(isDataBase), TextAttr(c.tk), {}, false, {}};
-  HideCursor(c.tk);
-  DrawColumnTable(c.tk, v.layout.columns, 1, kPageRows);
-  DrawViewingPage(v, list.head);
-  DrawViewerBar(v);
-  for (;;) {
-    if (v.page.atEnd && !v.page.endShown) ShowEndOfList(v);
-    const ViewStep step = v.editing ? RunEditor(v) : ViewerKey(v);
-    if (step == ViewStep::End) return;
-  }
+  Viewing v(c, file);
+  RunModal(c.tk, v);
 }
 
 }  // namespace vlt

@@ -1,5 +1,6 @@
 // The field editor key by key: editing, the exit keys in and out of cell
 // mode, the colours the field is left in, and the message-row option.
+#include "toolkit/field_editor.h"
 #include "toolkit/input.h"
 #include "toolkit/windows.h"
 #include "toolkit_fixture.h"
@@ -128,6 +129,29 @@ TEST_F(EditFieldTest, FirstTypedKeyClearsTheMessageRow) {
   EXPECT_EQ(12, s().cursorCol);  // after the X, not on the message row
   EXPECT_EQ(6, s().cursorRow);
   EXPECT_EQ(0x4E, TextAttr(tk));
+}
+
+// A field kept open by a screen that hands it the keys itself: a key changes only the
+// field's state, and the screen shows it when the field is drawn.
+TEST_F(EditFieldTest, AFieldGivenKeysByItsOwnerShowsThemWhenDrawn) {
+  options.cellMode = true;
+  FieldEditor field(10, 4, 6, "AB", true, options);
+  field.Draw(tk);
+  EXPECT_TRUE(ShowsAt(s(), 11, 6, "AB    "));
+  EXPECT_TRUE(AttrRun(s(), 11, 6, 6, kField));
+  EXPECT_TRUE(field.OnEvent({'C', 0}));
+  EXPECT_TRUE(ShowsAt(s(), 11, 6, "AB    ")) << "nothing drawn before Draw";
+  EXPECT_EQ(field.Result().text, "ABC");
+  field.Draw(tk);
+  EXPECT_TRUE(ShowsAt(s(), 11, 6, "ABC   "));
+  EXPECT_FALSE(field.done);
+  field.OnEvent({0, key::kHome});  // ends in cell mode
+  EXPECT_TRUE(field.done);
+  EXPECT_EQ(field.Result().exitKey, key::kHome);
+  EXPECT_TRUE(field.Result().changed);
+  field.Draw(tk);
+  EXPECT_TRUE(AttrRun(s(), 11, 6, 6, options.windowAttr));
+  EXPECT_TRUE(con.keys.empty()) << "the field read no key";
 }
 
 }  // namespace

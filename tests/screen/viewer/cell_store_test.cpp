@@ -98,17 +98,27 @@ INSTANTIATE_TEST_SUITE_P(
         With(Untouched(), "Tab Tab CtrlY '-1 Tab", false),
         With(Untouched(), "STab CtrlY '1.5 Down", false)));
 
+// Whatever key leaves the cell, the refused cell shows the value its field holds, and
+// the bar goes where the key takes it.
 TEST(CellStore, RefusedNumberShowsPromptErrorAndTheHeldValue) {
-  ViewerRun r(30);
-  r.Keys("F2 Tab Tab CtrlY '1x Tab");
-  const size_t next = r.Mark();
-  r.Keys("Esc Esc");
-  ASSERT_TRUE(r.View());
-  EXPECT_GT(r.PausesShowing(" PROMPT ERROR "), 0);
-  const Screen& s = r.At(next);
-  EXPECT_EQ(r.Text(s, 37, 12, 5), " 5.00") << DumpScreen(s);
-  EXPECT_EQ(r.Attr(s, 37, 12), 0x6F) << "the held value in the window's colours";
-  EXPECT_EQ(r.Bar(s), std::make_pair(43, 12));
+  const struct {
+    const char* leave;
+    std::pair<int, int> bar;
+  } cases[] = {{"Tab", {43, 12}}, {"STab", {24, 12}}, {"Down", {37, 13}}, {"Up", {37, 11}},
+               {"PgDn", {37, 12}}};
+  for (const auto& t : cases) {
+    ViewerRun r(30);
+    r.Keys(std::string("F2 Tab Tab CtrlY '1x ") + t.leave);
+    const size_t next = r.Mark();
+    r.Keys("Esc Esc");
+    ASSERT_TRUE(r.View());
+    EXPECT_GT(r.PausesShowing(" PROMPT ERROR "), 0) << t.leave;
+    const Screen& s = r.At(next);
+    EXPECT_EQ(r.Bar(s), t.bar) << t.leave << DumpScreen(s);
+    if (std::string(t.leave) == "PgDn") continue;  // the next page is drawn over it
+    EXPECT_EQ(r.Text(s, 37, 12, 5), " 5.00") << t.leave << DumpScreen(s);
+    EXPECT_EQ(r.Attr(s, 37, 12), 0x6F) << t.leave << ": the held value in the window's colours";
+  }
 }
 
 TEST(CellStore, EnterAfterARefusedNumberEditsTheSameCellAgain) {

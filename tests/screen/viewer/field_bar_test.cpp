@@ -125,6 +125,35 @@ TEST(FieldBar, SweepsSoundOnEnteringAndLeaving) {
   EXPECT_EQ(std::vector<int>(hz.end() - static_cast<long>(sweeps.size()), hz.end()), sweeps);
 }
 
+// The cursor is hidden while viewing and stands in the cell being edited; it is hidden
+// while END OF LIST stands in edit mode and again once the editor is left.
+TEST(FieldBar, CursorShowsOnlyInTheCellBeingEdited) {
+  ViewerRun r(30);
+  const size_t viewing = r.Mark();
+  r.Keys("F2");
+  const size_t cell = r.Mark();
+  r.Keys("End");
+  const size_t lastPage = r.Mark();
+  r.Keys("Esc");
+  const size_t back = r.Mark();
+  r.Keys("Esc");
+  ASSERT_TRUE(r.View());
+  EXPECT_TRUE(CursorHidden(r.At(viewing)));
+  const Screen& s = r.At(cell);
+  EXPECT_FALSE(CursorHidden(s));
+  // After the text of the part-number cell: window column 8 + 2, row 12.
+  EXPECT_EQ(std::make_pair(s.cursorCol, s.cursorRow), std::make_pair(r.left() + 9, kTop + 11));
+  bool endShown = false;
+  for (const Screen& p : r.h.con.pauseSnapshots)
+    if (r.Text(p, 29, 21, 15) == "  END OF LIST  ") {
+      endShown = true;
+      EXPECT_TRUE(CursorHidden(p));
+    }
+  EXPECT_TRUE(endShown);
+  EXPECT_FALSE(CursorHidden(r.At(lastPage)));
+  EXPECT_TRUE(CursorHidden(r.At(back)));
+}
+
 struct GateCase {
   bool dataBase, passwordOn, editing;
 };
