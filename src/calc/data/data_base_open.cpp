@@ -37,8 +37,7 @@ void ShowDataBaseEmpty(Toolkit& tk) {
 }  // namespace
 
 // The Reading CHIP.BSE box opens once the header is known to be a DataBase's.
-void ReadDataBaseFile(CalcContext& c, DosFile& f) {
-  Toolkit& tk = c.tk;
+void ReadDataBaseFile(Toolkit& tk, FileState& db, DosFile& f) {
   ProgressBar bar{&tk, 22, 1, 2};
   bool reading = false;
   FileHooks hooks{[&](int64_t records) {
@@ -50,13 +49,13 @@ void ReadDataBaseFile(CalcContext& c, DosFile& f) {
                     reading = true;
                   },
                   DrawProgress, &bar};
-  const DataBaseLoaded l = LoadDataBase(f, c.data.dataBase, hooks);
+  const DataBaseLoaded l = LoadDataBase(f, db, hooks);
   if (l.end == DataBaseEnd::Empty) ShowDataBaseEmpty(tk);
   if (l.end == DataBaseEnd::DataFile) ShowFileReadError(tk, ReadErrorForm::DataFileAsDataBase);
   if (!reading) return;
   CloseWindow(tk);
   if (l.partialBytes > 0) ShowPartialRecord(tk, " CHIP.BSE", l.partialBytes);
-  Pause(c.pf, 100);
+  Pause(*tk.pf, 100);
 }
 
 // Reads, creates or reports CHIP.BSE and leaves the DataBase list and flags set; Aborted
@@ -72,7 +71,7 @@ InputEnd OpenDataBaseFile(CalcContext& c) {
   RetryOnError(c.tk, kDosErrors, kErrorRow, [&] {
     DosFile f;
     rc = OpenDataBase(d, db, locked, f);
-    if (rc == dos::kOk) ReadDataBaseFile(c, f);
+    if (rc == dos::kOk) ReadDataBaseFile(c.tk, db, f);
     return rc == dos::kFileNotFound ? dos::kOk : rc;  // created below
   });
   if (rc == dos::kFileNotFound) {

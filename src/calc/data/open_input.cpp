@@ -29,19 +29,18 @@ void ShowInputEmpty(Toolkit& tk) {
 
 }  // namespace
 
-FileKind ReadInputFile(CalcContext& c, Slot slot, DosFile& f) {
-  FileState& s = c.data.File(slot);
-  ProgressBar bar{&c.tk, 13, 2, 0};
+FileKind ReadInputFile(Toolkit& tk, FileState& slot, DosFile& f) {
+  ProgressBar bar{&tk, 13, 2, 0};
   FileHooks hooks{[&](int64_t records) {
-                    OpenReadingBox(c.tk);
+                    OpenReadingBox(tk);
                     bar.records = records;
                   },
                   DrawProgress, &bar};
-  const Loaded l = LoadDataFile(c.pf.dos, f, s, hooks);
-  CloseWindow(c.tk);
-  if (l.kind == FileKind::DataFile && l.partialBytes > 0) ShowPartialRecord(c.tk, " Input file", l.partialBytes);
-  if (l.kind == FileKind::DataBase) ShowFileReadError(c.tk, ReadErrorForm::DataBaseInput);
-  if (l.kind == FileKind::Unrecognized) ShowFileReadError(c.tk, ReadErrorForm::UnrecognizedInput);
+  const Loaded l = LoadDataFile(tk.pf->dos, f, slot, hooks);
+  CloseWindow(tk);
+  if (l.kind == FileKind::DataFile && l.partialBytes > 0) ShowPartialRecord(tk, " Input file", l.partialBytes);
+  if (l.kind == FileKind::DataBase) ShowFileReadError(tk, ReadErrorForm::DataBaseInput);
+  if (l.kind == FileKind::Unrecognized) ShowFileReadError(tk, ReadErrorForm::UnrecognizedInput);
   return l.kind;
 }
 
@@ -64,7 +63,7 @@ bool OpenInputSlot(CalcContext& c, Slot slot) {
     return rc == dos::kFileNotFound ? dos::kOk : rc;
   });
   if (rc == dos::kOk) {
-    if (ReadInputFile(c, slot, f) != FileKind::DataFile) return false;
+    if (ReadInputFile(c.tk, s, f) != FileKind::DataFile) return false;
     if (s.isEmpty) ShowInputEmpty(c.tk);
     ShowFileReadAndClosed(c.tk);
     return true;

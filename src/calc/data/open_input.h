@@ -18,10 +18,10 @@ void SetDisplayName(FileState& slot);
 InputEnd OpenDataBaseFile(CalcContext& c);
 // Reads an opened file into the slot inside the Reading box with its bar (a partial last
 // record, or a file of another kind, told in a box); what it was.
-FileKind ReadInputFile(CalcContext& c, Slot slot, DosFile& f);
+FileKind ReadInputFile(Toolkit& tk, FileState& slot, DosFile& f);
 // Reads the opened CHIP.BSE into the DataBase inside the Reading CHIP.BSE box with its bar
 // (the boxes of an empty one, of a DataFile, of a partial last record).
-void ReadDataBaseFile(CalcContext& c, DosFile& f);
+void ReadDataBaseFile(Toolkit& tk, FileState& db, DosFile& f);
 // Opens and loads, or creates, the file of a slot whose name was checked; true when the
 // slot is settled.
 bool OpenInputSlot(CalcContext& c, Slot slot);

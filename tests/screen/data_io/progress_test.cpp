@@ -61,11 +61,11 @@ TEST_F(Progress, ALargeFilePausesAtMostTwoSecondsAndTheBarStillTurns) {
       DosFile f;
       if (k.bar == Bar::ReadDataFile) {
         ASSERT_EQ(dos::kOk, DosOpenRead(c.pf.dos, "C:\\PARTS.DAT", kDataFileRecordSize, f));
-        EXPECT_EQ(FileKind::DataFile, ReadInputFile(c, vlt::Slot::First, f));
+        EXPECT_EQ(FileKind::DataFile, ReadInputFile(c.tk, s, f));
         EXPECT_EQ(k.records, CountNodes(s.list));
       } else if (k.bar == Bar::ReadDataBase) {
         ASSERT_EQ(dos::kOk, DosOpenRead(c.pf.dos, "C:\\CHIP.BSE", kDataBaseRecordSize, f));
-        ReadDataBaseFile(c, f);
+        ReadDataBaseFile(c.tk, c.data.dataBase, f);
         EXPECT_EQ(k.records, CountNodes(c.data.dataBase.list));
         boxMs = 100;
       } else {
