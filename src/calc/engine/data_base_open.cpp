@@ -36,15 +36,15 @@ DosStatus OpenDataBase(Dos& d, FileState& db, bool locked, DosFile& f) {
 DataBaseLoaded LoadDataBase(DosFile& f, FileState& db, const FileHooks& hooks) {
   uint8_t header[kDataFileRecordSize];
   DosStatus rc = DosRead(f, header, 1);
-  if (rc == dos::kReadPastEnd) return {DataBaseEnd::Empty};
+  if (rc == dos::kReadPastEnd) return {DataBaseEnd::Empty, {}, 0};
   if (!rc.ok()) {
     db.unreadable = true;
-    return {DataBaseEnd::Failed, rc};
+    return {DataBaseEnd::Failed, rc, 0};
   }
   // A header of any other kind is read over as it stands.
   if (RecogniseHeader(header) == FileKind::DataFile) {
     db.unreadable = true;
-    return {DataBaseEnd::DataFile};
+    return {DataBaseEnd::DataFile, {}, 0};
   }
   if (hooks.begin) hooks.begin(DosFileSize(f) - 1);
   rc = ReadList(f, db.list, hooks.progress, hooks.user);

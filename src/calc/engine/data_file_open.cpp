@@ -40,7 +40,7 @@ Loaded LoadDataFile(Dos& d, DosFile& f, FileState& slot, const FileHooks& hooks)
   DosClose(f);
   if (kind != FileKind::DataFile) {
     DosUnlockFile(d, slot.name);
-    return {kind};
+    return {kind, 0};
   }
   return {kind, partial};
 }

@@ -34,7 +34,9 @@ TEST(DataFileOpen, EachKindOfFileEndsAsItShouldWithTheLockOnlyOnADataFile) {
     DosFile f;
     ASSERT_EQ(dos::kOk, OpenDataFile(w.dos, slot, f));
     int64_t announced = -2;
-    const Loaded l = LoadDataFile(w.dos, f, slot, {[&](int64_t n) { announced = n; }});
+    FileHooks hooks;
+    hooks.begin = [&](int64_t n) { announced = n; };
+    const Loaded l = LoadDataFile(w.dos, f, slot, hooks);
     EXPECT_EQ(k.loaded, l.kind);
     EXPECT_EQ(k.partial, l.partialBytes);
     const bool taken = k.loaded == FileKind::DataFile;
