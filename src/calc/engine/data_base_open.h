@@ -24,8 +24,8 @@ std::string FindDataBase(const Dos& d, bool appendAvailable, const std::string& 
 // creates it by saving the empty list), or the DOS code of a file that is there but cannot
 // be opened, which marks the DataBase unreadable. `locked`: this program holds the file's
 // lock (LockForWriting); a file another program holds is opened too, marked unreadable,
-// with its identity kept. The DataBase starts empty and unchanged. The DataBase gets an
-// empty list if it had none.
+// with its identity kept. Its IsChanged is cleared, an empty list made if it had none, and
+// a failed open leaves it empty.
 DosStatus OpenDataBase(Dos& d, FileState& db, bool locked, DosFile& f);
 
 // What an opened CHIP.BSE held.
