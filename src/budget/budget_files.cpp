@@ -1,13 +1,12 @@
-// Files by host path: the kind is taken from the header as the calculator
-// recognises it, the records are read by ReadList. A partial record at the end
-// is left out, as the calculator leaves it out, and its size is handed back
-// so that the run can say so.
+// Files by host path, read and written through the engine's host files; what
+// went wrong is worded here, naming the file. A partial record at the end is
+// left out, as the calculator leaves it out, and its size is handed back so
+// that the run can say so.
 #include "budget/budget_files.h"
 
 #include <cstring>
 
-#include "calc/records/records.h"
-#include "platform/real6.h"
+#include "calc/engine/host_files.h"
 
 namespace vlt {
 
@@ -17,39 +16,27 @@ const char* KindName(FileKind k) {
   return k == FileKind::DataFile ? "a DataFile" : k == FileKind::DataBase ? "a DataBase" : "unrecognized";
 }
 
-// Opens path, recognises its header and, when it is of the wanted kind, reads the list
-// after it. headerVcc gets the header's ASSIGNED Vcc of a DataFile. The file closes with f.
+// Reads a file of the wanted kind through the engine and words what went wrong.
 bool ReadRecords(const std::string& path, FileKind want, RecordList& list, double& headerVcc,
                  int64_t& partialBytes, std::string& reason) {
-  const int size = RecordSize(want);
-  DosFile f;
-  DosStatus rc = HostOpenRead(path, size, f);
-  if (rc != dos::kOk) {
-    reason = FileErrorReason(path, rc);
-    return false;
+  const HostRead r = ReadHostFile(path, want, list);
+  switch (r.end) {
+    case HostReadEnd::Read:
+      headerVcc = r.assignedVcc;
+      partialBytes = r.partialBytes;
+      return true;
+    case HostReadEnd::TooShort:
+      reason = path + ": too short to hold a header (" + std::to_string(r.bytes) + " bytes)";
+      return false;
+    case HostReadEnd::OtherKind:
+      reason = path + ": " + KindName(r.kind) + " file, not " + KindName(want);
+      return false;
+    case HostReadEnd::OpenFailed:
+    case HostReadEnd::ReadFailed:
+      break;
   }
-  list = CreateEmptyList(want);
-  const int64_t bytes = DosFileBytes(f);
-  if (bytes == 0 && want == FileKind::DataBase) return true;
-  if (bytes < size) {
-    reason = path + ": too short to hold a header (" + std::to_string(bytes) + " bytes)";
-    return false;
-  }
-  uint8_t header[kDataFileRecordSize] = {};
-  rc = DosRead(f, header);
-  const FileKind kind = rc == dos::kOk ? RecogniseHeader(header) : FileKind::Unrecognized;
-  if (rc == dos::kOk && kind != want) {
-    reason = path + ": " + KindName(kind) + " file, not " + KindName(want);
-    return false;
-  }
-  if (rc == dos::kOk) rc = ReadList(f, list);
-  if (rc != dos::kOk) {
-    reason = FileErrorReason(path, rc);
-    return false;
-  }
-  if (want == FileKind::DataFile) headerVcc = Real6ToDouble(header + dfr::AssignedVcc);
-  partialBytes = PartialRecordBytes(f, want);
-  return true;
+  reason = FileErrorReason(path, r.status);
+  return false;
 }
 
 }  // namespace
@@ -131,20 +118,10 @@ std::string ReplaceErrorReason(const std::string& path, const DosStatus& failure
 }
 
 bool WriteDataFile(const std::string& path, const RecordList& list, double vcc, std::string& reason) {
-  DosFile f;
   std::string refusal;
-  DosStatus rc = HostCreate(path, kDataFileRecordSize, f, {nullptr, &refusal});
-  if (rc == dos::kOk) rc = WriteList(f, list, vcc);
+  const DosStatus rc = WriteHostFile(path, list, vcc, &refusal);
   if (rc != dos::kOk) reason = ReplaceErrorReason(path, rc, refusal);
   return rc == dos::kOk;
-}
-
-FileKind HostFileKind(const std::string& path) {
-  DosFile f;
-  uint8_t head[dfr::PartNumber + kPartNumberWidth];
-  if (HostOpenRead(path, 1, f) != dos::kOk || DosRead(f, head, sizeof head) != dos::kOk)
-    return FileKind::Unrecognized;
-  return RecogniseHeader(head);
 }
 
 bool ListHoldsData(const RecordList& list) {

@@ -1,6 +1,6 @@
-// Reading the files vlt-budget is given, by host path, through the DOS layer's
-// files and the calculator's own ReadList. A failure comes back as the one line
-// of its reason, naming the file.
+// Reading and writing the files vlt-budget is given, by host path, through the
+// engine's host files (calc/engine/host_files.h). A failure comes back as the
+// one line of its reason, naming the file.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -35,9 +35,6 @@ std::string ReplaceErrorReason(const std::string& path, const DosStatus& failure
 // Writes the list as a DataFile of that ASSIGNED Vcc at a host path, replacing what is
 // there as every file is replaced. False with a reason.
 bool WriteDataFile(const std::string& path, const RecordList& list, double vcc, std::string& reason);
-// The kind of file of records that stands at a host path by its header; Unrecognized for
-// any other file and for nothing at all.
-FileKind HostFileKind(const std::string& path);
 // The records of a list that vlt-budget lists: none for a file that holds only its
 // header or the BlankRecord written from an empty list.
 bool ListHoldsData(const RecordList& list);

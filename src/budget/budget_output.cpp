@@ -12,6 +12,7 @@
 
 #include "budget/budget_files.h"
 #include "budget/escape_unprintable.h"
+#include "calc/engine/host_files.h"
 #include "calc/records/records.h"
 
 namespace vlt {

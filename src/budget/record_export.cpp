@@ -11,6 +11,7 @@
 #include "budget/budget_output.h"
 #include "budget/csv_formula_guard.h"
 #include "budget/csv_rows.h"
+#include "calc/engine/host_files.h"
 #include "platform/cp437.h"
 
 namespace vlt {
@@ -18,17 +19,6 @@ namespace vlt {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The kind a file's header names; Unrecognized also for a file that cannot be opened.
-FileKind PeekKind(const std::string& path) {
-  DosFile f;
-  if (HostOpenRead(path, 1, f) != dos::kOk) return FileKind::Unrecognized;
-  uint8_t header[kDataFileRecordSize] = {};
-  const int64_t bytes = DosFileBytes(f);
-  const int n = bytes < kDataFileRecordSize ? static_cast<int>(bytes) : kDataFileRecordSize;
-  const bool read = n >= dfr::PartNumber + kPartNumberWidth && DosRead(f, header, n) == dos::kOk;
-  return read ? RecogniseHeader(header) : FileKind::Unrecognized;
-}
 
 std::string ExportCsv(const RecordList& list, bool holdsData) {
   const bool df = list.kind == FileKind::DataFile;
@@ -78,7 +68,7 @@ int RunExport(BudgetContext& c) {
   std::string reason, text;
   bool ok = false;
   int64_t partial = 0;
-  if (PeekKind(path) == FileKind::DataBase) {
+  if (HostFileKind(path) == FileKind::DataBase) {
     RecordList list;
     ok = ReadDataBase(path, list, reason, &partial);
     if (ok) {

@@ -19,6 +19,7 @@
 #include "budget/escape_unprintable.h"
 #include "budget/import/bom_columns.h"
 #include "budget/import/part_matching.h"
+#include "calc/engine/host_files.h"
 #include "platform/cp437.h"
 #include "platform/real6.h"
 
@@ -137,7 +138,7 @@ int RunDataBaseImport(BudgetContext& c) {
   // between the read and the write; one a calculator holds is refused.
   DosFile f;
   std::string refusal;
-  DosStatus rc = HostCreate(dbPath, kDataBaseRecordSize, f, {nullptr, &refusal});
+  DosStatus rc = CreateHostFile(dbPath, kDb, f, &refusal);
   if (rc != dos::kOk) return Refuse(c, ReplaceErrorReason(dbPath, rc, refusal));
   int64_t partial = 0;
   if (HostPathExists(dbPath) && !ReadDataBase(dbPath, list, reason, &partial)) return Refuse(c, reason);

@@ -60,12 +60,12 @@ bool HoldsNoData(Dos& d, const std::string& name) {
 
 // The two lines of one DataFile, its name in at most nameRoom characters; an empty,
 // never saved file is deleted.
-void AddSlotLines(CalcContext& c, FileState& s, int nameRoom, std::vector<SummaryLine>& out) {
+void AddSlotLines(Dos& d, FileState& s, int nameRoom, std::vector<SummaryLine>& out) {
   out.push_back({" " + CutFromLeft(s.name, nameRoom)});
   if (s.wasSaved) {
     out.push_back({"  -changed", true});
-  } else if (s.isEmpty && OnlyBlankRecord(s.list) && HoldsNoData(c.pf.dos, s.name) &&
-             DosDelete(c.pf.dos, s.name) == dos::kOk) {
+  } else if (s.isEmpty && OnlyBlankRecord(s.list) && HoldsNoData(d, s.name) &&
+             DosDelete(d, s.name) == dos::kOk) {
     out.push_back({"  -deleted: no data given", true});
   } else {
     out.push_back({"  -unchanged"});
@@ -73,20 +73,20 @@ void AddSlotLines(CalcContext& c, FileState& s, int nameRoom, std::vector<Summar
 }
 
 // The DataFile lines (or " Program Aborted").
-void AddDataFileLines(CalcContext& c, int nameRoom, std::vector<SummaryLine>& out) {
-  if (c.shell.programAborted) {
+void AddDataFileLines(Dos& d, DataState& data, bool programAborted, int nameRoom,
+                      std::vector<SummaryLine>& out) {
+  if (programAborted) {
     out.push_back({" Program Aborted", true});
     return;
   }
-  AddSlotLines(c, c.data.File(Slot::First), nameRoom, out);
-  if (c.data.secondSlotUnused) return;
+  AddSlotLines(d, data.File(Slot::First), nameRoom, out);
+  if (data.secondSlotUnused) return;
   out.push_back({""});
-  AddSlotLines(c, c.data.File(Slot::Second), nameRoom, out);
+  AddSlotLines(d, data.File(Slot::Second), nameRoom, out);
 }
 
 // The DataBase lines of the exit form.
-void AddDataBaseLines(CalcContext& c, std::vector<SummaryLine>& out) {
-  const FileState& db = c.data.dataBase;
+void AddDataBaseLines(const FileState& db, bool programAborted, std::vector<SummaryLine>& out) {
   if (db.name.empty()) return;
   out.push_back({""});
   out.push_back({" " + db.name.substr(0, kShownNameMax) + " (DataBase)"});
@@ -95,7 +95,7 @@ void AddDataBaseLines(CalcContext& c, std::vector<SummaryLine>& out) {
   } else if (db.wasSaved) {
     out.push_back({"  -changed,", true});
     out.push_back({"   file is empty", true});
-  } else if (db.isEmpty && !c.shell.programAborted) {
+  } else if (db.isEmpty && !programAborted) {
     out.push_back({"  -unchanged,"});
     out.push_back({"   file is empty", true});
   } else {
@@ -112,8 +112,7 @@ void WriteSummaryLine(Toolkit& tk, const SummaryLine& line) {
 }
 
 // The I/O INFORMATION box of the exit: every line, then a pause.
-void ShowExitSummary(CalcContext& c) {
-  const DataState& d = c.data;
+void ShowExitSummary(Toolkit& tk, DataState& d, bool programAborted) {
   size_t w = 24;
   if (d.loadedFileCount >= 1) w = std::max(w, std::min(d.File(Slot::First).name.size(), kShownNameMax));
   if (d.loadedFileCount == 2) w = std::max(w, std::min(d.File(Slot::Second).name.size(), kShownNameMax));
@@ -121,9 +120,8 @@ void ShowExitSummary(CalcContext& c) {
   int height = d.loadedFileCount == 0 ? 8 : d.loadedFileCount == 1 ? 9 : 12;
   if (d.dataBase.name.empty()) height -= 2;
   std::vector<SummaryLine> lines;
-  AddDataFileLines(c, static_cast<int>(kShownNameMax), lines);
-  AddDataBaseLines(c, lines);
-  Toolkit& tk = c.tk;
+  AddDataFileLines(tk.pf->dos, d, programAborted, static_cast<int>(kShownNameMax), lines);
+  AddDataBaseLines(d.dataBase, programAborted, lines);
   HideCursor(tk);
   WindowSpec box = win::kClosingSummary;
   box.x = (76 - static_cast<int>(w)) / 2 + 2;
@@ -136,35 +134,33 @@ void ShowExitSummary(CalcContext& c) {
     WriteLn(tk);
     WriteSummaryLine(tk, line);
   }
-  Pause(c.pf, 1500);
+  Pause(*tk.pf, 1500);
   CloseWindow(tk);
 }
 
 // The lines of the re-initialization, into the FILE CLOSINGS window (a name too long
 // for its row keeps its end); lists released.
-void ShowReinitSummary(CalcContext& c) {
-  Toolkit& tk = c.tk;
+void ShowReinitSummary(Toolkit& tk, DataState& data, bool programAborted) {
   std::vector<SummaryLine> lines;
-  AddDataFileLines(c, RoomInRow(tk, 1), lines);
+  AddDataFileLines(tk.pf->dos, data, programAborted, RoomInRow(tk, 1), lines);
   for (const SummaryLine& line : lines) {
     WriteSummaryLine(tk, line);
     WriteLn(tk);
   }
-  for (FileState& s : c.data.input) FreeList(s.list);
+  for (FileState& s : data.input) FreeList(s.list);
   WriteLn(tk);
   WriteLn(tk, " All memory holding all data released.");
   WriteLn(tk, " CHIP.BSE (DataBase) remains loaded");
   WriteLn(tk, " in memory.");
-  c.data.File(Slot::First).wasSaved = false;
-  c.data.File(Slot::Second).wasSaved = false;
+  data.File(Slot::First).wasSaved = false;
+  data.File(Slot::Second).wasSaved = false;
 }
 
 }  // namespace
 
-// The closing summary: the exit form, or the re-initialization form while re-initializing.
-void ShowClosingSummary(CalcContext& c) {
-  if (c.shell.reinitializing) ShowReinitSummary(c);
-  else ShowExitSummary(c);
+void ShowClosingSummary(Toolkit& tk, DataState& data, SummaryForm form, bool programAborted) {
+  if (form == SummaryForm::Reinitialization) ShowReinitSummary(tk, data, programAborted);
+  else ShowExitSummary(tk, data, programAborted);
 }
 
 }  // namespace vlt

@@ -13,7 +13,6 @@ namespace vlt {
 
 namespace {
 
-
 struct ReadErrorBox {
   WindowSpec window;
   bool dataBaseWord;  // line 1 is " Error reading " + blinking "DataBase" + " file"

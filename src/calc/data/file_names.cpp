@@ -8,6 +8,7 @@
 #include "calc/data/file_names.h"
 
 #include "calc/data/dos_errors.h"
+#include "calc/engine/directory_search.h"
 #include "toolkit/dos_error_box.h"
 #include "toolkit/sound.h"
 #include "toolkit/windows.h"
@@ -69,7 +70,7 @@ bool CheckTypedName(CalcContext& c, std::string& name, const NameRules& rules, N
   if (use == NameUse::Read && c.data.appendAvailable &&
       (rules.appendAlways || !FileExists(c, name))) {
     FileNameParts parts = SplitFileName(name);
-    std::string found = SearchDirectories(c, c.data.appendPath, parts.name + parts.ext);
+    std::string found = SearchDirectories(c.pf.dos, c.data.appendPath, parts.name + parts.ext);
     if (!found.empty()) name = found;
   }
   if (rules.driveCheck) return CheckOutputTarget(c, name, use) == 0;
@@ -101,27 +102,11 @@ FileNameParts SplitFileName(const std::string& fullName) {
   return p;
 }
 
-// The full path of the first file called fileName along the directory list, or "".
-std::string SearchDirectories(CalcContext& c, const std::string& dirList,
-                              const std::string& fileName) {
-  size_t start = 0;
-  while (start <= dirList.size()) {
-    size_t end = dirList.find(';', start);
-    if (end == std::string::npos) end = dirList.size();
-    std::string dir = dirList.substr(start, end - start);
-    start = end + 1;
-    if (dir.empty()) continue;
-    char last = dir.back();
-    std::string candidate = dir + (last == '\\' || last == ':' ? "" : "\\") + fileName;
-    if (IsFile(c, candidate)) return DosExpand(c.pf.dos, candidate);
-  }
-  return "";
-}
 
 // PATH search for a bare name to read that is no file here, then expansion to a full path.
 void CompletePath(CalcContext& c, std::string& name, NameUse use) {
   if (use == NameUse::Read && name.find_first_of("\\:") == std::string::npos && !IsFile(c, name)) {
-    std::string found = SearchDirectories(c, DosPathVariable(c.pf.dos), name);
+    std::string found = SearchDirectories(c.pf.dos, DosPathVariable(c.pf.dos), name);
     if (!found.empty()) name = found;
   }
   name = DosExpand(c.pf.dos, name);

@@ -34,10 +34,6 @@ struct FileNameParts {
   std::string dir, name, ext;
 };
 FileNameParts SplitFileName(const std::string& fullName);
-// The full path of the first file called fileName in the ';'-separated directory list,
-// or "" when none holds one.
-std::string SearchDirectories(CalcContext& c, const std::string& dirList,
-                              const std::string& fileName);
 // The path completion of CheckOutputTarget: a name to read without drive or directory
 // that is no file here is looked for along PATH; then the name is expanded to a full path.
 void CompletePath(CalcContext& c, std::string& name, NameUse use = NameUse::Read);

@@ -68,17 +68,14 @@ void ResetInputState(CalcContext& c) {
 }
 
 // Asks for the first file until its slot is settled or the user aborts.
-void AskFirstFile(CalcContext& c) {
+InputEnd AskFirstFile(CalcContext& c) {
   Toolkit& tk = c.tk;
   FileState& s = c.data.File(Slot::First);
   for (;;) {
     PromptReply reply = ReadPrompt(tk, kNameColumn, kNameRow, kNameMax, kStandardPrompt);
     std::string name = std::move(reply.text);
     if (reply.end == PromptEnd::Help) ShowNameHelp(tk, true);
-    if (reply.end == PromptEnd::Leave && AskAbortProgram(tk)) {
-      c.shell.programAborted = true;
-      return;
-    }
+    if (reply.end == PromptEnd::Leave && AskAbortProgram(tk)) return InputEnd::Aborted;
     if (reply.end != PromptEnd::Answer) continue;
     if (name.empty()) {
       ShowNoInputFile(tk);
@@ -87,7 +84,7 @@ void AskFirstFile(CalcContext& c) {
     s.name = name;
     if (!CheckDataFileName(c, s.name)) continue;
     SetDisplayName(s);
-    if (OpenInputSlot(c, Slot::First)) return;
+    if (OpenInputSlot(c, Slot::First)) return InputEnd::Ready;
   }
 }
 
@@ -129,21 +126,18 @@ int AskSecondFile(CalcContext& c) {
 
 }  // namespace
 
-// Opens CHIP.BSE (at start-up) and one or two DataFiles; sets programAborted on abort.
-void InitializeInputFiles(CalcContext& c) {
+// Opens CHIP.BSE (at start-up) and one or two DataFiles, unless the user aborts.
+InputEnd InitializeInputFiles(CalcContext& c) {
   Toolkit& tk = c.tk;
   ResetInputState(c);
-  if (!c.shell.reinitializing) {
-    OpenDataBaseFile(c);
-    if (c.shell.programAborted) return;
-  }
+  if (!c.shell.reinitializing && OpenDataBaseFile(c) == InputEnd::Aborted) return InputEnd::Aborted;
   OpenWindow(tk, win::kInputFileInitialization);
   WriteLn(tk);
   WriteLn(tk, " For help, press F1");
   Write(tk, " Input Filename 1  > ");
-  AskFirstFile(c);
-  if (c.shell.programAborted) return;
+  if (AskFirstFile(c) == InputEnd::Aborted) return InputEnd::Aborted;
   c.data.loadedFileCount = AskSecondFile(c);
+  return InputEnd::Ready;
 }
 
 }  // namespace vlt

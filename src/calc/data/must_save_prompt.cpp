@@ -161,7 +161,6 @@ bool AskNewDataBaseName(CalcContext& c, int result) {
     Answer a = ReadNewName(c, row, CheckNewDataBaseName, false, name);
     if (a == Answer::Escape) {
       db.name.clear();
-      c.shell.programAborted = true;
       return false;
     }
     if (a == Answer::Name) break;

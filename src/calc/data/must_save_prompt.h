@@ -8,7 +8,8 @@ namespace vlt {
 // (101 adds the "not enough disk space" lines); the prompt is left only with a usable name.
 void AskNewDataFileName(CalcContext& c, Slot slot, int result);
 // The same for the DataBase. While an empty CHIP.BSE is being created, Esc aborts the
-// program: DataBaseName is emptied, programAborted set, the box left open, and false returned.
+// program: DataBaseName is emptied, the box left open, and false returned (true: a name
+// was given).
 bool AskNewDataBaseName(CalcContext& c, int result);
 
 }  // namespace vlt

@@ -4,9 +4,15 @@
 
 namespace vlt {
 
-bool HasRoomFor(CalcContext& c, const FileState& file, FileKind kind);
+// How a save by the screens ended: the list is in a file, or the user aborted the program
+// (Esc at the prompt for a place to create an empty CHIP.BSE; nothing was written).
+enum class SaveEnd { Saved, Aborted };
+
 void SaveDataFile(CalcContext& c, Slot slot);
-void SaveDataBase(CalcContext& c);  // may set shell.programAborted while CHIP.BSE is created
-void ShowClosingSummary(CalcContext& c);
+SaveEnd SaveDataBase(CalcContext& c);
+// The closing summary: the I/O INFORMATION box at exit, or the lines of the re-initialization
+// into the FILE CLOSINGS window. After an abort it lists no DataFile.
+enum class SummaryForm { Exit, Reinitialization };
+void ShowClosingSummary(Toolkit& tk, DataState& data, SummaryForm form, bool programAborted);
 
 }  // namespace vlt

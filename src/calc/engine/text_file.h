@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "calc/engine/disk_full.h"
 #include "platform/dos.h"
 
 namespace vlt {
@@ -18,10 +19,6 @@ struct Written {};
 // The file could not be created; nothing was written.
 struct NotCreated {
   DosError error;
-};
-// The drive filled up while the file was written: `needed` bytes did not fit.
-struct DiskFull {
-  int64_t needed = 0;
 };
 // Written, or why not: a DosError is a write or close that failed otherwise.
 using TextFileOutcome = std::variant<Written, NotCreated, DiskFull, DosError>;

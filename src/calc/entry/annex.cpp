@@ -19,6 +19,7 @@
 #include "calc/entry/entry_fields.h"
 #include "calc/entry/entry_windows.h"
 #include "calc/entry/key_bars.h"
+#include "calc/engine/part_transfer.h"
 #include "calc/entry/part_lookup.h"
 #include "platform/number_format.h"
 #include "toolkit/boxes.h"
@@ -50,18 +51,7 @@ struct Session {
   FieldOptions fields;
 };
 
-constexpr int16_t kLastItemNumber = 32767;
-
 const RecordColumns& Cols() { return DataFileColumns(); }
-
-// The item number a prepared node gets: its predecessor's + 1, or 1 in an empty list.
-// Past 32767 it stays 32767, as resequencing gives it: a number wrapped round to a
-// negative one would make the list read as empty.
-int16_t NextItemNumber(const RecordNode& n) {
-  if (n.prev == nullptr) return 1;
-  const int16_t previous = ItemNumber(*n.prev);
-  return previous < kLastItemNumber ? static_cast<int16_t>(previous + 1) : kLastItemNumber;
-}
 
 // The list is its BlankRecord alone.
 bool HoldsOnlyBlank(const RecordList& list) {
@@ -143,8 +133,7 @@ bool ReadPartNumber(Session& s, std::string& partNumber) {
 
 // A known part: its figures and the slot's ASSIGNED Vcc into the record, then the quantity.
 void TakeKnownPart(Session& s, const RecordNode& found) {
-  CopyPartFromDataBase(found, *s.record);
-  SetAssignedVcc(*s.record, s.slot.assignedVcc);
+  TakeKnownPart(found, s.slot.assignedVcc, *s.record);
   for (ColumnField f : {ColumnField::Manufacturer, ColumnField::AssignedVcc, ColumnField::MaxVcc,
                         ColumnField::TypIcc, ColumnField::MaxIcc, ColumnField::Pins})
     WriteCell(s, f);
@@ -177,9 +166,7 @@ void TakeNewPart(Session& s) {
   SetPins(r, kDf, ReadPins(tk, s.fields, 63, kDataRow, s.barRow));
   SetQuantity(r, ReadQuantity(tk, s.fields, 66, kDataRow));
 
-  SetItemNumber(*s.prepared, NextItemNumber(*s.prepared));
-  CopyPartToDataBase(r, *s.prepared);
-  s.base.isChanged = true;
+  AddPartToDataBase(r, *s.prepared, s.base);
   PrepareDataBaseRecord(s);
 }
 

@@ -1,5 +1,4 @@
-// The match box of data entry's DataBase look-up and the field-by-field copy
-// of a new part into the DataBase.
+// The match box of data entry's DataBase look-up.
 #include "calc/entry/part_lookup.h"
 
 #include "platform/number_format.h"
@@ -11,7 +10,7 @@ namespace vlt {
 
 namespace {
 
-constexpr FileKind kDf = FileKind::DataFile, kDb = FileKind::DataBase;
+constexpr FileKind kDb = FileKind::DataBase;
 
 // A label and the record's text (as glyphs), then the end of the line.
 void WriteFieldLine(Toolkit& tk, const std::string& label, const std::string& text) {
@@ -35,11 +34,6 @@ bool AskTransfer(CalcContext& c, const RecordNode& found) {
   WriteLn(tk, " Parameters Okay for Transfer?");
   Write(tk, "  [DEFAULT = Y]: ");
   return IsDefaultYes(AskQuestionKey(tk));
-}
-
-void CopyPartToDataBase(const RecordNode& df, RecordNode& db) {
-  SetPartNumber(db, PartNumber(df));
-  CopyPartFields(df, kDf, db, kDb);
 }
 
 }  // namespace vlt

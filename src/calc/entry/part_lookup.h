@@ -1,6 +1,6 @@
-// Offering a part found in the DataBase for transfer, and copying a new part
-// into the DataBase. The look-up itself and the copy of a found part into a
-// DataFile record are the data layer's (FindPartNumber, CopyPartFromDataBase).
+// Offering a part found in the DataBase for transfer. The look-up itself is the
+// record layer's (FindPartNumber); taking a found part into the record and adding
+// a new one to the DataBase are the engine's (TakeKnownPart, AddPartToDataBase).
 #pragma once
 #include <string>
 
@@ -12,9 +12,5 @@ namespace vlt {
 // With TransferConfirm set, shows the found part in the PART NUMBER MATCH FOUND box
 // and asks whether to take it (Y and Enter say yes); without it the answer is yes.
 bool AskTransfer(CalcContext& c, const RecordNode& found);
-
-// Part number, manufacturer, MAX Vcc, TYP Icc, MAX Icc and pins of a DataFile record
-// into a DataBase record.
-void CopyPartToDataBase(const RecordNode& dataFile, RecordNode& dataBase);
 
 }  // namespace vlt

@@ -101,14 +101,12 @@ void WriteBackIfChanged(CalcContext& c, Slot slot) {
   FileState& f = c.data.File(slot);
   if (!f.isChanged) return;
   Pause(c.pf, kWriteBackPauseMs);
-  if (slot == Slot::DataBase) {
-    SaveDataBase(c);
-  } else {
+  if (slot != Slot::DataBase) {
     SaveDataFile(c, slot);
-  }
-  if (c.shell.programAborted) {
+  } else if (SaveDataBase(c) == SaveEnd::Aborted) {
     // Esc at the prompt for a place to create the DataBase: nothing was written,
     // and both menus end so that the exit sequence follows.
+    c.shell.programAborted = true;
     c.shell.actionNumber = 0;
     c.shell.dataBaseActionNumber = 0;
     return;

@@ -27,14 +27,14 @@ void ReinitializeProgram(CalcContext& c) {
   HideCursor(tk);
   OpenWindow(tk, win::kFileClosings);
   WriteLn(tk);
-  ShowClosingSummary(c);
+  ShowClosingSummary(tk, c.data, SummaryForm::Reinitialization, c.shell.programAborted);
   HitAnyKey(tk, 13);
   Pause(c.pf, kReinitPauseMs);
   OpenTitleWindows(c);
   c.data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
   c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
-  InitializeInputFiles(c);
-  if (c.shell.programAborted) {
+  if (InitializeInputFiles(c) == InputEnd::Aborted) {
+    c.shell.programAborted = true;
     c.shell.actionNumber = 0;
   } else {
     OpenMainMenu(c);

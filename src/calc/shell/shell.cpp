@@ -20,7 +20,7 @@ constexpr int kExitPauseMs = 500;
 void RunExitSequence(CalcContext& c) {
   Toolkit& tk = c.tk;
   CloseAllWindows(tk);
-  ShowClosingSummary(c);
+  ShowClosingSummary(tk, c.data, SummaryForm::Exit, c.shell.programAborted);
   Pause(c.pf, kExitPauseMs);
   FullScreenWindow(tk);
   c.pf.screen.videoMode = c.shell.startupVideoMode;

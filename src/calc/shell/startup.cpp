@@ -76,7 +76,7 @@ int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
   c.data.dataBase.list = CreateEmptyList(FileKind::DataBase);
   c.data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
   c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
-  InitializeInputFiles(c);
+  if (InitializeInputFiles(c) == InputEnd::Aborted) c.shell.programAborted = true;
   return -1;
 }
 

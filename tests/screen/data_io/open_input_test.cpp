@@ -28,7 +28,8 @@ struct OpenInput : DataIoTest {
   void WriteRaw(const std::string& name, const std::string& bytes) {
     std::ofstream(h.dir.File(name), std::ios::binary) << bytes;
   }
-  bool Init() { return Call([](CalcContext& c) { InitializeInputFiles(c); }); }
+  bool Init() { return Call([this](CalcContext& c) { end = InitializeInputFiles(c); }); }
+  InputEnd end = InputEnd::Ready;  // of the last Init
   FileState& Slot(int k) { return c().data.File(InputSlot(k)); }
   int Tones(int hz) const {
     int n = 0;
@@ -55,7 +56,7 @@ TEST_F(OpenInput, MissingChipBseIsCreatedWithHeaderAndBlankRecord) {
   EXPECT_EQ("C:\\CHIP.BSE", c().data.dataBase.name);
   EXPECT_TRUE(c().data.dataBase.isEmpty);
   EXPECT_FALSE(c().data.dataBase.isChanged);
-  EXPECT_TRUE(c().shell.programAborted);
+  EXPECT_EQ(InputEnd::Aborted, end);
 }
 
 TEST_F(OpenInput, ZeroLengthChipBseIsAnEmptyDataBase) {
@@ -237,7 +238,7 @@ TEST_F(OpenInput, SampleOpensSampleDatAndAnEmptySecondNameLeavesOneFile) {
   EXPECT_FALSE(Slot(1).isEmpty);
   EXPECT_EQ(1, c().data.loadedFileCount);
   EXPECT_TRUE(c().data.secondSlotUnused);
-  EXPECT_FALSE(c().shell.programAborted);
+  EXPECT_EQ(InputEnd::Ready, end);
 }
 
 TEST_F(OpenInput, WrongFilesAndBadNamesAreRefusedAndAskedAgain) {
@@ -309,7 +310,7 @@ TEST_F(OpenInput, HelpAtEitherPromptAndEscapeOnlyAbortsAtTheFirst) {
   EXPECT_NE(nullptr, SeenAnywhere(" INPUT FILE INITIALIZATION HELP "));
   EXPECT_NE(nullptr, SeenAnywhere("Abort program?"));
   EXPECT_SEEN(7, 15, " period is acceptable; default extension is .DAT.                  ");
-  EXPECT_FALSE(c().shell.programAborted);
+  EXPECT_EQ(InputEnd::Ready, end);
   EXPECT_EQ(2, c().data.loadedFileCount);
   EXPECT_FALSE(c().data.secondSlotUnused);
   EXPECT_EQ("C:\\OTHER.DAT", Slot(2).name);

@@ -61,12 +61,11 @@ TEST_F(Progress, ALargeFilePausesAtMostTwoSecondsAndTheBarStillTurns) {
       DosFile f;
       if (k.bar == Bar::ReadDataFile) {
         ASSERT_EQ(dos::kOk, DosOpenRead(c.pf.dos, "C:\\PARTS.DAT", kDataFileRecordSize, f));
-        OpenReadingBox(c.tk);
-        EXPECT_EQ(FileKind::DataFile, LoadDataFileSlot(c, vlt::Slot::First, f));
+        EXPECT_EQ(FileKind::DataFile, ReadInputFile(c.tk, s, f));
         EXPECT_EQ(k.records, CountNodes(s.list));
       } else if (k.bar == Bar::ReadDataBase) {
         ASSERT_EQ(dos::kOk, DosOpenRead(c.pf.dos, "C:\\CHIP.BSE", kDataBaseRecordSize, f));
-        LoadDataBase(c, f);
+        ReadDataBaseFile(c.tk, c.data.dataBase, f);
         EXPECT_EQ(k.records, CountNodes(c.data.dataBase.list));
         boxMs = 100;
       } else {

@@ -26,9 +26,15 @@ struct SaveClose : DataIoTest {
     s.isEmpty = IsBlank(s.list);
   }
   bool Save(int slot) {
-    return Call([slot](CalcContext& c) { slot == 0 ? SaveDataBase(c) : SaveDataFile(c, InputSlot(slot)); });
+    return Call([this, slot](CalcContext& c) {
+      if (slot == 0) saved = SaveDataBase(c);
+      else SaveDataFile(c, InputSlot(slot));
+    });
   }
-  bool Summary() { return Call([](CalcContext& c) { ShowClosingSummary(c); }); }
+  SaveEnd saved = SaveEnd::Saved;  // of the last Save(0)
+  bool Summary() {
+    return Call([](CalcContext& c) { ShowClosingSummary(c.tk, c.data, SummaryForm::Exit, c.shell.programAborted); });
+  }
   static int16_t ItemAt(const std::string& bytes, int record, int size) {
     return static_cast<int16_t>(uint8_t(bytes[record * size]) | uint8_t(bytes[record * size + 1]) << 8);
   }
@@ -255,18 +261,20 @@ TEST_F(SaveClose, WriteProtectionRetriesThenAbortsIntoThePrompt) {
 TEST_F(SaveClose, CreatingChipBseWithoutRoomOffersEscapeToAbort) {
   SetEnv("VLT_DRIVE_C_FREE", "100");
   con.Key(key::kEsc);
-  ASSERT_TRUE(Call([](CalcContext& c) { InitializeInputFiles(c); }));
+  InputEnd end = InputEnd::Ready;
+  ASSERT_TRUE(Call([&end](CalcContext& c) { end = InitializeInputFiles(c); }));
   EXPECT_SEEN(25, 14, " File must be created somewhere.");
   EXPECT_SEEN(25, 15, " Enter new path and filename;");
   EXPECT_SEEN(25, 16, " default extension is '.BSE'.");
   EXPECT_SEEN(25, 17, " Or press ESC to abort program.");
-  EXPECT_TRUE(c().shell.programAborted);
+  EXPECT_EQ(InputEnd::Aborted, end);
   EXPECT_EQ("", c().data.dataBase.name);
   EXPECT_EQ(1, WindowDepth(c().tk));  // left open for the exit sequence
   EXPECT_FALSE(h.Exists("CHIP.BSE"));
   EXPECT_EQ(nullptr, SeenAnywhere("missing in current directory"));
 
   // The exit summary then has no DataBase line.
+  c().shell.programAborted = true;
   CloseAllWindows(c().tk);
   con.pauseSnapshots.clear();
   ASSERT_TRUE(Summary());
@@ -299,7 +307,7 @@ TEST_F(SaveClose, TheDataBasePromptChecksEscapeAsText) {
   ASSERT_TRUE(Save(0));
   EXPECT_SEEN(26, 17, " default extension is '.BSE'.");
   EXPECT_SEEN(29, 14, " Filename syntax error");
-  EXPECT_FALSE(c().shell.programAborted);
+  EXPECT_EQ(SaveEnd::Saved, saved);
   EXPECT_EQ("D:\\BASE.BSE", c().data.dataBase.name);
   EXPECT_EQ(114u, h.ReadBytes("d/BASE.BSE").size());
 }
@@ -396,7 +404,7 @@ TEST_F(SaveClose, ReinitializationSummaryReleasesTheDataFileLists) {
   ASSERT_TRUE(Call([](CalcContext& c) {
     OpenWindow(c.tk, win::kFileClosings);
     WriteLn(c.tk);
-    ShowClosingSummary(c);
+    ShowClosingSummary(c.tk, c.data, SummaryForm::Reinitialization, false);
   }));
   const Screen& s = h.screen();
   EXPECT_TRUE(ShowsAt(s, 21, 9, " C:\\A.DAT"));
@@ -421,7 +429,7 @@ TEST_F(SaveClose, ReinitializationSummaryKeepsTheEndOfALongNameInItsRow) {
   ASSERT_TRUE(Call([](CalcContext& c) {
     OpenWindow(c.tk, win::kFileClosings);
     WriteLn(c.tk);
-    ShowClosingSummary(c);
+    ShowClosingSummary(c.tk, c.data, SummaryForm::Reinitialization, false);
   }));
   const Screen& s = h.screen();
   EXPECT_TRUE(ShowsAt(s, 21, 9, " ..._WITH_A_LONG_NAME\\SAMPLE_BOARD.DAT \xBA")) << DumpScreen(s);

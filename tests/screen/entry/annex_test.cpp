@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "calc/data/ending_save.h"
+#include "calc/engine/quiet_save.h"
 #include "entry_run.h"
 #include "platform/number_format.h"
 
@@ -380,7 +380,7 @@ TEST(AnnexLists, WhenMemoryRunsOutTheCompletedRecordsAreKept) {
 TEST(AnnexLists, AHangupDuringTheSessionSavesTheCompletedRecordsOnly) {
   EntryRun r;
   r.h.con.onKeysExhausted = [&r] {  // the hangup comes while the third part number is typed
-    SaveChangedListsQuietly(*r.h.c);
+    SaveChangedListsQuietly(r.h.c->pf.dos, r.h.c->data);
     throw KeyScriptExhausted{};
   };
   r.Type("NE555\rY2\r");
