@@ -5,8 +5,8 @@
 
 namespace vlt {
 
-// Runs the menu inside the CONFIGURATION MENU window (opened by the main loop with
-// PromptRow 10) until choice 0 or Esc; writes the settings once when an item was chosen.
+// Runs the menu inside the CONFIGURATION MENU window (opened by the main loop) until
+// choice 0 or Esc; writes the settings once when an item was chosen.
 void RunConfigurationMenu(CalcContext& c);
 // Carries out item 1..5 on c.settings as its row of the settings table says: 1, 2
 // and 5 flip their switch, 3 runs the password dialog, 4 switches the colour

@@ -221,10 +221,10 @@ void EndSession(Session& s) {
 
 }  // namespace
 
-void AnnexRecords(CalcContext& c, Slot slot) {
+void AnnexRecords(CalcContext& c, Slot slot, int barRow) {
   Toolkit& tk = c.tk;
   FileState& file = c.data.File(slot);
-  Session s{c, file, c.data.dataBase, c.shell.promptRow, TextAttr(tk), nullptr, nullptr,
+  Session s{c, file, c.data.dataBase, barRow, TextAttr(tk), nullptr, nullptr,
             HoldsOnlyBlank(file.list), HoldsOnlyBlank(c.data.dataBase.list), FieldOptions{}};
   DrawColumnTable(tk, Cols(), kTableTop, 1);
   DrawEntryKeyBar(tk, s.barRow, AnyConstantEnabled(c.entry.constants));

@@ -4,7 +4,8 @@
 
 namespace vlt {
 
-// Runs the entry session on input slot `slot` inside the Annexing window.
-void AnnexRecords(CalcContext& c, Slot slot);
+// Runs the entry session on input slot `slot` inside the Annexing window, with its
+// key bar on row barRow.
+void AnnexRecords(CalcContext& c, Slot slot, int barRow);
 
 }  // namespace vlt

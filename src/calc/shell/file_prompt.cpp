@@ -75,7 +75,7 @@ int16_t ReadFileNumber(CalcContext& c) {
 
 }  // namespace
 
-int16_t ShowFilePrompt(CalcContext& c, int question) {
+std::optional<Slot> ShowFilePrompt(CalcContext& c, int question) {
   Toolkit& tk = c.tk;
   OpenWindow(tk, win::kFilePrompt);
   const uint8_t attr = TextAttr(tk);
@@ -87,8 +87,8 @@ int16_t ShowFilePrompt(CalcContext& c, int question) {
     if (answer > kMaxInputFiles) ShowActionError(tk, ActionError::FileNumber);
   }
   CloseWindow(tk);
-  c.shell.selectedFile = answer;
-  return answer;
+  if (answer == 0) return std::nullopt;
+  return InputSlot(answer);
 }
 
 }  // namespace vlt

@@ -18,8 +18,7 @@ namespace {
 constexpr int kReinitPauseMs = 300;
 }  // namespace
 
-
-void ReinitializeProgram(CalcContext& c) {
+ActionOutcome ReinitializeProgram(CalcContext& c) {
   Toolkit& tk = c.tk;
   c.shell.reinitializing = true;
   CloseWindow(tk);
@@ -34,12 +33,10 @@ void ReinitializeProgram(CalcContext& c) {
   c.data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
   c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
   InitializeInputFiles(c);
-  if (c.shell.programAborted) {
-    c.shell.actionNumber = 0;
-  } else {
-    OpenMainMenu(c);
-  }
   c.shell.reinitializing = false;
+  if (c.shell.programAborted) return kProgramEnds;
+  OpenMainMenu(c);
+  return {};
 }
 
 }  // namespace vlt
