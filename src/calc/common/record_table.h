@@ -4,7 +4,8 @@
 // blanks. Each writer returns the DOS code of the first failed write (0 when
 // all went well) and writes nothing more once the file has failed.
 #pragma once
-#include "calc/context.h"
+#include "calc/records/processing_sums.h"
+#include "calc/records/records.h"
 #include "platform/dos.h"
 
 namespace vlt {

@@ -68,7 +68,7 @@ int ReadChoice(CalcContext& c) {
   Toolkit& tk = c.tk;
   WriteAt(tk, 1, kPromptRow, " ACTION? ");
   const PromptReply reply = ReadPrompt(tk, 10, kPromptRow, kCommandLength, kCommandPrompt);
-  if (reply.end == PromptEnd::Help) ShowHelp(c, kHelpTopic);
+  if (reply.end == PromptEnd::Help) ShowHelp(tk, kHelpTopic);
   if (reply.end == PromptEnd::Leave) return 0;
   if (reply.end != PromptEnd::Answer) return -1;
   const Parsed<int16_t> choice = ParseInteger(SplitCommand(reply.text).first);

@@ -29,7 +29,7 @@ std::optional<std::string> ReadCommandText(CalcContext& c, MenuMode mode, int ro
     WriteAt(c.tk, 1, row, " ACTION? ");
     PromptReply reply = ReadPrompt(c.tk, 10, row, kCommandLength, kCommandPrompt);
     if (reply.end == PromptEnd::Help) {
-      ShowHelp(c, mode == MenuMode::Main ? kMainHelpTopic : kDataBaseHelpTopic);
+      ShowHelp(c.tk, mode == MenuMode::Main ? kMainHelpTopic : kDataBaseHelpTopic);
       continue;
     }
     if (reply.end == PromptEnd::Again) return std::nullopt;

@@ -63,7 +63,7 @@ int16_t ReadFileNumber(CalcContext& c) {
   const int length = std::min(kAnswerLength, WindowWidth(tk) - col + 1);
   for (;;) {
     const PromptReply reply = ReadPrompt(tk, col, row, length, kStandardPrompt);
-    if (reply.end == PromptEnd::Help) ShowHelp(c, kFilePromptHelpTopic);
+    if (reply.end == PromptEnd::Help) ShowHelp(tk, kFilePromptHelpTopic);
     if (reply.end == PromptEnd::Leave) return 0;
     if (reply.end != PromptEnd::Answer) continue;
     const Parsed<int16_t> answer = ParseInteger(reply.text);

@@ -35,8 +35,9 @@ constexpr int kWriteBackPauseMs = 150;
 
 // Actions 1..5: on the slot the command named.
 ActionOutcome AnnexAction(CalcContext& c, Slot slot) {
-  OpenWindow(c.tk, win::kAnnexing, " Annexing " + c.data.File(slot).name + " ");
-  AnnexRecords(c, slot, kAnnexBarRow);
+  FileState& file = c.data.File(slot);
+  OpenWindow(c.tk, win::kAnnexing, " Annexing " + file.name + " ");
+  AnnexRecords(c.tk, c.entry, c.settings, file, c.data.dataBase, kAnnexBarRow);
   CloseWindow(c.tk);
   return {};
 }
@@ -88,7 +89,7 @@ ActionOutcome DataBaseMenuAction(CalcContext& c, const ActionCommand&) {
 }
 
 ActionOutcome HelpAction(CalcContext& c, const ActionCommand& command) {
-  ShowHelpForCommand(c, command.helpTopic);
+  ShowHelpForCommand(c.tk, command.helpTopic);
   return {};
 }
 

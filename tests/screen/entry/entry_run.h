@@ -79,7 +79,7 @@ struct EntryRun {
   bool Annex() {
     const bool done = h.Call([](CalcContext& c) {
       OpenWindow(c.tk, win::kAnnexing, " Annexing " + c.data.File(Slot::First).name + " ");
-      AnnexRecords(c, vlt::Slot::First, 11);
+      AnnexRecords(c.tk, c.entry, c.settings, c.data.File(Slot::First), c.data.dataBase, 11);
       CloseWindow(c.tk);
     });
     return done && h.con.keys.empty();
