@@ -94,7 +94,7 @@ ActionOutcome HelpAction(CalcContext& c, const ActionCommand& command) {
 }
 
 ActionOutcome AboutAction(CalcContext& c, const ActionCommand&) {
-  ShowAbout(c);
+  ShowAbout(c.tk, c.config, c.pf.machine);
   return {};
 }
 

@@ -55,11 +55,11 @@ void SetUpScreen(CalcContext& c, bool forcedMono) {
 }  // namespace
 
 int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
-  TakeDisplayTexts(c);
-  WriteStdout(DisplayTextOf(c, DisplayText::Banner) + "\n");
+  TakeDisplayTexts(c.tk, c.config);
+  WriteStdout(DisplayTextOf(c.config, DisplayText::Banner) + "\n");
   if (c.tk.pf == nullptr) InitToolkit(c.tk, c.pf, CalculatorProfile());
   ResetProgramState(c);
-  LoadSettings(c);
+  LoadSettings(c.tk, c.settings, c.config);
 
   const CommandLineOption option = ParseCommandLine(params);
   if (option == CommandLineOption::Usage) {

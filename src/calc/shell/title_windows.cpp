@@ -52,10 +52,10 @@ void OpenTitleWindows(CalcContext& c) {
   for (int row = 0; row < 3; ++row) WriteLn(tk, " " + TitleArtRow(tk.programName, row));
   // The first title text follows three blanks on the art's last row, the second one
   // blank in the second window.
-  Write(tk, "   " + DisplayTextOf(c, DisplayText::TitleText1));
+  Write(tk, "   " + DisplayTextOf(c.config, DisplayText::TitleText1));
   Pause(c.pf, kTitlePauseMs);
   OpenWindow(tk, win::kTitleSubtitle);
-  Write(tk, " " + DisplayTextOf(c, DisplayText::TitleText2));
+  Write(tk, " " + DisplayTextOf(c.config, DisplayText::TitleText2));
   Pause(c.pf, kTitlePauseMs);
 }
 
