@@ -24,12 +24,12 @@ constexpr int16_t kDataBaseHelpTopic = 9;
 
 // Prompts and reads one command line; F1 shows help and reads again, Esc gives "0".
 // Nothing after F2..F10, which ask again.
-std::optional<std::string> ReadCommandText(CalcContext& c, MenuMode mode, int row) {
+std::optional<std::string> ReadCommandText(Toolkit& tk, MenuMode mode, int row) {
   for (;;) {
-    WriteAt(c.tk, 1, row, " ACTION? ");
-    PromptReply reply = ReadPrompt(c.tk, 10, row, kCommandLength, kCommandPrompt);
+    WriteAt(tk, 1, row, " ACTION? ");
+    PromptReply reply = ReadPrompt(tk, 10, row, kCommandLength, kCommandPrompt);
     if (reply.end == PromptEnd::Help) {
-      ShowHelp(c.tk, mode == MenuMode::Main ? kMainHelpTopic : kDataBaseHelpTopic);
+      ShowHelp(tk, mode == MenuMode::Main ? kMainHelpTopic : kDataBaseHelpTopic);
       continue;
     }
     if (reply.end == PromptEnd::Again) return std::nullopt;
@@ -84,15 +84,15 @@ CheckedCommand CheckActionCommand(const std::string& text, MenuMode mode, int lo
   return k;
 }
 
-ActionCommand ReadActionCommand(CalcContext& c, MenuMode mode, int promptRow) {
-  if (mode == MenuMode::Main) ShowActionsPanel(c);
+ActionCommand ReadActionCommand(Toolkit& tk, const DataState& data, MenuMode mode, int promptRow) {
+  if (mode == MenuMode::Main) ShowActionsPanel(tk, data);
   for (;;) {
-    const std::optional<std::string> text = ReadCommandText(c, mode, promptRow - 1);
+    const std::optional<std::string> text = ReadCommandText(tk, mode, promptRow - 1);
     if (!text) continue;
-    const CheckedCommand k = CheckActionCommand(*text, mode, c.data.loadedFileCount);
-    if (!EntryAccepted(c.tk, k.fault)) continue;
+    const CheckedCommand k = CheckActionCommand(*text, mode, data.loadedFileCount);
+    if (!EntryAccepted(tk, k.fault)) continue;
     if (!k.error) return k.command;
-    ShowActionError(c.tk, *k.error, k.fileNumber);
+    ShowActionError(tk, *k.error, k.fileNumber);
   }
 }
 

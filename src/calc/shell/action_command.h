@@ -42,6 +42,6 @@ CheckedCommand CheckActionCommand(const std::string& text, MenuMode mode, int lo
 
 // Reads commands at row promptRow - 1 of the current window until one is accepted;
 // in the main menu the ACTIONS AVAILABLE panel is drawn first.
-ActionCommand ReadActionCommand(CalcContext& c, MenuMode mode, int promptRow);
+ActionCommand ReadActionCommand(Toolkit& tk, const DataState& data, MenuMode mode, int promptRow);
 
 }  // namespace vlt

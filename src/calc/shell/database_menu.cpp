@@ -38,11 +38,11 @@ ActionOutcome PerformDataBaseAction(CalcContext& c, int action) {
 ActionOutcome RunDataBaseMenu(CalcContext& c) {
   CloseWindow(c.tk);
   OpenWindow(c.tk, win::kDataBaseMenu);
-  ShowDataBaseMenuPanel(c);
+  ShowDataBaseMenuPanel(c.tk);
   bool goesOn = true;
   int action = 0;
   do {
-    action = ReadActionCommand(c, MenuMode::DataBase, kDataBaseMenuPromptRow).action;
+    action = ReadActionCommand(c.tk, c.data, MenuMode::DataBase, kDataBaseMenuPromptRow).action;
     goesOn = WriteBackChangedFiles(c, std::nullopt, PerformDataBaseAction(c, action));
   } while (goesOn && action != 0);
   CloseWindow(c.tk);

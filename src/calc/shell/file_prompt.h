@@ -10,6 +10,6 @@ namespace vlt {
 
 // Asks question `question` (the action number 1..5) and returns the loaded slot
 // answered, or none for the answer 0 (the action does nothing).
-std::optional<Slot> ShowFilePrompt(CalcContext& c, int question);
+std::optional<Slot> ShowFilePrompt(Toolkit& tk, const DataState& data, int question);
 
 }  // namespace vlt

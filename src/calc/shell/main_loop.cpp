@@ -163,7 +163,7 @@ PerformedAction PerformAction(CalcContext& c, const ActionCommand& command) {
   if (action <= 0 || action >= static_cast<int>(std::size(kMainActions))) return {{}, file};
   const MainAction& a = kMainActions[action];
   if (a.onProgram != nullptr) return {a.onProgram(c, command), file};
-  if (!file) file = ShowFilePrompt(c, action);
+  if (!file) file = ShowFilePrompt(c.tk, c.data, action);
   if (!file) return {};
   c.shell.selectedFile = FileNumber(file);
   return {a.onSlot(c, *file), file};
@@ -182,7 +182,7 @@ bool WriteBackChangedFiles(CalcContext& c, std::optional<Slot> dataFile, ActionO
 void RunMainLoop(CalcContext& c) {
   for (;;) {
     ClrScr(c.tk);
-    const ActionCommand command = ReadActionCommand(c, MenuMode::Main, kMainMenuPromptRow);
+    const ActionCommand command = ReadActionCommand(c.tk, c.data, MenuMode::Main, kMainMenuPromptRow);
     const PerformedAction done = PerformAction(c, command);
     if (!WriteBackChangedFiles(c, done.file, done.outcome) || command.action == 0) return;
   }

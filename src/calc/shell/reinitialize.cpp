@@ -29,7 +29,7 @@ ActionOutcome ReinitializeProgram(CalcContext& c) {
   ShowClosingSummary(c);
   HitAnyKey(tk, 13);
   Pause(c.pf, kReinitPauseMs);
-  OpenTitleWindows(c);
+  OpenTitleWindows(tk, c.config);
   c.data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
   c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
   InitializeInputFiles(c);

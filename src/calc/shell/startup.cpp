@@ -49,7 +49,7 @@ void SetUpScreen(CalcContext& c, bool forcedMono) {
     tk.snowCheck = c.shell.snowOption;
   }
   DrawMainScreen(tk);
-  OpenTitleWindows(c);
+  OpenTitleWindows(tk, c.config);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
 
   const CommandLineOption option = ParseCommandLine(params);
   if (option == CommandLineOption::Usage) {
-    ShowUsageText(c);
+    ShowUsageText(c.pf);
     return kExitUsage;
   }
   c.shell.snowOption = option == CommandLineOption::SnowCheck;

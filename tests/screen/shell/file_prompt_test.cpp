@@ -20,7 +20,7 @@ struct PromptRun {
     r.h.c->data.File(Slot::Second).displayName = loaded == 2 ? "B.DAT" : "";
   }
   void Ask(int question = 2) {
-    ASSERT_TRUE(r.h.Call([&](CalcContext& c) { answer = Number(ShowFilePrompt(c, question)); }));
+    ASSERT_TRUE(r.h.Call([&](CalcContext& c) { answer = Number(ShowFilePrompt(c.tk, c.data, question)); }));
   }
   // The file number of an answer, 0 for none.
   static int16_t Number(std::optional<Slot> slot) {
