@@ -159,6 +159,7 @@ void OpenMainMenu(CalcContext& c) {
 PerformedAction PerformAction(CalcContext& c, const ActionCommand& command) {
   const int action = command.action;
   std::optional<Slot> file = command.file;
+  // The room estimate of the file-name checks counts the records of this DataFile.
   c.shell.selectedFile = FileNumber(file);
   if (action <= 0 || action >= static_cast<int>(std::size(kMainActions))) return {{}, file};
   const MainAction& a = kMainActions[action];
