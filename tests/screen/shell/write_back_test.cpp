@@ -128,5 +128,28 @@ TEST(WriteBack, EmptyDataFileViewShowsNoDataAfterTheAction) {
   EXPECT_FALSE(Shows(r.At(box), " Viewing ")) << "no viewer window for an empty DataFile";
 }
 
+// Text export and resequencing on an empty DataFile do nothing but hand back the
+// No data outcome: the box follows the action, and neither action shows its own screen.
+TEST(WriteBack, EmptyDataFileTextExportAndResequenceShowNoDataAfterTheAction) {
+  const struct {
+    const char* command;
+    const char* actionText;  // what the action shows on a DataFile with records
+  } cases[] = {{"3", " Output File Prompt "}, {"4", " *** Item numbers resequenced ***"}};
+  for (const auto& t : cases) {
+    ShellRun r;
+    r.h.con.snapshotOnPause = true;
+    r.h.WriteDataFile("EMPTY.DAT", 5, {});
+    r.h.con.Type("EMPTY\r");
+    r.h.con.Type(" ");  // the input-empty box
+    r.h.con.Type("\r");
+    const size_t box = r.Command(t.command);
+    r.h.con.Type(" 0\r");
+    ASSERT_EQ(r.h.Run(), 0) << t.command;
+    EXPECT_TRUE(Shows(r.At(box), " No data, records are empty")) << t.command;
+    EXPECT_LT(FirstPauseShowing(r.h.con, {t.actionText}), 0) << t.command;
+    EXPECT_FALSE(Shows(r.At(box), t.actionText)) << t.command;
+  }
+}
+
 }  // namespace
 }  // namespace vlt::test
