@@ -15,19 +15,17 @@
 
 namespace vlt {
 
+// What the whole run shares: the start-up's findings and option, and the flags the
+// data layer reads. The menus' commands and what their actions came to are returned
+// values of the shell (calc/shell/action_command.h, action_outcome.h).
 struct ShellState {
-  int16_t actionNumber = 0;
-  int16_t dataBaseActionNumber = 0;
+  // The file number (0 none, 1, 2) of the main-menu action running now, set by the
+  // main loop: the room estimate of the file-name checks counts that DataFile.
   int16_t selectedFile = 0;
-  int16_t helpTopic = -1;
-  bool inDataBaseMenu = false;
-  int16_t promptRow = 15;
-  bool noDataPending = false;
-  bool programAborted = false;
-  bool reinitializing = false;
-  int startupVideoMode = 3;
-  bool snowOption = false;
-  bool skipPanel = false;    // the ACTION reader's last pass ended in an error box
+  bool programAborted = false;  // the user aborted at input initialization or a must-save prompt
+  bool reinitializing = false;  // action 7 runs: input initialization keeps the DataBase
+  int startupVideoMode = 3;     // restored at exit
+  bool snowOption = false;      // the "/c" option
   int dosVersion = 622;
 };
 

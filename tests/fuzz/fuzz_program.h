@@ -44,7 +44,7 @@ struct ProgramRun {
     c->pf.dos.hostCwd = dir;
     c->pf.dos.programHostPath = dir + "/vlt";
     InitToolkit(c->tk, c->pf, CalculatorProfile());
-    TakeDisplayTexts(*c);
+    TakeDisplayTexts(c->tk, c->config);
     con.onKeysExhausted = [this] {
       static const KeyCode kWayOut[] = {{key::kEsc, 0}, {key::kEsc, 0}, {0, key::kF2}, {key::kEnter, 0},
                                         {'0', 0}, {key::kEnter, 0}};

@@ -41,7 +41,7 @@ void CalcHarness::Setup(const std::vector<std::pair<std::string, std::string>>& 
   c->pf.dos.programHostPath = dir.path + "/vlt";
   c->pf.machine = MachineInfo{};
   InitToolkit(c->tk, c->pf, CalculatorProfile());
-  TakeDisplayTexts(*c);
+  TakeDisplayTexts(c->tk, c->config);
 }
 
 int CalcHarness::Run(const std::vector<std::string>& args) {

@@ -9,9 +9,8 @@
 
 namespace vlt {
 
-bool AskEditorPassword(CalcContext& c) {
-  if (!c.settings.passwordOn) return true;
-  Toolkit& tk = c.tk;
+bool AskEditorPassword(Toolkit& tk, const Settings& settings) {
+  if (!settings.passwordOn) return true;
   ShowCursor(tk);
   OpenWindow(tk, win::kEditorPassword);
   Write(tk, "    Password required");
@@ -22,7 +21,7 @@ bool AskEditorPassword(CalcContext& c) {
   CloseWindow(tk);
   bool granted = false;
   if (!typed.empty()) {
-    granted = PasswordMatches(c.settings.editorPassword, typed);
+    granted = PasswordMatches(settings.editorPassword, typed);
     if (!granted) ShowAccessFailed(tk);
   }
   HideCursor(tk);

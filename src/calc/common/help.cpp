@@ -26,9 +26,8 @@ void WriteLines(Toolkit& tk, const std::vector<std::string>& lines) {
 }
 
 // Opens the window, writes the lines and pieces, waits for the key.
-void ShowHelpText(CalcContext& c, const std::vector<std::string>& lines,
+void ShowHelpText(Toolkit& tk, const std::vector<std::string>& lines,
                   const std::vector<HelpPiece>& pieces) {
-  Toolkit& tk = c.tk;
   HideCursor(tk);
   OpenWindow(tk, win::kHelp);
   WriteLines(tk, lines);
@@ -44,23 +43,23 @@ void ShowHelpText(CalcContext& c, const std::vector<std::string>& lines,
 
 }  // namespace
 
-void ShowHelp(CalcContext& c, int topic) {
+void ShowHelp(Toolkit& tk, int topic) {
   const HelpTopicText* t = FindHelpTopic(topic);
   std::vector<std::string> lines;
   if (t == nullptr) {
-    ShowHelpText(c, lines, {});
+    ShowHelpText(tk, lines, {});
     return;
   }
   lines.assign(t->lines.begin(), t->lines.end());
-  ShowHelpText(c, lines, t->pieces);
+  ShowHelpText(tk, lines, t->pieces);
 }
 
-void ShowHelpForCommand(CalcContext& c, int topic) {
+void ShowHelpForCommand(Toolkit& tk, int topic) {
   if (topic <= kLastMainMenuTopic) {
-    ShowHelp(c, topic);
+    ShowHelp(tk, topic);
     return;
   }
-  ShowHelpText(c, {"", "       NUMBER " + std::to_string(topic), "", "",
+  ShowHelpText(tk, {"", "       NUMBER " + std::to_string(topic), "", "",
                    " No such Main Menu item number.", ""},
                {});
 }

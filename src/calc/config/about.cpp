@@ -13,8 +13,8 @@ constexpr AboutLayout kCalculatorAbout{win::kAbout, 5, 43, 10};
 constexpr int kYellow = 14, kWhite = 15, kLightCyan = 11;
 }  // namespace
 
-void ShowAbout(CalcContext& c) {
-  auto text = [&c](DisplayText id) { return DisplayTextOf(c, id); };
+void ShowAbout(Toolkit& tk, const ConfigState& config, const MachineInfo& machine) {
+  auto text = [&config](DisplayText id) { return DisplayTextOf(config, id); };
   const std::vector<AboutText> texts = {
       {10, 6, kYellow, text(DisplayText::AboutTitle1)},
       {12, 7, kWhite, text(DisplayText::AboutTitle2)},
@@ -23,7 +23,7 @@ void ShowAbout(CalcContext& c) {
       {9, 5, kYellow, text(DisplayText::AboutLogo3)},
       {1, 18, kLightCyan, text(DisplayText::AboutMaker)},
   };
-  ShowAboutBox(c.tk, kCalculatorAbout, texts, c.pf.machine);
+  ShowAboutBox(tk, kCalculatorAbout, texts, machine);
 }
 
 }  // namespace vlt

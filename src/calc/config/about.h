@@ -5,6 +5,6 @@
 namespace vlt {
 
 // Shows the About box with the machine inventory and waits for a key.
-void ShowAbout(CalcContext& c);
+void ShowAbout(Toolkit& tk, const ConfigState& config, const MachineInfo& machine);
 
 }  // namespace vlt

@@ -51,24 +51,22 @@ constexpr std::array<const SettingRow*, kItems + 1> ItemRows() {
 constexpr std::array<const SettingRow*, kItems + 1> kItemRow = ItemRows();
 
 // The labels [0]..[5] in light green on magenta, the texts and values in the window's colours.
-void DrawMenu(CalcContext& c) {
-  Toolkit& tk = c.tk;
+void DrawMenu(Toolkit& tk, const Settings& settings) {
   const uint8_t attr = TextAttr(tk);
   for (int item = 0; item <= kItems; ++item) {
     SetColours(tk, 10, 5);
     WriteAt(tk, 3, 2 + item, "[" + std::to_string(item) + "]");
     SetTextAttr(tk, attr);
     WriteAt(tk, 7, 2 + item,
-            item == 0 ? std::string(kReturnText) : kItemRow[item]->menu.text + ItemValueText(c, item));
+            item == 0 ? std::string(kReturnText) : kItemRow[item]->menu.text + ItemValueText(tk, settings, item));
   }
 }
 
 // Reads one choice; -1 asks again.
-int ReadChoice(CalcContext& c) {
-  Toolkit& tk = c.tk;
+int ReadChoice(Toolkit& tk) {
   WriteAt(tk, 1, kPromptRow, " ACTION? ");
   const PromptReply reply = ReadPrompt(tk, 10, kPromptRow, kCommandLength, kCommandPrompt);
-  if (reply.end == PromptEnd::Help) ShowHelp(c, kHelpTopic);
+  if (reply.end == PromptEnd::Help) ShowHelp(tk, kHelpTopic);
   if (reply.end == PromptEnd::Leave) return 0;
   if (reply.end != PromptEnd::Answer) return -1;
   const Parsed<int16_t> choice = ParseInteger(SplitCommand(reply.text).first);
@@ -76,17 +74,16 @@ int ReadChoice(CalcContext& c) {
 }
 
 // Item 4: the other colour setting, the video mode it chooses, the whole screen anew.
-void ToggleColourSetting(CalcContext& c) {
-  Toolkit& tk = c.tk;
-  int& setting = c.settings.colourSetting;
+void ToggleColourSetting(Toolkit& tk, Settings& settings, bool snowOption) {
+  int& setting = settings.colourSetting;
   if (setting == kTextSetting) setting = kColorSetting;
   else if (setting == kColorSetting) setting = kTextSetting;
-  ApplySettings(c);
+  ApplySettings(tk, settings);
   CloseAllWindows(tk);
   FullScreenWindow(tk);
   if (!tk.monoMode) {
-    if (setting == kTextSetting || setting == kColorSetting) c.pf.screen.videoMode = setting;
-    tk.snowCheck = c.shell.snowOption;
+    if (setting == kTextSetting || setting == kColorSetting) tk.pf->screen.videoMode = setting;
+    tk.snowCheck = snowOption;
   }
   DrawMainScreen(tk);
   WindowSpec reopened = win::kConfigurationMenu;
@@ -96,45 +93,45 @@ void ToggleColourSetting(CalcContext& c) {
 
 }  // namespace
 
-std::string ItemValueText(const CalcContext& c, int item) {
+std::string ItemValueText(const Toolkit& tk, const Settings& settings, int item) {
   const SettingRow& row = *kItemRow[item];
   if (row.menu.toggle == MenuToggle::ColourSetting)
-    return ColourSettingName(c.tk, c.settings.*std::get<int Settings::*>(row.field));
-  const bool on = c.settings.*std::get<bool Settings::*>(row.field);
+    return ColourSettingName(tk, settings.*std::get<int Settings::*>(row.field));
+  const bool on = settings.*std::get<bool Settings::*>(row.field);
   return on ? row.menu.onText : row.menu.offText;
 }
 
-void ApplyToggle(CalcContext& c, int item) {
+void ApplyToggle(Toolkit& tk, Settings& settings, bool snowOption, int item) {
   if (item < 1 || item > kItems) return;
   const SettingRow& row = *kItemRow[item];
   switch (row.menu.toggle) {
     case MenuToggle::Flip: {
-      bool& on = c.settings.*std::get<bool Settings::*>(row.field);
+      bool& on = settings.*std::get<bool Settings::*>(row.field);
       on = !on;
-      ApplySettings(c);
+      ApplySettings(tk, settings);
       break;
     }
-    case MenuToggle::PasswordDialog: RunPasswordDialog(c); break;
-    case MenuToggle::ColourSetting: ToggleColourSetting(c); break;
+    case MenuToggle::PasswordDialog: RunPasswordDialog(tk, settings); break;
+    case MenuToggle::ColourSetting: ToggleColourSetting(tk, settings, snowOption); break;
     case MenuToggle::None: break;
   }
 }
 
 void RunConfigurationMenu(CalcContext& c) {
   c.config.settingsChanged = false;
-  DrawMenu(c);
+  DrawMenu(c.tk, c.settings);
   for (;;) {
-    const int choice = ReadChoice(c);
+    const int choice = ReadChoice(c.tk);
     if (choice < 0) continue;
     if (choice == 0) break;
     if (choice > kItems) {
       ShowActionError(c.tk, ActionError::ActionNumber);
       continue;
     }
-    ApplyToggle(c, choice);
+    ApplyToggle(c.tk, c.settings, c.shell.snowOption, choice);
     c.config.settingsChanged = true;
     ClrScr(c.tk);
-    DrawMenu(c);
+    DrawMenu(c.tk, c.settings);
   }
   if (c.config.settingsChanged) WriteSettings(c);
 }

@@ -5,14 +5,14 @@
 
 namespace vlt {
 
-// Runs the menu inside the CONFIGURATION MENU window (opened by the main loop with
-// PromptRow 10) until choice 0 or Esc; writes the settings once when an item was chosen.
+// Runs the menu inside the CONFIGURATION MENU window (opened by the main loop) until
+// choice 0 or Esc; writes the settings once when an item was chosen.
 void RunConfigurationMenu(CalcContext& c);
-// Carries out item 1..5 on c.settings as its row of the settings table says: 1, 2
+// Carries out item 1..5 on the settings as its row of the settings table says: 1, 2
 // and 5 flip their switch, 3 runs the password dialog, 4 switches the colour
-// setting and redraws the whole screen.
-void ApplyToggle(CalcContext& c, int item);
+// setting and redraws the whole screen (snow checking as the "/c" option says).
+void ApplyToggle(Toolkit& tk, Settings& settings, bool snowOption, int item);
 // The value text of an item as the menu shows it ("on", "Color", "Auto"...).
-std::string ItemValueText(const CalcContext& c, int item);
+std::string ItemValueText(const Toolkit& tk, const Settings& settings, int item);
 
 }  // namespace vlt

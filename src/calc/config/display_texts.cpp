@@ -25,15 +25,15 @@ void SetMainScreenTexts(Toolkit& tk, const std::vector<std::string>& texts) {
   tk.monoText3 = text(DisplayText::MonoSettingBright);
 }
 
-void TakeDisplayTexts(CalcContext& c) {
-  c.config.texts = DescrambleDisplayTexts();
-  SetMainScreenTexts(c.tk, c.config.texts);
+void TakeDisplayTexts(Toolkit& tk, ConfigState& config) {
+  config.texts = DescrambleDisplayTexts();
+  SetMainScreenTexts(tk, config.texts);
 }
 
-const std::string& DisplayTextOf(const CalcContext& c, DisplayText id) {
+const std::string& DisplayTextOf(const ConfigState& config, DisplayText id) {
   static const std::string kNone;
   const size_t i = static_cast<size_t>(id);
-  return i < c.config.texts.size() ? c.config.texts[i] : kNone;
+  return i < config.texts.size() ? config.texts[i] : kNone;
 }
 
 }  // namespace vlt

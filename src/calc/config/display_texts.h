@@ -12,11 +12,11 @@ namespace vlt {
 
 // The whole table, descrambled as one batch.
 std::vector<std::string> DescrambleDisplayTexts();
-// Descrambles the table into c.config.texts and gives the toolkit its main-screen texts.
-void TakeDisplayTexts(CalcContext& c);
+// Descrambles the table into config.texts and gives the toolkit its main-screen texts.
+void TakeDisplayTexts(Toolkit& tk, ConfigState& config);
 // The main screen's program name, subtitle, status text and colour-setting names.
 void SetMainScreenTexts(Toolkit& tk, const std::vector<std::string>& texts);
 // One text of the table (empty before TakeDisplayTexts).
-const std::string& DisplayTextOf(const CalcContext& c, DisplayText id);
+const std::string& DisplayTextOf(const ConfigState& config, DisplayText id);
 
 }  // namespace vlt

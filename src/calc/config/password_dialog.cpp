@@ -31,9 +31,8 @@ std::string ReadPasswordInWhite(Toolkit& tk) {
 }
 
 // Asks for the stored password at most twice; true when it was typed.
-bool AskStoredPassword(CalcContext& c, std::initializer_list<const char*> prompt) {
-  Toolkit& tk = c.tk;
-  const PasswordHash& stored = c.settings.editorPassword;
+bool AskStoredPassword(Toolkit& tk, const PasswordHash& stored,
+                       std::initializer_list<const char*> prompt) {
   for (int attempt = 1; attempt <= kTries; ++attempt) {
     ClrScr(tk);
     GotoXY(tk, 1, 2);
@@ -59,8 +58,7 @@ bool AskStoredPassword(CalcContext& c, std::initializer_list<const char*> prompt
 
 // Asks for a new password and its verification until both agree; the verified
 // one becomes the editor password and switches the password on.
-void AskNewPassword(CalcContext& c) {
-  Toolkit& tk = c.tk;
+void AskNewPassword(Toolkit& tk, Settings& settings) {
   for (;;) {
     ClrScr(tk);
     GotoXY(tk, 1, 2);
@@ -83,26 +81,26 @@ void AskNewPassword(CalcContext& c) {
       ErrorBell(tk);
       continue;
     }
-    c.settings.editorPassword = fresh;
-    c.settings.passwordOn = true;
+    settings.editorPassword = fresh;
+    settings.passwordOn = true;
     return;
   }
 }
 
 }  // namespace
 
-void RunPasswordDialog(CalcContext& c) {
-  Toolkit& tk = c.tk;
+void RunPasswordDialog(Toolkit& tk, Settings& settings) {
   tk.savedAttr = TextAttr(tk);
   SetColours(tk, 10, 1);
   ClrScr(tk);
   WriteAt(tk, 1, 3, " Change current password?  [N]: ");
   const KeyCode answer = ReadWholeKey(tk);
   if (UpCaseKey(answer.ch) != 'Y') {
-    if (AskStoredPassword(c, {" To toggle Database editing password,", " enter the password: "}))
-      c.settings.passwordOn = !c.settings.passwordOn;
-  } else if (AskStoredPassword(c, {" Enter  old  password: "})) {
-    AskNewPassword(c);
+    if (AskStoredPassword(tk, settings.editorPassword,
+                          {" To toggle Database editing password,", " enter the password: "}))
+      settings.passwordOn = !settings.passwordOn;
+  } else if (AskStoredPassword(tk, settings.editorPassword, {" Enter  old  password: "})) {
+    AskNewPassword(tk, settings);
   }
   SetTextAttr(tk, tk.savedAttr);
   ClrScr(tk);

@@ -6,6 +6,6 @@
 namespace vlt {
 
 // Runs the dialog inside the configuration window; it leaves the window cleared.
-void RunPasswordDialog(CalcContext& c);
+void RunPasswordDialog(Toolkit& tk, Settings& settings);
 
 }  // namespace vlt

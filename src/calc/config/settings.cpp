@@ -5,16 +5,16 @@
 
 namespace vlt {
 
-void LoadSettings(CalcContext& c) {
-  c.settings = settings::DecodeSettings(settings::ShippedBlock());
-  c.config.lastWritten = c.settings;
-  ApplySettings(c);
+void LoadSettings(Toolkit& tk, Settings& settings, ConfigState& config) {
+  settings = settings::DecodeSettings(settings::ShippedBlock());
+  config.lastWritten = settings;
+  ApplySettings(tk, settings);
 }
 
-void ApplySettings(CalcContext& c) {
-  c.tk.windowSound = c.settings.windowSound;
-  c.tk.errorSound = c.settings.errorSound;
-  c.tk.colourSetting = c.settings.colourSetting;
+void ApplySettings(Toolkit& tk, const Settings& settings) {
+  tk.windowSound = settings.windowSound;
+  tk.errorSound = settings.errorSound;
+  tk.colourSetting = settings.colourSetting;
 }
 
 }  // namespace vlt

@@ -37,7 +37,9 @@ constexpr FileKind kDf = FileKind::DataFile;
 constexpr uint8_t kF4 = key::kF3 + 1, kF5 = key::kF3 + 2;
 
 struct Session {
-  CalcContext& c;
+  Toolkit& tk;
+  EntryState& entry;
+  const Settings& settings;
   FileState& slot;
   FileState& base;
   int barRow;
@@ -61,19 +63,19 @@ bool HoldsOnlyBlank(const RecordList& list) {
 // The next DataFile record, linked after the Tail (or the BlankRecord); nullptr when
 // memory ran out.
 void PrepareRecord(Session& s) {
-  s.record = s.c.entry.appendRecord(s.slot.list);
+  s.record = s.entry.appendRecord(s.slot.list);
   s.slot.unfinished = s.record;
 }
 
 // The DataBase record that waits for the next new part.
 void PrepareDataBaseRecord(Session& s) {
-  s.prepared = s.c.entry.appendRecord(s.base.list);
+  s.prepared = s.entry.appendRecord(s.base.list);
   s.base.unfinished = s.prepared;
 }
 
 void WriteCell(Session& s, ColumnField field) {
-  SetTextAttr(s.c.tk, s.windowAttr);
-  WriteRecordCell(s.c.tk, Cols(), *FindColumn(Cols(), field), kDataRow, *s.record);
+  SetTextAttr(s.tk, s.windowAttr);
+  WriteRecordCell(s.tk, Cols(), *FindColumn(Cols(), field), kDataRow, *s.record);
 }
 
 void ShowNoMemoryLeft(Toolkit& tk) {
@@ -92,9 +94,9 @@ std::string PartNumberDefault(const VariableConstants& v) {
 
 // F3: the assignment dialog, then the F4 label lit and blinking, or dim.
 void AssignFromEntry(Session& s) {
-  Toolkit& tk = s.c.tk;
+  Toolkit& tk = s.tk;
   OpenWindow(tk, win::kConstantsAssignment);
-  const bool enabled = AssignConstants(s.c, s.fields);
+  const bool enabled = AssignConstants(tk, s.entry.constants, s.fields);
   CloseWindow(tk);
   SetBackground(tk, 5);  // the key bar's background; each field sets the window's colours again
   Pause(*tk.pf, kConstantsPauseMs);
@@ -104,28 +106,28 @@ void AssignFromEntry(Session& s) {
 
 // Reads the part number until it is given; false when the session is to end.
 bool ReadPartNumber(Session& s, std::string& partNumber) {
-  Toolkit& tk = s.c.tk;
+  Toolkit& tk = s.tk;
   for (;;) {
     SetTextAttr(tk, s.windowAttr);
     s.fields = {s.windowAttr, false, true};
     const FieldEdit edit =
-        EditField(tk, 8, kDataRow, 15, PartNumberDefault(s.c.entry.constants), false, s.fields);
+        EditField(tk, 8, kDataRow, 15, PartNumberDefault(s.entry.constants), false, s.fields);
     switch (edit.exitKey) {
       case key::kEnter:
       case key::kEsc:
         if (!edit.changed) return false;
         partNumber = Capitals(edit.text, kPartNumberWidth);
         return true;
-      case key::kF1: ShowHelp(s.c, kHelpTopic); break;
+      case key::kF1: ShowHelp(tk, kHelpTopic); break;
       case key::kF2: return false;
       case key::kF3: AssignFromEntry(s); break;
       case kF4:
-        if (AnyConstantEnabled(s.c.entry.constants)) {
+        if (AnyConstantEnabled(s.entry.constants)) {
           DrawF4Label(tk, s.barRow, false);
-          DisableConstants(s.c);
+          DisableConstants(tk, s.entry.constants);
         }
         break;
-      case kF5: ShowConstants(s.c); break;
+      case kF5: ShowConstants(tk, s.entry.constants); break;
       default: break;
     }
   }
@@ -137,21 +139,21 @@ void TakeKnownPart(Session& s, const RecordNode& found) {
   for (ColumnField f : {ColumnField::Manufacturer, ColumnField::AssignedVcc, ColumnField::MaxVcc,
                         ColumnField::TypIcc, ColumnField::MaxIcc, ColumnField::Pins})
     WriteCell(s, f);
-  SetQuantity(*s.record, ReadQuantity(s.c.tk, s.fields, 66, kDataRow));
-  SetTextAttr(s.c.tk, s.windowAttr);
-  WriteAt(s.c.tk, 1, kMessageRow, " *** Parameters Transferred ***");
+  SetQuantity(*s.record, ReadQuantity(s.tk, s.fields, 66, kDataRow));
+  SetTextAttr(s.tk, s.windowAttr);
+  WriteAt(s.tk, 1, kMessageRow, " *** Parameters Transferred ***");
 }
 
 // A new part: every field typed or taken from its constant, then the part joins the DataBase.
 void TakeNewPart(Session& s) {
-  Toolkit& tk = s.c.tk;
-  const VariableConstants& v = s.c.entry.constants;
+  Toolkit& tk = s.tk;
+  const VariableConstants& v = s.entry.constants;
   RecordNode& r = *s.record;
   if (v.manufacturerEnabled) {
     SetManufacturer(r, v.manufacturerConstant);
     WriteCell(s, ColumnField::Manufacturer);
   } else {
-    SetManufacturer(r, ReadManufacturer(s.c, s.fields, 24, kDataRow));
+    SetManufacturer(r, ReadManufacturer(tk, s.fields, 24, kDataRow));
   }
   SetAssignedVcc(r, s.slot.assignedVcc);
   WriteCell(s, ColumnField::AssignedVcc);
@@ -174,14 +176,14 @@ void TakeNewPart(Session& s) {
 bool EnterRecord(Session& s) {
   const int16_t item = NextItemNumber(*s.record);
   for (;;) {
-    SetTextAttr(s.c.tk, s.windowAttr);
-    WriteAt(s.c.tk, 3, kDataRow, FitInt(item, 4));
+    SetTextAttr(s.tk, s.windowAttr);
+    WriteAt(s.tk, 3, kDataRow, FitInt(item, 4));
     std::string partNumber;
     if (!ReadPartNumber(s, partNumber)) return false;
     SetItemNumber(*s.record, item);
     SetPartNumber(*s.record, partNumber);
     if (const RecordNode* found = FindPartNumber(s.base.list, partNumber, s.prepared)) {
-      if (!AskTransfer(s.c, *found)) continue;
+      if (!AskTransfer(s.tk, s.settings, *found)) continue;
       TakeKnownPart(s, *found);
     } else {
       TakeNewPart(s);
@@ -203,18 +205,17 @@ void EndSession(Session& s) {
   if (s.prepared != nullptr) DeleteRecord(s.base.list, s.prepared);
   UpdateIsEmpty(s.slot, s.slotWasEmpty);
   UpdateIsEmpty(s.base, s.baseWasEmpty);
-  SetTextAttr(s.c.tk, s.windowAttr);
+  SetTextAttr(s.tk, s.windowAttr);
 }
 
 }  // namespace
 
-void AnnexRecords(CalcContext& c, Slot slot) {
-  Toolkit& tk = c.tk;
-  FileState& file = c.data.File(slot);
-  Session s{c, file, c.data.dataBase, c.shell.promptRow, TextAttr(tk), nullptr, nullptr,
-            HoldsOnlyBlank(file.list), HoldsOnlyBlank(c.data.dataBase.list), FieldOptions{}};
+void AnnexRecords(Toolkit& tk, EntryState& entry, const Settings& settings, FileState& file,
+                  FileState& dataBase, int barRow) {
+  Session s{tk, entry, settings, file, dataBase, barRow, TextAttr(tk), nullptr, nullptr,
+            HoldsOnlyBlank(file.list), HoldsOnlyBlank(dataBase.list), FieldOptions{}};
   DrawColumnTable(tk, Cols(), kTableTop, 1);
-  DrawEntryKeyBar(tk, s.barRow, AnyConstantEnabled(c.entry.constants));
+  DrawEntryKeyBar(tk, s.barRow, AnyConstantEnabled(entry.constants));
   PrepareRecord(s);
   PrepareDataBaseRecord(s);
   while (s.record != nullptr && s.prepared != nullptr && EnterRecord(s)) {

@@ -14,10 +14,10 @@ void DisableAllConstants(VariableConstants& v);
 // Runs the assignment dialog inside the VARIABLE CONSTANTS ASSIGNMENT window the
 // caller opened; true when any constant is enabled afterwards. Its fields are edited
 // with the data-entry session's field options, in the dialog's colours.
-bool AssignConstants(CalcContext& c, FieldOptions& fields);
+bool AssignConstants(Toolkit& tk, VariableConstants& v, FieldOptions& fields);
 // The CURRENT CONSTANTS box, opened and closed here.
-void ShowConstants(CalcContext& c);
+void ShowConstants(Toolkit& tk, const VariableConstants& v);
 // Turns every constant off and tells so in a timed box.
-void DisableConstants(CalcContext& c);
+void DisableConstants(Toolkit& tk, VariableConstants& v);
 
 }  // namespace vlt

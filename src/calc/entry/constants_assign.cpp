@@ -42,10 +42,10 @@ void DrawMenu(Toolkit& tk) {
 
 // The command as typed: F1 shows help and asks again, Esc gives an empty command,
 // the other function keys ask again.
-std::string ReadCommand(CalcContext& c) {
+std::string ReadCommand(Toolkit& tk) {
   for (;;) {
-    PromptReply reply = ReadPrompt(c.tk, 30, 10, kCommandLength, kCommandPrompt);
-    if (reply.end == PromptEnd::Help) ShowHelp(c, kHelpTopic);
+    PromptReply reply = ReadPrompt(tk, 30, 10, kCommandLength, kCommandPrompt);
+    if (reply.end == PromptEnd::Help) ShowHelp(tk, kHelpTopic);
     if (reply.end == PromptEnd::Leave) return "";
     if (reply.end == PromptEnd::Answer) return reply.text;
   }
@@ -74,10 +74,8 @@ void AskText(Toolkit& tk, FieldOptions& fields, const char* label, std::string& 
   enabled = true;
 }
 
-void ApplyCommand(CalcContext& c, const std::string& command, uint8_t windowAttr,
-                  FieldOptions& fields) {
-  Toolkit& tk = c.tk;
-  VariableConstants& v = c.entry.constants;
+void ApplyCommand(Toolkit& tk, VariableConstants& v, const std::string& command,
+                  uint8_t windowAttr, FieldOptions& fields) {
   ClrScr(tk);
   DrawConstantsKeyBar(tk, kKeyBarRow);
   fields.windowAttr = windowAttr;
@@ -110,17 +108,17 @@ void DisableAllConstants(VariableConstants& v) {
   v.maxVccEnabled = v.manufacturerEnabled = v.prefixEnabled = false;
 }
 
-bool AssignConstants(CalcContext& c, FieldOptions& fields) {
-  const uint8_t windowAttr = TextAttr(c.tk);
-  DrawMenu(c.tk);
+bool AssignConstants(Toolkit& tk, VariableConstants& v, FieldOptions& fields) {
+  const uint8_t windowAttr = TextAttr(tk);
+  DrawMenu(tk);
   CommandCheck check;
   do {
-    check = CheckConstantsCommand(ReadCommand(c));
-    for (const CommandBox box : check.boxes) ShowCommandBox(c, check, box);
+    check = CheckConstantsCommand(ReadCommand(tk));
+    for (const CommandBox box : check.boxes) ShowCommandBox(tk, check, box);
   } while (!check.accepted);
-  ApplyCommand(c, check.command, windowAttr, fields);
-  SetTextAttr(c.tk, windowAttr);
-  return AnyConstantEnabled(c.entry.constants);
+  ApplyCommand(tk, v, check.command, windowAttr, fields);
+  SetTextAttr(tk, windowAttr);
+  return AnyConstantEnabled(v);
 }
 
 }  // namespace vlt

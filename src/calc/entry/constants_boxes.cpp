@@ -58,8 +58,7 @@ std::vector<std::string> BoxLines(const CommandCheck& k, CommandBox box) {
 
 }  // namespace
 
-void ShowCommandBox(CalcContext& c, const CommandCheck& check, CommandBox box) {
-  Toolkit& tk = c.tk;
+void ShowCommandBox(Toolkit& tk, const CommandCheck& check, CommandBox box) {
   const bool tall = box == CommandBox::RequestIgnored;
   HideCursor(tk);
   OpenCommandParsingError(tk, tall);

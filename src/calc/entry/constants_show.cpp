@@ -9,9 +9,7 @@
 
 namespace vlt {
 
-void ShowConstants(CalcContext& c) {
-  Toolkit& tk = c.tk;
-  const VariableConstants& v = c.entry.constants;
+void ShowConstants(Toolkit& tk, const VariableConstants& v) {
   if (!AnyConstantEnabled(v)) {
     ShowBox(tk, win::kNoConstants, {"", " No CONSTANT variables assigned"}, Timed(1300));
     return;
@@ -25,9 +23,8 @@ void ShowConstants(CalcContext& c) {
   ShowBox(tk, win::kCurrentConstants, rows, KeyWait(12));
 }
 
-void DisableConstants(CalcContext& c) {
-  Toolkit& tk = c.tk;
-  DisableAllConstants(c.entry.constants);
+void DisableConstants(Toolkit& tk, VariableConstants& v) {
+  DisableAllConstants(v);
   ShowBox(tk, win::kConstantsDisabled, {"", "       Constants now disabled."}, Timed(1000));
 }
 

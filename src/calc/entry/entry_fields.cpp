@@ -69,10 +69,10 @@ int16_t ReadPins(Toolkit& tk, FieldOptions& options, int column, int row, int ba
   return pins.value;
 }
 
-std::string ReadManufacturer(CalcContext& c, FieldOptions& options, int column, int row) {
+std::string ReadManufacturer(Toolkit& tk, FieldOptions& options, int column, int row) {
   for (;;) {
-    const FieldEdit edit = EditField(c.tk, column, row, 12, "", false, options);
-    if (edit.exitKey == key::kF1) ShowHelp(c, kHelpTopic);
+    const FieldEdit edit = EditField(tk, column, row, 12, "", false, options);
+    if (edit.exitKey == key::kF1) ShowHelp(tk, kHelpTopic);
     if (edit.exitKey != key::kEnter) continue;
     return edit.changed ? Capitals(edit.text, 12) : std::string(12, ' ');
   }

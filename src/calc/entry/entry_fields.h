@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/context.h"
 #include "toolkit/input.h"
 
 namespace vlt {
@@ -25,6 +24,6 @@ int16_t ReadQuantity(Toolkit& tk, FieldOptions& options, int column, int row);
 // The pin count, starting on the preset 14; barRow is the key bar with the up-down arrow.
 int16_t ReadPins(Toolkit& tk, FieldOptions& options, int column, int row, int barRow);
 // The manufacturer: blank unless the field was changed; F1 shows the data-entry help.
-std::string ReadManufacturer(CalcContext& c, FieldOptions& options, int column, int row);
+std::string ReadManufacturer(Toolkit& tk, FieldOptions& options, int column, int row);
 
 }  // namespace vlt

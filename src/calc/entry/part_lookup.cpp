@@ -21,9 +21,8 @@ void WriteFieldLine(Toolkit& tk, const std::string& label, const std::string& te
 
 }  // namespace
 
-bool AskTransfer(CalcContext& c, const RecordNode& found) {
-  if (!c.settings.transferConfirm) return true;
-  Toolkit& tk = c.tk;
+bool AskTransfer(Toolkit& tk, const Settings& settings, const RecordNode& found) {
+  if (!settings.transferConfirm) return true;
   OpenPartNumberMatch(tk);
   WriteFieldLine(tk, " Part Number    : ", PartNumber(found));
   WriteFieldLine(tk, " Manufacturer   : ", Manufacturer(found));

@@ -11,6 +11,6 @@ namespace vlt {
 
 // With TransferConfirm set, shows the found part in the PART NUMBER MATCH FOUND box
 // and asks whether to take it (Y and Enter say yes); without it the answer is yes.
-bool AskTransfer(CalcContext& c, const RecordNode& found);
+bool AskTransfer(Toolkit& tk, const Settings& settings, const RecordNode& found);
 
 }  // namespace vlt

@@ -81,17 +81,17 @@ void DrawFileBox(Toolkit& tk) {
 
 // ": " and the slot's DisplayName, marked when it was cut to name and extension; a name
 // too long for the box keeps its end after "...".
-void DrawFileName(CalcContext& c, Slot slot, uint8_t attr) {
+void DrawFileName(Toolkit& tk, const DataState& data, Slot slot, uint8_t attr) {
   constexpr int kNameColumn = 46;
   const std::string truncated = "  (truncated)";
-  const FileState& f = c.data.File(slot);
+  const FileState& f = data.File(slot);
   const int room = kBoxRight - kNameColumn - (f.nameTruncated ? static_cast<int>(truncated.size()) : 0);
-  WriteAt(c.tk, kNameColumn - 2, 2 + SlotNumber(slot),
+  WriteAt(tk, kNameColumn - 2, 2 + SlotNumber(slot),
           ": " + CutFromLeft((f.nameTruncated ? "\\" : "") + f.displayName, room));
   if (f.nameTruncated) {
-    SetTextColour(c.tk, 15);
-    Write(c.tk, truncated);
-    SetTextAttr(c.tk, attr);
+    SetTextColour(tk, 15);
+    Write(tk, truncated);
+    SetTextAttr(tk, attr);
   }
 }
 
@@ -101,8 +101,7 @@ std::string MemoryLine(const std::string& label, int64_t bytes) {
   return label + FormatInt(bytes, 8) + " bytes";
 }
 
-void ShowActionsPanel(CalcContext& c) {
-  Toolkit& tk = c.tk;
+void ShowActionsPanel(Toolkit& tk, const DataState& data) {
   const uint8_t attr = TextAttr(tk);
   SetTextColour(tk, 15);
   DrawFileBox(tk);
@@ -110,8 +109,8 @@ void ShowActionsPanel(CalcContext& c) {
   WriteAt(tk, 40, 2, "FILENAMES READ:");
   DrawPanelTexts(tk, kMainActions, attr);
   WriteAt(tk, 55, 10, "following a space");
-  DrawFileName(c, Slot::First, attr);
-  DrawFileName(c, Slot::Second, attr);
+  DrawFileName(tk, data, Slot::First, attr);
+  DrawFileName(tk, data, Slot::Second, attr);
   SetTextColour(tk, 10);
   WriteAt(tk, 40, 6, MemoryLine("Memory free:     ", FreeMemoryBytes()));
   WriteAt(tk, 40, 7, MemoryLine("Largest block:   ", LargestBlockBytes()));
@@ -119,10 +118,10 @@ void ShowActionsPanel(CalcContext& c) {
   WriteLn(tk);
 }
 
-void ShowDataBaseMenuPanel(CalcContext& c) {
-  const uint8_t attr = TextAttr(c.tk);
-  DrawPanelTexts(c.tk, kDataBaseActions, attr);
-  WriteLn(c.tk);
+void ShowDataBaseMenuPanel(Toolkit& tk) {
+  const uint8_t attr = TextAttr(tk);
+  DrawPanelTexts(tk, kDataBaseActions, attr);
+  WriteLn(tk);
 }
 
 }  // namespace vlt

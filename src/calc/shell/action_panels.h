@@ -12,10 +12,11 @@ namespace vlt {
 constexpr int kMainMenuActions = 12;
 constexpr int kDataBaseMenuActions = 4;
 
-// Draws the ACTIONS AVAILABLE panel into the current (main menu) window.
-void ShowActionsPanel(CalcContext& c);
+// Draws the ACTIONS AVAILABLE panel into the current (main menu) window, with the
+// names of the DataFiles loaded.
+void ShowActionsPanel(Toolkit& tk, const DataState& data);
 // Draws the DataBase menu's four choices into the current window.
-void ShowDataBaseMenuPanel(CalcContext& c);
+void ShowDataBaseMenuPanel(Toolkit& tk);
 // "Memory free:     " or "Largest block:   " line text: the figure right-aligned
 // in 8 characters (wider when it needs more) and " bytes".
 std::string MemoryLine(const std::string& label, int64_t bytes);

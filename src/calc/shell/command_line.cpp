@@ -13,6 +13,6 @@ const std::vector<std::string>& UsageLines() {
   return lines;
 }
 
-void ShowUsageText(CalcContext& c) { ShowPlainLines(c.pf, UsageLines(), kUsageRow); }
+void ShowUsageText(Platform& pf) { ShowPlainLines(pf, UsageLines(), kUsageRow); }
 
 }  // namespace vlt

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/context.h"
+#include "platform/platform.h"
 #include "toolkit/program_start.h"
 
 namespace vlt {
@@ -13,6 +13,6 @@ namespace vlt {
 const std::vector<std::string>& UsageLines();
 // Shows the usage text at row 14: on the attached console's screen when there is
 // one, otherwise on standard output.
-void ShowUsageText(CalcContext& c);
+void ShowUsageText(Platform& pf);
 
 }  // namespace vlt

@@ -14,47 +14,41 @@ namespace vlt {
 
 namespace {
 
+// The inner height of the DATABASE MENU window: the prompt stands on the row above its last.
 constexpr int kDataBaseMenuPromptRow = 8;
 
-// DataBase action 1: the viewer, or the No data box after an empty DataBase.
-void ViewDataBase(CalcContext& c) {
-  c.shell.promptRow = 21;
-  ViewInWindow(c, c.data.dataBase, win::kViewingDataBase);
-  c.shell.promptRow = kDataBaseMenuPromptRow;
-}
-
-// DataBase action 3.
-void ResequenceDataBase(CalcContext& c) {
-  if (!NoDataIn(c, c.data.dataBase)) ResequenceItemNumbers(c.tk, c.data.dataBase);
+// One DataBase command: 1 the viewer, 2 the merge, 3 resequencing; an empty
+// DataBase gives the No data box after 1 and 3.
+ActionOutcome PerformDataBaseAction(CalcContext& c, int action) {
+  FileState& db = c.data.dataBase;
+  switch (action) {
+    case 1: return ViewInWindow(c, db, win::kViewingDataBase);
+    case 2: MergeDataBase(c); break;
+    case 3:
+      if (db.isEmpty) return kNoData;
+      ResequenceItemNumbers(c.tk, db);
+      break;
+    default: break;
+  }
+  return {};
 }
 
 }  // namespace
 
-void RunDataBaseMenu(CalcContext& c) {
-  c.shell.inDataBaseMenu = true;
-  c.shell.promptRow = kDataBaseMenuPromptRow;
+ActionOutcome RunDataBaseMenu(CalcContext& c) {
   CloseWindow(c.tk);
   OpenWindow(c.tk, win::kDataBaseMenu);
-  ShowDataBaseMenuPanel(c);
+  ShowDataBaseMenuPanel(c.tk);
+  bool goesOn = true;
+  int action = 0;
   do {
-    switch (ReadActionCommand(c, MenuMode::DataBase)) {
-      case 1:
-        ViewDataBase(c);
-        break;
-      case 2:
-        MergeDataBase(c);
-        break;
-      case 3:
-        ResequenceDataBase(c);
-        break;
-      default:
-        break;
-    }
-    WriteBackChangedFiles(c, false);
-  } while (c.shell.dataBaseActionNumber != 0);
-  c.shell.inDataBaseMenu = false;
+    action = ReadActionCommand(c.tk, c.data, MenuMode::DataBase, kDataBaseMenuPromptRow).action;
+    goesOn = WriteBackChangedFiles(c, std::nullopt, PerformDataBaseAction(c, action));
+  } while (goesOn && action != 0);
   CloseWindow(c.tk);
-  if (!c.shell.programAborted) OpenMainMenu(c);
+  if (!goesOn) return kProgramEnds;
+  OpenMainMenu(c);
+  return {};
 }
 
 }  // namespace vlt

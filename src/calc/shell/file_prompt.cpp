@@ -31,8 +31,7 @@ const char* const kQuestions[] = {
 };
 
 // Clears the window and draws the syntax reminder, the files and the question.
-void DrawFilePrompt(CalcContext& c, int question, uint8_t attr) {
-  Toolkit& tk = c.tk;
+void DrawFilePrompt(Toolkit& tk, const DataState& data, int question, uint8_t attr) {
   ClrScr(tk);
   WriteLn(tk);
   WriteLn(tk, "   Use this command syntax at the ACTION");
@@ -48,22 +47,21 @@ void DrawFilePrompt(CalcContext& c, int question, uint8_t attr) {
   WriteLn(tk);
   WriteLn(tk, "   FILES:");
   WriteLn(tk, "   [0] : EXIT");
-  WriteLn(tk, "   [1] : " + c.data.File(Slot::First).displayName);
-  WriteLn(tk, "   [2] : " + c.data.File(Slot::Second).displayName);
+  WriteLn(tk, "   [1] : " + data.File(Slot::First).displayName);
+  WriteLn(tk, "   [2] : " + data.File(Slot::Second).displayName);
   WriteLn(tk);
   Write(tk, kQuestions[question]);
 }
 
 // Reads answers at the cursor until one parses as a number; F1 shows help,
 // Esc on an empty line is 0, other special keys ask again.
-int16_t ReadFileNumber(CalcContext& c) {
-  Toolkit& tk = c.tk;
+int16_t ReadFileNumber(Toolkit& tk) {
   const int col = WhereX(tk), row = WhereY(tk);
   // The answer field stays on the question's row, also after the longest question.
   const int length = std::min(kAnswerLength, WindowWidth(tk) - col + 1);
   for (;;) {
     const PromptReply reply = ReadPrompt(tk, col, row, length, kStandardPrompt);
-    if (reply.end == PromptEnd::Help) ShowHelp(c, kFilePromptHelpTopic);
+    if (reply.end == PromptEnd::Help) ShowHelp(tk, kFilePromptHelpTopic);
     if (reply.end == PromptEnd::Leave) return 0;
     if (reply.end != PromptEnd::Answer) continue;
     const Parsed<int16_t> answer = ParseInteger(reply.text);
@@ -75,20 +73,19 @@ int16_t ReadFileNumber(CalcContext& c) {
 
 }  // namespace
 
-int16_t ShowFilePrompt(CalcContext& c, int question) {
-  Toolkit& tk = c.tk;
+std::optional<Slot> ShowFilePrompt(Toolkit& tk, const DataState& data, int question) {
   OpenWindow(tk, win::kFilePrompt);
   const uint8_t attr = TextAttr(tk);
   int16_t answer = 0;
   for (;;) {
-    DrawFilePrompt(c, question, attr);
-    answer = ReadFileNumber(c);
-    if (answer >= 0 && answer <= kMaxInputFiles && answer <= c.data.loadedFileCount) break;
+    DrawFilePrompt(tk, data, question, attr);
+    answer = ReadFileNumber(tk);
+    if (answer >= 0 && answer <= kMaxInputFiles && answer <= data.loadedFileCount) break;
     if (answer > kMaxInputFiles) ShowActionError(tk, ActionError::FileNumber);
   }
   CloseWindow(tk);
-  c.shell.selectedFile = answer;
-  return answer;
+  if (answer == 0) return std::nullopt;
+  return InputSlot(answer);
 }
 
 }  // namespace vlt

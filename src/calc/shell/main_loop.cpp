@@ -1,7 +1,9 @@
 // The main loop and its action table. An action gets the chosen slot (asked
 // for in the FILE PROMPT when the command named none) and works on that
 // slot's list; it never writes files of records itself but sets IsChanged,
-// and the loop writes the DataFile and then the DataBase back after it.
+// and the loop writes the DataFile and then the DataBase back after it. An
+// action hands back its outcome: a file found empty (the No data box follows
+// the write-back) or an abort that ends the program.
 #include "calc/shell/main_loop.h"
 
 #include <string>
@@ -16,7 +18,6 @@
 #include "calc/maintenance/resequence.h"
 #include "calc/maintenance/text_export.h"
 #include "calc/processing/processing.h"
-#include "calc/shell/action_command.h"
 #include "calc/shell/database_menu.h"
 #include "calc/shell/file_prompt.h"
 #include "calc/shell/reinitialize.h"
@@ -29,55 +30,77 @@ namespace vlt {
 
 namespace {
 
-constexpr int kMainMenuPromptRow = 15;
+constexpr int kAnnexBarRow = 11;  // the Annexing window's last inner row: the key bar
 constexpr int kWriteBackPauseMs = 150;
 
 // Actions 1..5: on the slot the command named.
-void AnnexAction(CalcContext& c, Slot slot) {
-  c.shell.promptRow = 11;
-  OpenWindow(c.tk, win::kAnnexing, " Annexing " + c.data.File(slot).name + " ");
-  AnnexRecords(c, slot);
+ActionOutcome AnnexAction(CalcContext& c, Slot slot) {
+  FileState& file = c.data.File(slot);
+  OpenWindow(c.tk, win::kAnnexing, " Annexing " + file.name + " ");
+  AnnexRecords(c.tk, c.entry, c.settings, file, c.data.dataBase, kAnnexBarRow);
   CloseWindow(c.tk);
-  c.shell.promptRow = kMainMenuPromptRow;
+  return {};
 }
 
-void ViewAction(CalcContext& c, Slot slot) {
-  c.shell.promptRow = 21;
-  ViewInWindow(c, c.data.File(slot), win::kViewingDataFile);
-  c.shell.promptRow = kMainMenuPromptRow;
+ActionOutcome ViewAction(CalcContext& c, Slot slot) {
+  return ViewInWindow(c, c.data.File(slot), win::kViewingDataFile);
 }
 
-void TextExportAction(CalcContext& c, Slot slot) {
-  if (!NoDataIn(c, c.data.File(slot))) SaveDataFileAsText(c, slot);
+ActionOutcome TextExportAction(CalcContext& c, Slot slot) {
+  if (c.data.File(slot).isEmpty) return kNoData;
+  SaveDataFileAsText(c, slot);
+  return {};
 }
 
-void ResequenceAction(CalcContext& c, Slot slot) {
-  if (!NoDataIn(c, c.data.File(slot))) ResequenceItemNumbers(c.tk, c.data.File(slot));
+ActionOutcome ResequenceAction(CalcContext& c, Slot slot) {
+  if (c.data.File(slot).isEmpty) return kNoData;
+  ResequenceItemNumbers(c.tk, c.data.File(slot));
+  return {};
 }
 
-void MergeAction(CalcContext& c, Slot slot) { MergeDataFiles(c, slot); }
+ActionOutcome MergeAction(CalcContext& c, Slot slot) {
+  MergeDataFiles(c, slot);
+  return {};
+}
 
 // Actions without a file.
-void ProcessAction(CalcContext& c) {
+ActionOutcome ProcessAction(CalcContext& c, const ActionCommand&) {
   CloseWindow(c.tk);
   ProcessDataFiles(c);
   OpenMainMenu(c);
+  return {};
 }
 
-void ConfigurationAction(CalcContext& c) {
-  c.shell.promptRow = 10;
+ActionOutcome ReinitializeAction(CalcContext& c, const ActionCommand&) {
+  return ReinitializeProgram(c);
+}
+
+ActionOutcome ConfigurationAction(CalcContext& c, const ActionCommand&) {
   CloseWindow(c.tk);
   OpenWindow(c.tk, win::kConfigurationMenu);
   RunConfigurationMenu(c);
   CloseWindow(c.tk);
   OpenMainMenu(c);
+  return {};
 }
 
-void HelpAction(CalcContext& c) { ShowHelpForCommand(c, c.shell.helpTopic); }
+ActionOutcome DataBaseMenuAction(CalcContext& c, const ActionCommand&) {
+  return RunDataBaseMenu(c);
+}
+
+ActionOutcome HelpAction(CalcContext& c, const ActionCommand& command) {
+  ShowHelpForCommand(c.tk, command.helpTopic);
+  return {};
+}
+
+ActionOutcome AboutAction(CalcContext& c, const ActionCommand&) {
+  ShowAbout(c.tk, c.config, c.pf.machine);
+  return {};
+}
 
 struct MainAction {
-  void (*onSlot)(CalcContext& c, Slot slot);  // actions 1..5
-  void (*onProgram)(CalcContext& c);         // the others
+  ActionOutcome (*onSlot)(CalcContext& c, Slot slot);                          // actions 1..5
+  ActionOutcome (*onProgram)(CalcContext& c, const ActionCommand& command);    // the others
 };
 
 // Indexed by action number.
@@ -89,83 +112,83 @@ const MainAction kMainActions[] = {
     {ResequenceAction, nullptr},        // 4
     {MergeAction, nullptr},             // 5
     {nullptr, ProcessAction},           // 6
-    {nullptr, ReinitializeProgram},     // 7
+    {nullptr, ReinitializeAction},      // 7
     {nullptr, ConfigurationAction},     // 8
-    {nullptr, RunDataBaseMenu},         // 9
+    {nullptr, DataBaseMenuAction},      // 9
     {nullptr, HelpAction},              // 10
-    {nullptr, ShowAbout},               // 11
+    {nullptr, AboutAction},             // 11
 };
 
-// Saves the DataFile of a slot or the DataBase after a pause, when changed.
-void WriteBackIfChanged(CalcContext& c, Slot slot) {
+// Saves the DataFile of a slot or the DataBase after a pause, when changed. False
+// after Esc at the prompt for a place to create the DataBase: nothing was written.
+bool WriteBackIfChanged(CalcContext& c, Slot slot) {
   FileState& f = c.data.File(slot);
-  if (!f.isChanged) return;
+  if (!f.isChanged) return true;
   Pause(c.pf, kWriteBackPauseMs);
   if (slot != Slot::DataBase) {
     SaveDataFile(c, slot);
   } else if (SaveDataBase(c) == SaveEnd::Aborted) {
     // Esc at the prompt for a place to create the DataBase: nothing was written,
-    // and both menus end so that the exit sequence follows.
+    // and the program ends.
     c.shell.programAborted = true;
-    c.shell.actionNumber = 0;
-    c.shell.dataBaseActionNumber = 0;
-    return;
+    return false;
   }
   f.isChanged = false;
   f.wasSaved = true;
+  return true;
+}
+
+// The file number the data layer's room estimate reads (0: none).
+int16_t FileNumber(std::optional<Slot> file) {
+  return file ? static_cast<int16_t>(SlotNumber(*file)) : int16_t{0};
 }
 
 }  // namespace
 
-bool NoDataIn(CalcContext& c, const FileState& file) {
-  if (file.isEmpty) c.shell.noDataPending = true;
-  return file.isEmpty;
-}
-
-void ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window) {
-  if (NoDataIn(c, file)) return;
+ActionOutcome ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window) {
+  if (file.isEmpty) return kNoData;
   OpenWindow(c.tk, window, " Viewing " + file.name + " ");
   ViewList(c, file);
   CloseWindow(c.tk);
+  return {};
 }
 
 void OpenMainMenu(CalcContext& c) {
   CloseAllWindows(c.tk);
-  c.shell.promptRow = kMainMenuPromptRow;
   OpenWindow(c.tk, win::kMainMenu);
 }
 
-void PerformAction(CalcContext& c, int action) {
-  if (action <= 0 || action >= static_cast<int>(std::size(kMainActions))) return;
+PerformedAction PerformAction(CalcContext& c, const ActionCommand& command) {
+  const int action = command.action;
+  std::optional<Slot> file = command.file;
+  // The room estimate of the file-name checks counts the records of this DataFile.
+  c.shell.selectedFile = FileNumber(file);
+  if (action <= 0 || action >= static_cast<int>(std::size(kMainActions))) return {{}, file};
   const MainAction& a = kMainActions[action];
-  if (a.onProgram != nullptr) {
-    a.onProgram(c);
-    return;
-  }
-  if (c.shell.selectedFile == 0 && ShowFilePrompt(c, action) == 0) return;
-  a.onSlot(c, InputSlot(c.shell.selectedFile));
+  if (a.onProgram != nullptr) return {a.onProgram(c, command), file};
+  if (!file) file = ShowFilePrompt(c.tk, c.data, action);
+  if (!file) return {};
+  c.shell.selectedFile = FileNumber(file);
+  return {a.onSlot(c, *file), file};
 }
 
-void WriteBackChangedFiles(CalcContext& c, bool withDataFile) {
+bool WriteBackChangedFiles(CalcContext& c, std::optional<Slot> dataFile, ActionOutcome outcome) {
   // After an abort (Esc at the prompt for a place to create the DataBase, inside the
   // DataBase menu) the DataBase is still changed; the program ends without asking again.
-  if (c.shell.programAborted) return;
-  const int file = c.shell.selectedFile;
-  if (withDataFile && (file == 1 || file == 2)) WriteBackIfChanged(c, InputSlot(file));
-  WriteBackIfChanged(c, Slot::DataBase);
-  if (c.shell.programAborted) return;
-  if (c.shell.noDataPending) {
-    ShowNoData(c.tk);
-    c.shell.noDataPending = false;
-  }
+  if (outcome.programEnds || c.shell.programAborted) return false;
+  if (dataFile && !WriteBackIfChanged(c, *dataFile)) return false;
+  if (!WriteBackIfChanged(c, Slot::DataBase)) return false;
+  if (outcome.noData) ShowNoData(c.tk);
+  return true;
 }
 
 void RunMainLoop(CalcContext& c) {
-  do {
+  for (;;) {
     ClrScr(c.tk);
-    PerformAction(c, ReadActionCommand(c, MenuMode::Main));
-    WriteBackChangedFiles(c, true);
-  } while (c.shell.actionNumber != 0);
+    const ActionCommand command = ReadActionCommand(c.tk, c.data, MenuMode::Main, kMainMenuPromptRow);
+    const PerformedAction done = PerformAction(c, command);
+    if (!WriteBackChangedFiles(c, done.file, done.outcome) || command.action == 0) return;
+  }
 }
 
 }  // namespace vlt

@@ -1,24 +1,39 @@
 // The main menu loop: one ACTION command after another, each followed by the
 // write-back of what it changed.
 #pragma once
+#include <optional>
+
 #include "calc/context.h"
+#include "calc/shell/action_command.h"
+#include "calc/shell/action_outcome.h"
 #include "toolkit/window_spec.h"
 
 namespace vlt {
 
-// Closes every window and opens the MAIN MENU window (prompt row 15).
+// The inner height of the MAIN MENU window: the ACTION prompt stands on the row
+// above its last.
+constexpr int kMainMenuPromptRow = 15;
+
+// What a main-menu command came to: the action's outcome, and the DataFile it worked
+// on (the command's, or the one the FILE PROMPT gave), which is written back after it.
+struct PerformedAction {
+  ActionOutcome outcome;
+  std::optional<Slot> file;
+};
+
+// Closes every window and opens the MAIN MENU window.
 void OpenMainMenu(CalcContext& c);
-// Sets the pending No data box and answers true when the file holds no records.
-bool NoDataIn(CalcContext& c, const FileState& file);
-// The viewer on a file in its Viewing window, titled with the file's name, unless it is empty.
-void ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window);
-// Runs main-menu commands until action 0.
+// The viewer on a file in its Viewing window, titled with the file's name; an empty
+// file opens no window and gives the No data outcome.
+ActionOutcome ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window);
+// Runs main-menu commands until action 0 or an abort.
 void RunMainLoop(CalcContext& c);
-// Carries out one accepted main-menu action.
-void PerformAction(CalcContext& c, int action);
-// After an action: writes back the chosen DataFile (when `withDataFile`) and then the
-// DataBase when they were changed, and shows a pending No data box. An abort at the
-// DataBase's must-save prompt ends both menu loops.
-void WriteBackChangedFiles(CalcContext& c, bool withDataFile);
+// Carries out one accepted main-menu command.
+PerformedAction PerformAction(CalcContext& c, const ActionCommand& command);
+// After an action: writes back the DataFile it worked on, if any, and then the
+// DataBase when they were changed, and shows the No data box when the outcome asks
+// for it. False when the program ends instead: the action ended it, or an abort at
+// the DataBase's must-save prompt did; both menu loops end then.
+bool WriteBackChangedFiles(CalcContext& c, std::optional<Slot> dataFile, ActionOutcome outcome);
 
 }  // namespace vlt

@@ -18,8 +18,7 @@ namespace {
 constexpr int kReinitPauseMs = 300;
 }  // namespace
 
-
-void ReinitializeProgram(CalcContext& c) {
+ActionOutcome ReinitializeProgram(CalcContext& c) {
   Toolkit& tk = c.tk;
   c.shell.reinitializing = true;
   CloseWindow(tk);
@@ -30,16 +29,17 @@ void ReinitializeProgram(CalcContext& c) {
   ShowClosingSummary(tk, c.data, SummaryForm::Reinitialization, c.shell.programAborted);
   HitAnyKey(tk, 13);
   Pause(c.pf, kReinitPauseMs);
-  OpenTitleWindows(c);
+  OpenTitleWindows(tk, c.config);
   c.data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
   c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
-  if (InitializeInputFiles(c) == InputEnd::Aborted) {
-    c.shell.programAborted = true;
-    c.shell.actionNumber = 0;
-  } else {
-    OpenMainMenu(c);
-  }
+  const bool aborted = InitializeInputFiles(c) == InputEnd::Aborted;
   c.shell.reinitializing = false;
+  if (aborted) {
+    c.shell.programAborted = true;
+    return kProgramEnds;
+  }
+  OpenMainMenu(c);
+  return {};
 }
 
 }  // namespace vlt

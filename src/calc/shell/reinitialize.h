@@ -2,10 +2,11 @@
 // DataBase in memory.
 #pragma once
 #include "calc/context.h"
+#include "calc/shell/action_outcome.h"
 
 namespace vlt {
 
-// Re-initializes the DataFiles; an abort there sets shell.actionNumber to 0.
-void ReinitializeProgram(CalcContext& c);
+// Re-initializes the DataFiles; an abort at their prompts ends the program.
+ActionOutcome ReinitializeProgram(CalcContext& c);
 
 }  // namespace vlt

@@ -49,21 +49,21 @@ void SetUpScreen(CalcContext& c, bool forcedMono) {
     tk.snowCheck = c.shell.snowOption;
   }
   DrawMainScreen(tk);
-  OpenTitleWindows(c);
+  OpenTitleWindows(tk, c.config);
 }
 
 }  // namespace
 
 int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
-  TakeDisplayTexts(c);
-  WriteStdout(DisplayTextOf(c, DisplayText::Banner) + "\n");
+  TakeDisplayTexts(c.tk, c.config);
+  WriteStdout(DisplayTextOf(c.config, DisplayText::Banner) + "\n");
   if (c.tk.pf == nullptr) InitToolkit(c.tk, c.pf, CalculatorProfile());
   ResetProgramState(c);
-  LoadSettings(c);
+  LoadSettings(c.tk, c.settings, c.config);
 
   const CommandLineOption option = ParseCommandLine(params);
   if (option == CommandLineOption::Usage) {
-    ShowUsageText(c);
+    ShowUsageText(c.pf);
     return kExitUsage;
   }
   c.shell.snowOption = option == CommandLineOption::SnowCheck;

@@ -46,17 +46,16 @@ std::string TitleArtRow(const std::string& name, int row) {
   return text;
 }
 
-void OpenTitleWindows(CalcContext& c) {
-  Toolkit& tk = c.tk;
+void OpenTitleWindows(Toolkit& tk, const ConfigState& config) {
   OpenWindow(tk, win::kTitleBanner);
   for (int row = 0; row < 3; ++row) WriteLn(tk, " " + TitleArtRow(tk.programName, row));
   // The first title text follows three blanks on the art's last row, the second one
   // blank in the second window.
-  Write(tk, "   " + DisplayTextOf(c, DisplayText::TitleText1));
-  Pause(c.pf, kTitlePauseMs);
+  Write(tk, "   " + DisplayTextOf(config, DisplayText::TitleText1));
+  Pause(*tk.pf, kTitlePauseMs);
   OpenWindow(tk, win::kTitleSubtitle);
-  Write(tk, " " + DisplayTextOf(c, DisplayText::TitleText2));
-  Pause(c.pf, kTitlePauseMs);
+  Write(tk, " " + DisplayTextOf(config, DisplayText::TitleText2));
+  Pause(*tk.pf, kTitlePauseMs);
 }
 
 }  // namespace vlt

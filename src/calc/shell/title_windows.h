@@ -12,6 +12,6 @@ namespace vlt {
 // 41 characters for a name of seven letters.
 std::string TitleArtRow(const std::string& name, int row);
 // Opens both title windows (they stay open during input initialization).
-void OpenTitleWindows(CalcContext& c);
+void OpenTitleWindows(Toolkit& tk, const ConfigState& config);
 
 }  // namespace vlt

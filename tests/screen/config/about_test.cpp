@@ -25,7 +25,7 @@ TEST(About, LayoutTextsAndInventory) {
   h.con.Type("xq");
   uint8_t next = 0;
   ASSERT_TRUE(h.Call([&](CalcContext& c) {
-    ShowAbout(c);
+    ShowAbout(c.tk, c.config, c.pf.machine);
     next = ReadKeyCode(c.tk);
   }));
   const Screen& s = h.con.snapshots.at(0);
@@ -39,12 +39,12 @@ TEST(About, LayoutTextsAndInventory) {
   EXPECT_TRUE(ShowsAt(s, kCol + 49, kRow + 4, "\xB3"));
   EXPECT_TRUE(ShowsAt(s, kCol, kRow + 7, "     \xC0" + std::string(43, '\xC4') + "\xD9"));
   EXPECT_EQ(AttrAt(s, kCol + 5, kRow + 1), 0x1B) << "the rectangle in light cyan";
-  EXPECT_TRUE(ShowsAt(s, kCol + 9, kRow + 5, DisplayTextOf(c, DisplayText::AboutTitle1)));
+  EXPECT_TRUE(ShowsAt(s, kCol + 9, kRow + 5, DisplayTextOf(c.config, DisplayText::AboutTitle1)));
   EXPECT_EQ(AttrAt(s, kCol + 9, kRow + 5), 0x1E);
-  EXPECT_TRUE(ShowsAt(s, kCol + 11, kRow + 6, DisplayTextOf(c, DisplayText::AboutTitle2)));
+  EXPECT_TRUE(ShowsAt(s, kCol + 11, kRow + 6, DisplayTextOf(c.config, DisplayText::AboutTitle2)));
   EXPECT_EQ(AttrAt(s, kCol + 11, kRow + 6), 0x1F);
-  EXPECT_TRUE(ShowsAt(s, kCol + 8, kRow + 2, DisplayTextOf(c, DisplayText::AboutLogo1)));
-  EXPECT_TRUE(ShowsAt(s, kCol + 8, kRow + 4, DisplayTextOf(c, DisplayText::AboutLogo3)));
+  EXPECT_TRUE(ShowsAt(s, kCol + 8, kRow + 2, DisplayTextOf(c.config, DisplayText::AboutLogo1)));
+  EXPECT_TRUE(ShowsAt(s, kCol + 8, kRow + 4, DisplayTextOf(c.config, DisplayText::AboutLogo3)));
   EXPECT_EQ(AttrAt(s, kCol + 9, kRow + 3), 0x1E);
   const struct {
     const char* label;
@@ -58,7 +58,7 @@ TEST(About, LayoutTextsAndInventory) {
     EXPECT_EQ(AttrAt(s, kCol + 10, kRow + 9 + i), 0x1A) << "label in the box's own colour";
     EXPECT_EQ(AttrAt(s, kCol + 38, kRow + 9 + i), 0x1F) << "value in white";
   }
-  const std::string maker = DisplayTextOf(c, DisplayText::AboutMaker);
+  const std::string maker = DisplayTextOf(c.config, DisplayText::AboutMaker);
   EXPECT_TRUE(ShowsAt(s, kCol, kRow + 17, maker));
   EXPECT_NE(maker.find('\xFE'), maker.rfind('\xFE'));
   EXPECT_EQ(AttrAt(s, kCol + static_cast<int>(maker.find('\xFE')), kRow + 17), 0x1B);
@@ -72,7 +72,7 @@ TEST(About, AnExtendedKeyClosesTheBoxWhole) {
   h.con.Type("q");
   uint8_t next = 0;
   ASSERT_TRUE(h.Call([&](CalcContext& c) {
-    ShowAbout(c);
+    ShowAbout(c.tk, c.config, c.pf.machine);
     next = ReadKeyCode(c.tk);
   }));
   EXPECT_FALSE(ShowsAt(h.screen(), 36, 3, "\xB9 ABOUT \xCC")) << "closed by the key";

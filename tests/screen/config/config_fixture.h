@@ -33,7 +33,7 @@ struct ConfigRun {
   explicit ConfigRun(bool mono = false, const std::vector<std::pair<std::string, std::string>>& env = {})
       : h(env) {
     h.con.snapshotOnRead = true;
-    LoadSettings(*h.c);
+    LoadSettings(h.c->tk, h.c->settings, h.c->config);
     if (mono) {
       h.c->tk.monoMode = true;
       h.screen().videoMode = 7;

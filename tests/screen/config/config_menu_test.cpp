@@ -33,7 +33,7 @@ TEST_P(Toggle, ChangesItsValueTextAndIsWrittenOnLeaving) {
   ASSERT_TRUE(r.RunMenu());
   EXPECT_EQ(MenuValue(r.At(first), t.item), t.before);
   EXPECT_EQ(MenuValue(r.At(second), t.item), t.after);
-  EXPECT_EQ(ItemValueText(*r.h.c, t.item), t.after) << "the toggle holds for the rest of the run";
+  EXPECT_EQ(ItemValueText(r.h.c->tk, r.h.c->settings, t.item), t.after) << "the toggle holds for the rest of the run";
   EXPECT_EQ(r.FileByte(t.offset), t.stored);
   EXPECT_EQ(r.Program().substr(0, kBlockAt), r.program.substr(0, kBlockAt));
 }

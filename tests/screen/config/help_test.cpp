@@ -22,8 +22,8 @@ Screen HelpScreen(int topic, bool command, int colourSetting = 3, int videoMode 
   h.con.snapshotOnRead = true;
   h.con.Type(" ");
   EXPECT_TRUE(h.Call([&](CalcContext& c) {
-    if (command) ShowHelpForCommand(c, topic);
-    else ShowHelp(c, topic);
+    if (command) ShowHelpForCommand(c.tk, topic);
+    else ShowHelp(c.tk, topic);
   }));
   EXPECT_FALSE(Shows(h.screen(), " HELP! ")) << "the key closes the window";
   return h.con.snapshots.at(0);

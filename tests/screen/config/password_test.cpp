@@ -124,7 +124,7 @@ TEST(PasswordDialog, AWrongOldPasswordTwiceKeepsThePassword) {
 TEST(EditorPasswordGate, WithThePasswordOffItIsNeverShown) {
   ConfigRun r;
   bool granted = false;
-  ASSERT_TRUE(r.h.Call([&](CalcContext& c) { granted = AskEditorPassword(c); }));
+  ASSERT_TRUE(r.h.Call([&](CalcContext& c) { granted = AskEditorPassword(c.tk, c.settings); }));
   EXPECT_TRUE(granted);
   EXPECT_TRUE(r.h.con.snapshots.empty()) << "no key was read";
   EXPECT_FALSE(Shows(r.h.screen(), "Password required"));
@@ -140,7 +140,7 @@ TEST(EditorPasswordGate, WithThePasswordOnItAsksEveryTime) {
   r.h.con.Type("Tulip\rtulip\r\r");
   bool results[4] = {};
   ASSERT_TRUE(r.h.Call([&](CalcContext& c) {
-    for (bool& g : results) g = AskEditorPassword(c);
+    for (bool& g : results) g = AskEditorPassword(c.tk, c.settings);
   }));
   EXPECT_TRUE(results[0]);
   EXPECT_TRUE(results[1]);

@@ -28,7 +28,7 @@ TEST(Settings, TheBlockShipsWithItsValuesAndOnlyAHashOfThePassword) {
   EXPECT_EQ(settings::DecodeSettings(b).blockPosition, 0);
 
   CalcHarness h;
-  LoadSettings(*h.c);
+  LoadSettings(h.c->tk, h.c->settings, h.c->config);
   EXPECT_FALSE(h.c->tk.windowSound);
   EXPECT_TRUE(h.c->tk.errorSound);
   EXPECT_EQ(h.c->tk.colourSetting, 3);

@@ -29,7 +29,7 @@ struct DialogRun : EntryRun {
     const bool done = h.Call([&](CalcContext& c) {
       OpenWindow(c.tk, win::kConstantsAssignment);
       FieldOptions fields;
-      any = AssignConstants(c, fields);
+      any = AssignConstants(c.tk, c.entry.constants, fields);
       CloseWindow(c.tk);
     });
     if (enabled != nullptr) *enabled = any;
@@ -186,7 +186,7 @@ TEST(ConstantsDialog, OneBlankFiveAsksForMaxVccAndThenDisablesAll) {
 TEST(ConstantsBoxes, ShowsTheEnabledConstantsOrThatNoneIsAssigned) {
   {
     DialogRun r;
-    ASSERT_TRUE(r.h.Call(ShowConstants));
+    ASSERT_TRUE(r.h.Call([](CalcContext& c) { ShowConstants(c.tk, c.entry.constants); }));
     ASSERT_EQ(r.h.con.pauses.size(), 1u);
     EXPECT_EQ(r.h.con.pauses[0], 1300);
     const Screen& s = r.h.con.pauseSnapshots[0];
@@ -197,7 +197,7 @@ TEST(ConstantsBoxes, ShowsTheEnabledConstantsOrThatNoneIsAssigned) {
   r.v() = {5.5, Maker12("ACME"), Part15("74LS"), true, false, true};
   const size_t box = r.Mark();
   r.Type(" ");
-  ASSERT_TRUE(r.h.Call(ShowConstants));
+  ASSERT_TRUE(r.h.Call([](CalcContext& c) { ShowConstants(c.tk, c.entry.constants); }));
   const Screen& s = r.At(box);
   EXPECT_TRUE(ShowsAt(s, 22, 10, " Enabled CONSTANTS are stored thus:"));
   EXPECT_TRUE(ShowsAt(s, 22, 12, "     Max Vcc      =  5.50"));
@@ -209,7 +209,7 @@ TEST(ConstantsBoxes, ShowsTheEnabledConstantsOrThatNoneIsAssigned) {
 TEST(ConstantsBoxes, DisablingTurnsAllOffAndSaysSo) {
   DialogRun r;
   r.v() = {5.5, Maker12("ACME"), Part15("74LS"), true, true, true};
-  ASSERT_TRUE(r.h.Call(DisableConstants));
+  ASSERT_TRUE(r.h.Call([](CalcContext& c) { DisableConstants(c.tk, c.entry.constants); }));
   EXPECT_FALSE(AnyConstantEnabled(r.v()));
   EXPECT_EQ(r.v().prefixConstant, Part15("74LS"));
   ASSERT_EQ(r.h.con.pauses.size(), 1u);

@@ -78,9 +78,8 @@ struct EntryRun {
   // Runs one session on slot 1 inside the Annexing window; true when every key was read.
   bool Annex() {
     const bool done = h.Call([](CalcContext& c) {
-      c.shell.promptRow = 11;
       OpenWindow(c.tk, win::kAnnexing, " Annexing " + c.data.File(Slot::First).name + " ");
-      AnnexRecords(c, vlt::Slot::First);
+      AnnexRecords(c.tk, c.entry, c.settings, c.data.File(Slot::First), c.data.dataBase, 11);
       CloseWindow(c.tk);
     });
     return done && h.con.keys.empty();

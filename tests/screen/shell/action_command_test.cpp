@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "calc/common/split_command.h"
+#include "calc/shell/action_command.h"
 #include "shell_fixture.h"
 
 namespace vlt::test {
@@ -34,6 +35,69 @@ TEST(SplitCommand, FirstWordOfAtMostFourPositionsAndTheRest) {
     EXPECT_EQ(w.first, t.first) << '"' << t.command << '"';
     EXPECT_EQ(w.second, t.second) << '"' << t.command << '"';
   }
+}
+
+// What a typed command comes to, before anything is shown: the command accepted
+// (action, file, help topic), or the box that refuses it.
+TEST(CheckActionCommand, TypedCommandsAndTheirValues) {
+  using E = ActionError;
+  constexpr auto kMain = MenuMode::Main, kBase = MenuMode::DataBase;
+  constexpr auto kNone = std::nullopt;
+  const struct {
+    MenuMode mode;
+    int loaded;
+    const char* text;
+    std::optional<ActionError> error;  // refused with this box
+    bool promptError;                  // refused with the PROMPT ERROR box
+    int16_t action;
+    std::optional<Slot> file;
+    int16_t helpTopic;
+  } cases[] = {
+      {kMain, 2, "2 2", kNone, false, 2, Slot::Second, -1},
+      {kMain, 2, "2", kNone, false, 2, kNone, -1},
+      {kMain, 2, "1 1", kNone, false, 1, Slot::First, -1},
+      {kMain, 2, "2 0", kNone, false, 2, kNone, -1},
+      {kMain, 1, "2 2", kNone, false, 2, Slot::First, -1},
+      {kMain, 1, "2 7", kNone, false, 2, Slot::First, -1},
+      {kMain, 1, "6", kNone, false, 6, Slot::First, -1},  // one DataFile: slot 1 for every action
+      {kMain, 2, "6 2", kNone, false, 6, kNone, -1},      // 6..11 take no file number
+      {kMain, 2, "7 x", kNone, false, 7, kNone, -1},
+      {kMain, 2, "10 5", kNone, false, 10, kNone, 5},
+      {kMain, 2, "10", kNone, false, 10, kNone, -1},
+      {kMain, 2, "   3", kNone, false, 3, kNone, -1},
+      {kMain, 2, "", kNone, false, 0, kNone, -1},
+      {kMain, 2, "0", kNone, false, 0, kNone, -1},
+      {kMain, 2, "11", kNone, false, 11, kNone, -1},
+      {kMain, 2, "2 3", E::Overflow, false, 0, kNone, -1},
+      {kMain, 0, "2 1", E::NoSuchFile, false, 0, kNone, -1},
+      {kMain, 2, "12", E::ActionNumber, false, 0, kNone, -1},
+      {kMain, 2, "12345", E::ActionNumber, false, 0, kNone, -1},  // read as 1234
+      {kMain, 2, "12 2", E::ActionNumber, false, 0, kNone, -1},
+      {kMain, 2, "x", kNone, true, 0, kNone, -1},
+      {kMain, 2, "-1", kNone, true, 0, kNone, -1},
+      {kMain, 2, "1 2 3", kNone, true, 0, kNone, -1},
+      {kMain, 2, "2 x", kNone, true, 0, kNone, -1},
+      {kMain, 2, "10 x", kNone, true, 0, kNone, -1},
+      {kBase, 2, "1", kNone, false, 1, kNone, -1},
+      {kBase, 2, "3 2", kNone, false, 3, kNone, -1},
+      {kBase, 2, "", kNone, false, 0, kNone, -1},
+      {kBase, 2, "4", E::ActionNumber, false, 0, kNone, -1},
+      {kBase, 2, "11", E::ActionNumber, false, 0, kNone, -1},
+      {kBase, 2, "1 x", kNone, true, 0, kNone, -1},
+  };
+  for (const auto& t : cases) {
+    const CheckedCommand k = CheckActionCommand(t.text, t.mode, t.loaded);
+    const std::string what = std::string(t.mode == kMain ? "main" : "DataBase") + " menu, " +
+                             std::to_string(t.loaded) + " file(s), \"" + t.text + '"';
+    EXPECT_EQ(k.error, t.error) << what;
+    EXPECT_EQ(k.fault != EntryFault::None, t.promptError) << what;
+    EXPECT_EQ(k.Accepted(), !t.error && !t.promptError) << what;
+    if (!k.Accepted()) continue;
+    EXPECT_EQ(k.command.action, t.action) << what;
+    EXPECT_EQ(k.command.file, t.file) << what;
+    EXPECT_EQ(k.command.helpTopic, t.helpTopic) << what;
+  }
+  EXPECT_EQ(CheckActionCommand("2 1", kMain, 0).fileNumber, 1) << "the number the FILE No. ERROR box names";
 }
 
 struct CommandCase {

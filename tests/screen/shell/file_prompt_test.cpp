@@ -1,6 +1,8 @@
 // The FILE PROMPT window: its layout and every kind of answer.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "calc/shell/file_prompt.h"
 #include "toolkit/windows.h"
 #include "shell_fixture.h"
@@ -17,7 +19,13 @@ struct PromptRun {
     r.h.c->data.File(Slot::First).displayName = "A.DAT";
     r.h.c->data.File(Slot::Second).displayName = loaded == 2 ? "B.DAT" : "";
   }
-  void Ask() { ASSERT_TRUE(r.h.Call([&](CalcContext& c) { answer = ShowFilePrompt(c, 2); })); }
+  void Ask(int question = 2) {
+    ASSERT_TRUE(r.h.Call([&](CalcContext& c) { answer = Number(ShowFilePrompt(c.tk, c.data, question)); }));
+  }
+  // The file number of an answer, 0 for none.
+  static int16_t Number(std::optional<Slot> slot) {
+    return slot ? static_cast<int16_t>(SlotNumber(*slot)) : int16_t{0};
+  }
 };
 
 TEST(FilePrompt, ShowsTheSyntaxTheFilesAndTheQuestion) {
@@ -67,7 +75,6 @@ TEST(FilePrompt, EveryKindOfAnswer) {
     p.r.h.con.Type(t.then);
     p.Ask();
     EXPECT_EQ(p.answer, t.answer) << t.what;
-    EXPECT_EQ(p.r.h.c->shell.selectedFile, t.answer) << t.what;
     if (t.then.empty()) continue;
     EXPECT_TRUE(ShowsTexts(p.r.At(next), t.shown, t.notShown)) << t.what;
   }
@@ -89,7 +96,7 @@ TEST(FilePrompt, LongestQuestionKeepsItsAnswerFieldInsideTheWindow) {
   PromptRun p(2);
   const size_t first = p.r.Mark();
   p.r.h.con.Type("1\r");
-  ASSERT_TRUE(p.r.h.Call([&](CalcContext& c) { p.answer = ShowFilePrompt(c, 3); }));
+  p.Ask(3);
   const Screen& s = p.r.At(first);
   EXPECT_TRUE(ShowsAt(s, 17, 17, " Which file to write to disk in ASCII text? "));
   EXPECT_TRUE(ShowsAt(s, 17, 18, std::string(48, ' '))) << "nothing wrapped onto the last row";

@@ -25,7 +25,6 @@ struct WriteBackRun {
     f.isEmpty = false;
     c.data.dataBase.name = "C:\\NEW.BSE";
     c.data.dataBase.list = CreateEmptyList(FileKind::DataBase);
-    c.shell.selectedFile = 1;
   }
 };
 
@@ -33,7 +32,7 @@ TEST(WriteBack, ChangedDataFileThenChangedDataBaseAreSaved) {
   WriteBackRun w;
   w.c.data.File(Slot::First).isChanged = true;
   w.c.data.dataBase.isChanged = true;
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { EXPECT_TRUE(WriteBackChangedFiles(c, Slot::First, {})); }));
   EXPECT_EQ(w.r.h.ReadBytes("OUT.DAT").size(), 2u * 65);
   EXPECT_EQ(w.r.h.ReadBytes("NEW.BSE").size(), 2u * 57);
   for (const FileState* f : {&w.c.data.File(Slot::First), &w.c.data.dataBase}) {
@@ -48,7 +47,7 @@ TEST(WriteBack, ChangedDataFileThenChangedDataBaseAreSaved) {
 
 TEST(WriteBack, UnchangedFilesAreLeftAlone) {
   WriteBackRun w;
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, Slot::First, {}); }));
   EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
   EXPECT_FALSE(w.r.h.Exists("NEW.BSE"));
   EXPECT_FALSE(w.c.data.File(Slot::First).wasSaved);
@@ -59,7 +58,7 @@ TEST(WriteBack, DataBaseMenuWritesOnlyTheDataBase) {
   WriteBackRun w;
   w.c.data.File(Slot::First).isChanged = true;
   w.c.data.dataBase.isChanged = true;
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, false); }));
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, std::nullopt, {}); }));
   EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
   EXPECT_TRUE(w.c.data.File(Slot::First).isChanged);
   EXPECT_TRUE(w.r.h.Exists("NEW.BSE"));
@@ -67,25 +66,21 @@ TEST(WriteBack, DataBaseMenuWritesOnlyTheDataBase) {
 
 TEST(WriteBack, ActionWithoutFileWritesNoDataFile) {
   WriteBackRun w;
-  w.c.shell.selectedFile = 0;
   w.c.data.File(Slot::First).isChanged = true;
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, std::nullopt, {}); }));
   EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
 }
 
 TEST(WriteBack, AbortWhileCreatingTheDataBaseEndsBothMenus) {
   WriteBackRun w(Env{{"VLT_DRIVE_C_FREE", "0"}});
   w.c.data.dataBase.isChanged = true;  // empty and never saved: it is still to be created
-  w.c.shell.actionNumber = 9;
-  w.c.shell.dataBaseActionNumber = 1;
-  w.c.shell.noDataPending = true;
   const size_t prompt = w.r.Mark();
   w.r.h.con.Key(27);
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, false); }));
+  bool goesOn = true;
+  ASSERT_TRUE(w.r.h.Call([&](CalcContext& c) { goesOn = WriteBackChangedFiles(c, std::nullopt, kNoData); }));
   EXPECT_TRUE(Shows(w.r.At(prompt), " Or press ESC to abort program."));
   EXPECT_TRUE(w.c.shell.programAborted);
-  EXPECT_EQ(w.c.shell.actionNumber, 0);
-  EXPECT_EQ(w.c.shell.dataBaseActionNumber, 0);
+  EXPECT_FALSE(goesOn) << "both menus end";
   EXPECT_FALSE(w.r.h.Exists("NEW.BSE"));
   EXPECT_FALSE(w.c.data.dataBase.wasSaved);
 }
@@ -113,12 +108,10 @@ TEST(WriteBack, OneEscAtTheDataBaseCreationPromptFromTheDataBaseMenuAborts) {
 
 TEST(WriteBack, PendingNoDataBoxIsShownOnceAfterTheAction) {
   WriteBackRun w;
-  w.c.shell.noDataPending = true;
   const size_t box = w.r.Mark();
   w.r.h.con.Type(" ");
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, true); }));
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, Slot::First, kNoData); }));
   EXPECT_TRUE(Shows(w.r.At(box), " No data, records are empty"));
-  EXPECT_FALSE(w.c.shell.noDataPending);
   EXPECT_EQ(WindowDepth(w.c.tk), 0);
 }
 
@@ -133,6 +126,29 @@ TEST(WriteBack, EmptyDataFileViewShowsNoDataAfterTheAction) {
   ASSERT_EQ(r.h.Run(), 0);
   EXPECT_TRUE(Shows(r.At(box), " No data, records are empty"));
   EXPECT_FALSE(Shows(r.At(box), " Viewing ")) << "no viewer window for an empty DataFile";
+}
+
+// Text export and resequencing on an empty DataFile do nothing but hand back the
+// No data outcome: the box follows the action, and neither action shows its own screen.
+TEST(WriteBack, EmptyDataFileTextExportAndResequenceShowNoDataAfterTheAction) {
+  const struct {
+    const char* command;
+    const char* actionText;  // what the action shows on a DataFile with records
+  } cases[] = {{"3", " Output File Prompt "}, {"4", " *** Item numbers resequenced ***"}};
+  for (const auto& t : cases) {
+    ShellRun r;
+    r.h.con.snapshotOnPause = true;
+    r.h.WriteDataFile("EMPTY.DAT", 5, {});
+    r.h.con.Type("EMPTY\r");
+    r.h.con.Type(" ");  // the input-empty box
+    r.h.con.Type("\r");
+    const size_t box = r.Command(t.command);
+    r.h.con.Type(" 0\r");
+    ASSERT_EQ(r.h.Run(), 0) << t.command;
+    EXPECT_TRUE(Shows(r.At(box), " No data, records are empty")) << t.command;
+    EXPECT_LT(FirstPauseShowing(r.h.con, {t.actionText}), 0) << t.command;
+    EXPECT_FALSE(Shows(r.At(box), t.actionText)) << t.command;
+  }
 }
 
 }  // namespace
