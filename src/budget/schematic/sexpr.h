@@ -52,6 +52,13 @@ struct SexprBlocks {
   bool operator==(const SexprBlocks<U>&) const { return true; }
 };
 
+// A stretch of a document parsed on its own: the whole of it; its head, from
+// the start to a cut between two elements of the outermost list, which stays open;
+// a middle, the elements between two such cuts; or the tail, from a cut to the end,
+// where the outermost list closes. A middle or a tail is parsed as though inside
+// the outermost list, under a list node of its own at 0 that holds its elements.
+enum class SexprPiece : uint8_t { Whole, Head, Middle, Tail };
+
 class SexprDoc {
  public:
   SexprDoc() = default;
@@ -60,12 +67,19 @@ class SexprDoc {
   // Parses text; false with the line and reason of the first fault. Lists whose head is
   // one of skip (a reader's "effects", "stroke") are checked but not kept.
   bool Parse(std::string text, int& line, std::string& reason, const std::vector<std::string_view>& skip = {});
+  // Parses a piece of text, bytes that outlive the document, its lines counted from 1
+  // (line ends with the line after the piece's last). False at any fault, or when the
+  // piece does not end as its kind must (a head or middle with only the outermost list
+  // open, a tail with it closed): the reason is then the one-pass parse's to tell.
+  bool ParsePiece(std::string_view text, SexprPiece piece, int& line, const std::vector<std::string_view>& skip = {});
   // The outermost list (the first node); only after a successful Parse.
   int Root() const { return 0; }
   const SexprNode& operator[](int i) const { return nodes_[static_cast<size_t>(i)]; }
   size_t size() const { return nodes_.size(); }
 
  private:
+  bool Scan(std::string_view text, SexprPiece piece, int& line, std::string& reason, const std::vector<std::string_view>& skip);
+
   std::string text_;
   std::vector<SexprNode, SexprBlocks<SexprNode>> nodes_;
   std::deque<std::string> unescaped_;
