@@ -12,18 +12,14 @@
 // first fault is that of the earliest stretch that has one, as one pass would
 // have met it.
 #include <algorithm>
-#include <exception>
-#include <system_error>
-#include <thread>
 
 #include "budget/schematic/sheet_reading.h"
-#include "platform/processor.h"
+#include "budget/schematic/side_by_side.h"
 
 namespace vlt {
 
 namespace {
 
-constexpr size_t kMostReaders = 8;
 // A sheet of this many bytes per processor and more is parsed in pieces.
 constexpr size_t kLeastPieceBytes = size_t{256} << 10;
 // A parsed sheet of this many top-level elements per processor and more is read in stretches.
@@ -35,34 +31,7 @@ struct Stretch {
   bool ok = false;
   int lines = 1;     // a piece: the line after its last, counted from its own first
   size_t nodes = 0;  // a piece: the nodes it kept
-  std::exception_ptr thrown;
 };
-
-// Runs read(w, parts[w]) for every stretch: the first on this thread, the others on
-// threads of their own (on this one when no thread is to be had). What one throws is
-// thrown again here, once all have ended.
-template <typename Read>
-void SideBySide(std::vector<Stretch>& parts, const Read& read) {
-  auto run = [&](size_t w) {
-    try {
-      read(w, parts[w]);
-    } catch (...) {
-      parts[w].thrown = std::current_exception();
-    }
-  };
-  std::vector<std::thread> threads;
-  for (size_t w = 1; w < parts.size(); ++w) {
-    try {
-      threads.emplace_back(run, w);
-    } catch (const std::system_error&) {
-      run(w);
-    }
-  }
-  run(0);
-  for (std::thread& t : threads) t.join();
-  for (Stretch& p : parts)
-    if (p.thrown) std::rethrow_exception(p.thrown);
-}
 
 // Appends one list of every stretch to the file's, in order.
 template <typename List>
@@ -119,12 +88,13 @@ std::vector<size_t> Cuts(std::string_view text, size_t pieces) {
 
 bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
   if (text.size() > kMaxSexprBytes) return false;
-  const size_t most = std::min(kMostReaders, text.size() / kLeastPieceBytes);
-  if (most < 2) return false;  // a small sheet: no need to ask how many processors there are
-  const std::vector<size_t> cuts = Cuts(text, std::min(most, static_cast<size_t>(UsableProcessors())));
+  const size_t pieces = StretchesFor(text.size(), kLeastPieceBytes);
+  if (pieces < 2) return false;
+  const std::vector<size_t> cuts = Cuts(text, pieces);
   if (cuts.empty()) return false;
   std::vector<Stretch> parts(cuts.size() + 1);
-  SideBySide(parts, [&](size_t w, Stretch& p) {
+  SideBySide(parts.size(), [&](size_t w) {
+    Stretch& p = parts[w];
     const size_t from = w == 0 ? 0 : cuts[w - 1], to = w == cuts.size() ? text.size() : cuts[w];
     const SexprPiece kind = w == 0 ? SexprPiece::Head : w == cuts.size() ? SexprPiece::Tail : SexprPiece::Middle;
     SexprDoc doc;
@@ -154,12 +124,11 @@ bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
 }
 
 bool ReadSheetStretches(const SexprDoc& doc, const std::vector<int>& elements, SheetFile& file, SchematicError& err) {
-  const size_t most = std::min(kMostReaders, elements.size() / kLeastPerReader);
-  if (most < 2) return ReadSheetElements(doc, elements, 0, elements.size(), file, err);
-  const size_t readers = std::min(most, static_cast<size_t>(UsableProcessors()));
+  const size_t readers = StretchesFor(elements.size(), kLeastPerReader);
   if (readers < 2) return ReadSheetElements(doc, elements, 0, elements.size(), file, err);
   std::vector<Stretch> parts(readers);
-  SideBySide(parts, [&](size_t w, Stretch& p) {
+  SideBySide(readers, [&](size_t w) {
+    Stretch& p = parts[w];
     p.file.path = file.path;
     p.ok = ReadSheetElements(doc, elements, elements.size() * w / readers, elements.size() * (w + 1) / readers, p.file,
                              p.err);
