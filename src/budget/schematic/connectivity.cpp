@@ -24,14 +24,14 @@ constexpr size_t kLeastUnitsPerStretch = 2048;
 enum Priority { kSheetPin = 2, kHierLabel = 3, kLocalLabel = 4, kPowerPin = 5, kGlobalLabel = 6 };
 
 // A name as KiCad writes it in a net's name: a slash, which separates sheets there, as {slash}.
-std::string NetText(const std::string& name) {
+std::string NetText(std::string_view name) {
   std::string out;
   size_t from = 0;
-  for (size_t at = name.find('/'); at != std::string::npos; at = name.find('/', from)) {
-    out.append(name, from, at - from).append("{slash}");
+  for (size_t at = name.find('/'); at != std::string_view::npos; at = name.find('/', from)) {
+    out.append(name.substr(from, at - from)).append("{slash}");
     from = at + 1;
   }
-  return out.append(name, from, std::string::npos);
+  return out.append(name.substr(from));
 }
 
 struct Driver {
@@ -116,13 +116,13 @@ class Graph {
     return points_.Find(instance, p, [this] { return Node(); });
   }
   // The node of a global name.
-  int Global(const std::string& name) {
+  int Global(std::string_view name) {
     const auto known = globals_.find(name);
     return known != globals_.end() ? known->second : globals_.emplace(name, Node()).first->second;
   }
   // The node of a name local to one sheet instance.
-  int Local(int instance, const std::string& name) {
-    const auto [it, added] = locals_.try_emplace(std::to_string(instance) + "/" + name, 0);
+  int Local(int instance, std::string_view name) {
+    const auto [it, added] = locals_.try_emplace(std::to_string(instance) + "/" + std::string(name), 0);
     if (added) it->second = Node();
     return it->second;
   }
@@ -148,7 +148,12 @@ class Graph {
  private:
   std::vector<int> parent_;
   PointTable points_;
-  std::unordered_map<std::string, int> globals_, locals_;
+  // Names looked up by view, without a string made for each.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> globals_, locals_;
 };
 
 // The wires of one instance, to find what lies on their inside.
@@ -260,7 +265,7 @@ struct Builder {
       const int n = g.Point(at, p.at);
       if (pin.type == PinType::PowerIn && u.lib->power) {
         const bool local = u.lib->localPower;
-        const std::string& name = f.version >= kValueNamesPowerNet ? u.symbol->value : pin.name;
+        const std::string_view name = f.version >= kValueNamesPowerNet ? u.symbol->value : std::string_view(pin.name);
         g.Join(n, local ? g.Local(at, name) : g.Global(name));
         drivers.push_back({n, kPowerPin, local ? inst.depth : 0, local ? inst.names + NetText(name) : NetText(name)});
       } else if (pin.type == PinType::PowerIn && pin.hidden) {

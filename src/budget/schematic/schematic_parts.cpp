@@ -36,7 +36,8 @@ std::vector<std::string_view> Names(const char* const* names) {
 std::string FieldOf(const PlacedSymbol& sym, const std::vector<std::string_view>& names) {
   for (const std::string_view n : names)
     for (const auto& [name, value] : sym.fields)
-      if (SameName(name, n) && value.find_first_not_of(" \t") != std::string::npos && value != "~") return value;
+      if (SameName(name, n) && value.find_first_not_of(" \t") != std::string_view::npos && value != "~")
+        return std::string(value);
   return "";
 }
 
@@ -92,7 +93,7 @@ std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& fi
   const std::vector<std::string_view> manufacturers = Names(kManufacturerFields);
   std::vector<const PlacedUnit*> units;
   for (const PlacedUnit& u : c.units) {
-    const std::string& ref = u.id.reference;
+    const std::string_view ref = u.id.reference;
     if (!ref.empty() && ref[0] != '#' && !(u.lib != nullptr && u.lib->power)) units.push_back(&u);
   }
   // Each unit's part is made side by side on a large sheet; the units of one reference

@@ -81,6 +81,12 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std
   return Scan(text_, SexprPiece::Whole, line, reason, skip);
 }
 
+bool SexprDoc::ParseInPlace(std::string_view text, int& line, std::string& reason,
+                            const std::vector<std::string_view>& skip) {
+  text_.clear();
+  return Scan(text, SexprPiece::Whole, line, reason, skip);
+}
+
 bool SexprDoc::ParsePiece(std::string_view text, SexprPiece piece, int& line, const std::vector<std::string_view>& skip) {
   text_.clear();
   std::string reason;

@@ -2,8 +2,8 @@
 // words and numbers) and quoted strings. A document is parsed whole into one
 // flat vector of nodes, each list linked to its first child and each node to
 // its next sibling; the text of a bare atom and of a string without escapes
-// points into the document's own copy of the file, an unescaped string into a
-// store beside it. Nesting, the size of one atom, the number of nodes and the
+// points into the file's bytes (the document's own copy, or bytes its reader
+// keeps), an unescaped string into a store beside them. Nesting, the size of one atom, the number of nodes and the
 // size of the file are bounded, so a hostile file is refused before it takes
 // memory or stack; the error names the line. A reader may name lists it has no
 // use for, which are then passed over without nodes.
@@ -67,6 +67,8 @@ class SexprDoc {
   // Parses text; false with the line and reason of the first fault. Lists whose head is
   // one of skip (a reader's "effects", "stroke") are checked but not kept.
   bool Parse(std::string text, int& line, std::string& reason, const std::vector<std::string_view>& skip = {});
+  // The same for bytes that outlive the document, which then keeps no copy.
+  bool ParseInPlace(std::string_view text, int& line, std::string& reason, const std::vector<std::string_view>& skip = {});
   // Parses a piece of text, bytes that outlive the document, its lines counted from 1
   // (line ends with the line after the piece's last). False at any fault, or when the
   // piece does not end as its kind must (a head or middle with only the outermost list
@@ -76,6 +78,9 @@ class SexprDoc {
   int Root() const { return 0; }
   const SexprNode& operator[](int i) const { return nodes_[static_cast<size_t>(i)]; }
   size_t size() const { return nodes_.size(); }
+  // The strings unescaped from the text, which the nodes' texts of strings with escapes
+  // point into, handed to a reader that keeps views of them past the document.
+  std::deque<std::string> TakeUnescaped() { return std::move(unescaped_); }
 
  private:
   bool Scan(std::string_view text, SexprPiece piece, int& line, std::string& reason, const std::vector<std::string_view>& skip);

@@ -109,8 +109,8 @@ struct SheetReader {
   // (path "/uuid/uuid" (reference "U1") (unit 1))
   SymbolInstance InstancePath(int path) {
     SymbolInstance si;
-    si.path = Text(SexprArgText(doc, path, 0));
-    si.reference = Text(SexprArgText(doc, SexprFind(doc, path, "reference"), 0));
+    si.path = SexprArgText(doc, path, 0);
+    si.reference = SexprArgText(doc, SexprFind(doc, path, "reference"), 0);
     si.unit = Integer(SexprArgText(doc, SexprFind(doc, path, "unit"), 0), 0);
     return si;
   }
@@ -135,7 +135,7 @@ struct SheetReader {
       const std::string_view head = SexprHead(doc, c);
       if (head.empty()) continue;
       const std::string_view arg = SexprArgText(doc, c, 0);
-      if (head == "property") s.fields.emplace_back(Text(arg), Text(SexprArgText(doc, c, 1)));
+      if (head == "property") s.fields.emplace_back(arg, SexprArgText(doc, c, 1));
       else if (head == "at") at = c;
       else if (head == "lib_name") libName = arg;
       else if (head == "lib_id") libId = arg;
@@ -146,10 +146,10 @@ struct SheetReader {
       else if (head == "body_style" || head == "convert") s.body = Integer(arg, 1);
       else if (head == "in_bom") s.inBom = arg != "no";
       else if (head == "dnp") s.dnp = arg.empty() || arg == "yes";
-      else if (head == "uuid") s.uuid = Text(arg);
+      else if (head == "uuid") s.uuid = arg;
       else if (head == "instances") Instances(c, s.instances);
     }
-    s.lib = Text(libName.empty() ? libId : libName);
+    s.lib = libName.empty() ? libId : libName;
     if (at < 0) return Fail(list, "a symbol without its place (at x y)");
     if (!Point(at, s.at)) return false;
     s.angle = ((Integer(SexprArgText(doc, at, 2), 0) % 360) + 360) % 360;
@@ -204,7 +204,7 @@ struct SheetReader {
     for (int path : Children(doc, list)) {
       if (SexprHead(doc, path) != "path") continue;
       SymbolInstance si = InstancePath(path);
-      file.rootInstances[si.path] = si;
+      file.rootInstances[Text(si.path)] = si;
     }
   }
 
@@ -260,14 +260,19 @@ bool ParseSheetFile(std::string text, const std::string& path, SheetFile& out, S
                     "and save it as .kicad_sch"};
     return false;
   }
-  if (ReadSheetInPieces(text, out)) return true;
+  // The placements' texts are views of these bytes, kept as long as the sheet.
+  out.bytes = std::make_shared<SheetBytes>();
+  out.bytes->text = std::move(text);
+  const std::string_view bytes = out.bytes->text;
+  if (ReadSheetInPieces(bytes, out)) return true;
   SexprDoc doc;
   int line = 0;
   std::string reason;
-  if (!doc.Parse(std::move(text), line, reason, kSheetNotRead)) {
+  if (!doc.ParseInPlace(bytes, line, reason, kSheetNotRead)) {
     err = {path, line, reason};
     return false;
   }
+  out.bytes->unescaped.push_back(doc.TakeUnescaped());
   if (!ReadSheetHeader(doc, out, err)) return false;
   std::vector<int> elements;
   for (int c : Children(doc, doc.Root())) elements.push_back(c);

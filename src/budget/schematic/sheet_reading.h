@@ -24,9 +24,10 @@ bool ReadSheetHeader(const SexprDoc& doc, SheetFile& file, SchematicError& err);
 bool ReadSheetElements(const SexprDoc& doc, const std::vector<int>& elements, size_t from, size_t to, SheetFile& file,
                        SchematicError& err);
 
-// A large sheet whole, parsed and read in pieces side by side (sheet_side_by_side.cpp);
-// false, with nothing said, when it is small or any piece meets a fault: the one-pass
-// reading then tells the fault as it always does.
+// A large sheet whole, parsed and read in pieces side by side (sheet_side_by_side.cpp):
+// text is the bytes file keeps, which the placements' views point into. False, with
+// nothing said, when it is small or any piece meets a fault: the one-pass reading then
+// tells the fault as it always does.
 bool ReadSheetInPieces(std::string_view text, SheetFile& file);
 // The elements of a parsed sheet, a large one's in stretches side by side; false with
 // the error of the first fault.

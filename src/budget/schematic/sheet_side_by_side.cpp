@@ -31,6 +31,7 @@ struct Stretch {
   bool ok = false;
   int lines = 1;     // a piece: the line after its last, counted from its own first
   size_t nodes = 0;  // a piece: the nodes it kept
+  std::deque<std::string> unescaped;  // a piece: its strings with escapes, unescaped
 };
 
 // Appends one list of every stretch to the file's, in order.
@@ -109,6 +110,7 @@ bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
     std::vector<int> elements;
     for (int c : Children(doc, list)) elements.push_back(c);
     p.ok = ReadSheetElements(doc, elements, 0, elements.size(), p.file, p.err);
+    p.unescaped = doc.TakeUnescaped();
   });
   size_t nodes = 0;
   for (const Stretch& p : parts) {
@@ -119,6 +121,7 @@ bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
   if (nodes + 2 > kMaxSexprNodes) return false;
   file.version = parts[0].file.version;
   file.uuid = std::move(parts[0].file.uuid);
+  for (Stretch& p : parts) file.bytes->unescaped.push_back(std::move(p.unescaped));
   Join(parts, file);
   return true;
 }
