@@ -18,8 +18,10 @@ namespace {
 // From KiCad 8's files on a power symbol's value names its net; before, its pin's name did.
 constexpr int kValueNamesPowerNet = 20231120;
 
-// A sheet of this many placements per processor and more has its units worked out side by side.
-constexpr size_t kLeastUnitsPerStretch = 2048;
+// A sheet of this many placements per processor and more has its units worked out side
+// by side, in stretches of kUnitsPerStretch.
+constexpr size_t kLeastUnitsPerThread = 2048;
+constexpr size_t kUnitsPerStretch = 512;
 
 enum Priority { kSheetPin = 2, kHierLabel = 3, kLocalLabel = 4, kPowerPin = 5, kGlobalLabel = 6 };
 
@@ -235,9 +237,8 @@ struct Builder {
   void Units(int at, const SheetInstance& inst, const SheetFile& f) {
     const size_t first = out.units.size(), n = f.symbols.size();
     out.units.resize(first + n);
-    const size_t stretches = StretchesFor(n, kLeastUnitsPerStretch);
-    SideBySide(stretches, [&](size_t w) {
-      for (size_t k = n * w / stretches; k < n * (w + 1) / stretches; ++k)
+    SideBySide((n + kUnitsPerStretch - 1) / kUnitsPerStretch, ThreadsFor(n, kLeastUnitsPerThread), [&](size_t w) {
+      for (size_t k = w * kUnitsPerStretch; k < std::min(n, (w + 1) * kUnitsPerStretch); ++k)
         Unit(at, inst, f, f.symbols[k], out.units[first + k]);
     });
     for (size_t k = first; k < out.units.size(); ++k) Pins(at, inst, f, out.units[k]);

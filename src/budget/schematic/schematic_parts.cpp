@@ -14,8 +14,10 @@ const char* const kManufacturerFields[] = {"Manufacturer", "MFR", "Mfr", nullptr
 
 namespace {
 
-// A sheet of this many parts per processor and more has its parts made side by side.
-constexpr size_t kLeastPartsPerStretch = 1024;
+// A sheet of this many parts per processor and more has its parts made side by side,
+// in stretches of kPartsPerStretch.
+constexpr size_t kLeastPartsPerThread = 1024;
+constexpr size_t kPartsPerStretch = 256;
 
 char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + ('a' - 'A')) : ch; }
 
@@ -99,9 +101,9 @@ std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& fi
   // Each unit's part is made side by side on a large sheet; the units of one reference
   // are then joined in order, the first giving the fields.
   std::vector<SchPart> made(units.size());
-  const size_t stretches = StretchesFor(units.size(), kLeastPartsPerStretch);
-  SideBySide(stretches, [&](size_t w) {
-    for (size_t k = units.size() * w / stretches; k < units.size() * (w + 1) / stretches; ++k)
+  const size_t n = units.size();
+  SideBySide((n + kPartsPerStretch - 1) / kPartsPerStretch, ThreadsFor(n, kLeastPartsPerThread), [&](size_t w) {
+    for (size_t k = w * kPartsPerStretch; k < std::min(n, (w + 1) * kPartsPerStretch); ++k)
       made[k] = PartOf(*units[k], c, partNumbers, manufacturers);
   });
   std::unordered_map<std::string_view, size_t> byRef;  // the references live in c's units

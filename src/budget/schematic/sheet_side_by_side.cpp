@@ -20,8 +20,9 @@ namespace vlt {
 
 namespace {
 
-// A sheet of this many bytes per processor and more is parsed in pieces.
+// A sheet of this many bytes per processor and more is parsed in pieces, a few a thread.
 constexpr size_t kLeastPieceBytes = size_t{256} << 10;
+constexpr size_t kPiecesPerThread = 4;
 // A parsed sheet of this many top-level elements per processor and more is read in stretches.
 constexpr size_t kLeastPerReader = 2048;
 
@@ -89,12 +90,13 @@ std::vector<size_t> Cuts(std::string_view text, size_t pieces) {
 
 bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
   if (text.size() > kMaxSexprBytes) return false;
-  const size_t pieces = StretchesFor(text.size(), kLeastPieceBytes);
-  if (pieces < 2) return false;
-  const std::vector<size_t> cuts = Cuts(text, pieces);
+  const size_t threads = ThreadsFor(text.size(), kLeastPieceBytes);
+  if (threads < 2) return false;
+  // A few pieces a thread, so one held back by a busy machine leaves its share to the others.
+  const std::vector<size_t> cuts = Cuts(text, std::min(kPiecesPerThread * threads, text.size() / kLeastPieceBytes));
   if (cuts.empty()) return false;
   std::vector<Stretch> parts(cuts.size() + 1);
-  SideBySide(parts.size(), [&](size_t w) {
+  SideBySide(parts.size(), threads, [&](size_t w) {
     Stretch& p = parts[w];
     const size_t from = w == 0 ? 0 : cuts[w - 1], to = w == cuts.size() ? text.size() : cuts[w];
     const SexprPiece kind = w == 0 ? SexprPiece::Head : w == cuts.size() ? SexprPiece::Tail : SexprPiece::Middle;
@@ -127,10 +129,10 @@ bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
 }
 
 bool ReadSheetStretches(const SexprDoc& doc, const std::vector<int>& elements, SheetFile& file, SchematicError& err) {
-  const size_t readers = StretchesFor(elements.size(), kLeastPerReader);
+  const size_t readers = ThreadsFor(elements.size(), kLeastPerReader);
   if (readers < 2) return ReadSheetElements(doc, elements, 0, elements.size(), file, err);
   std::vector<Stretch> parts(readers);
-  SideBySide(readers, [&](size_t w) {
+  SideBySide(readers, readers, [&](size_t w) {
     Stretch& p = parts[w];
     p.file.path = file.path;
     p.ok = ReadSheetElements(doc, elements, elements.size() * w / readers, elements.size() * (w + 1) / readers, p.file,

@@ -1,5 +1,7 @@
-// Work on a large schematic done on several threads: a count of stretches, each
-// on a thread of its own, the first on the calling one.
+// Work on a large schematic done on several threads: a number of stretches,
+// each done whole by one thread, the threads taking the next stretch not yet
+// taken as they finish one, so a thread the machine holds back delays no more
+// than the stretch it has. The calling thread is one of them.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -9,13 +11,12 @@ namespace vlt {
 // The most threads one step of the import runs on: more were no faster.
 constexpr size_t kMostSideBySide = 8;
 
-// How many stretches of at least `least` items each n items make, up to one per usable
-// processor and kMostSideBySide; 1 for a small n, without asking about processors.
-size_t StretchesFor(size_t n, size_t least);
-// Runs work(w) for every w below count, each on a thread of its own (on this one when no
-// thread is to be had), and returns once all have ended; what one threw is thrown again
-// here, the earliest stretch's first.
-void SideBySide(size_t count, const std::function<void(size_t)>& work);
-
+// How many threads n items of work are worth at `least` items a thread, up to one per
+// usable processor and kMostSideBySide; 1 for a small n, without asking about processors.
+size_t ThreadsFor(size_t n, size_t least);
+// Runs work(w) for every stretch w below count on up to `threads` threads (this one
+// alone when there is no other to be had) and returns once all have ended; what one
+// threw is thrown again here, the earliest stretch's.
+void SideBySide(size_t count, size_t threads, const std::function<void(size_t)>& work);
 
 }  // namespace vlt
