@@ -227,6 +227,7 @@ int RunSchematicImport(BudgetContext& c) {
                         : nullptr);
   const std::string problems = ImportPlanProblems(plan);
   const std::string report = o.jsonReport ? ImportPlanJson(plan, path) : ImportPlanText(plan, path, dir, o.dryRun);
+  s = Schematic();  // the parts are copies: the sheets go while the disk takes the files
   writing.Join();
   if (!written) return Refuse(c, reason);
   c.err += problems;

@@ -106,24 +106,22 @@ std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& fi
     for (size_t k = w * kPartsPerStretch; k < std::min(n, (w + 1) * kPartsPerStretch); ++k)
       made[k] = PartOf(*units[k], c, partNumbers, manufacturers);
   });
+  // The first unit of each reference, its reference cut once for natural order.
   std::unordered_map<std::string_view, size_t> byRef;  // the references live in c's units
-  byRef.reserve(units.size());
-  std::vector<SchPart> parts;
-  parts.reserve(units.size());
-  for (size_t k = 0; k < units.size(); ++k) {
-    const auto [it, added] = byRef.try_emplace(units[k]->id.reference, parts.size());
-    if (added) parts.push_back(std::move(made[k]));
-    else
-      for (PartPin& pin : made[k].pins) AddPin(parts[it->second], std::move(pin));
-  }
-  // Each reference is cut once, and the parts are moved once, into their order.
+  byRef.reserve(n);
   std::vector<std::pair<ReferenceKey, size_t>> order;
-  order.reserve(parts.size());
-  for (size_t k = 0; k < parts.size(); ++k) order.emplace_back(ReferenceKey(parts[k].reference), k);
+  order.reserve(n);
+  for (size_t k = 0; k < n; ++k) {
+    const auto [it, added] = byRef.try_emplace(units[k]->id.reference, k);
+    if (added) order.emplace_back(ReferenceKey(made[k].reference), k);
+    else
+      for (PartPin& pin : made[k].pins) AddPin(made[it->second], std::move(pin));
+  }
+  // The parts are moved once, into their order.
   std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<SchPart> sorted;
-  sorted.reserve(parts.size());
-  for (const auto& [key, k] : order) sorted.push_back(std::move(parts[k]));
+  sorted.reserve(order.size());
+  for (const auto& [key, k] : order) sorted.push_back(std::move(made[k]));
   return sorted;
 }
 
