@@ -87,12 +87,11 @@ bool SaysSwitcher(const SchPart& p) {
   return false;
 }
 
-// The rails of a part's pins of one type, in pin order.
-std::vector<std::string> RailsOf(const SchPart& p, PinType type, GroundNets& g) {
-  std::vector<std::string> rails;
+// The rails of a part's pins of one type, in pin order, into rails.
+void RailsOf(const SchPart& p, PinType type, GroundNets& g, std::vector<std::string>& rails) {
+  rails.clear();
   for (const PartPin& pin : p.pins)
     if (pin.type == type && g.IsRail(pin.net)) AddOnce(rails, pin.net);
-  return rails;
 }
 
 // The DataBase's answers, each part number, value and passiveness looked up once: a
@@ -167,8 +166,9 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
     if (r.on.empty() || r.on.back() != ref) r.on.push_back(ref);
     return r.rail;
   };
+  std::vector<std::string> in, out, supply;  // a part's rails, their room kept from part to part
   for (const SchPart& p : parts) {
-    std::vector<std::string> in = RailsOf(p, PinType::PowerIn, ground);
+    RailsOf(p, PinType::PowerIn, ground, in);
     for (const PartPin& pin : p.pins) {
       if (pin.type != PinType::PowerIn) continue;
       if (pin.net.empty()) plan.offRail.push_back(p.reference + " pin " + pin.number + " (" + pin.name + ")");
@@ -179,8 +179,8 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
       if (!in.empty()) plan.dnp.push_back(p.reference);
       continue;
     }
-    const std::vector<std::string> out = RailsOf(p, PinType::PowerOut, ground);
-    std::vector<std::string> supply;
+    RailsOf(p, PinType::PowerOut, ground, out);
+    supply.clear();
     for (const std::string& r : in)
       if (std::find(out.begin(), out.end(), r) == out.end()) supply.push_back(r);
     if (supply.empty())
