@@ -1,7 +1,7 @@
 // Each part is sorted once: a DNP part is listed, a part whose power output is
 // on a rail and whose supply input is on another is a regulator, and every other
 // part with power inputs on rails is a load on each of them (or, with --split,
-// on the one named). Loads are looked up in the DataBase once each.
+// on the one named). Each part number and value is looked up in the DataBase once.
 #include "budget/schematic/import_plan.h"
 
 #include <algorithm>
@@ -26,17 +26,14 @@ std::string Lower(std::string s) {
 class GroundNets {
  public:
   bool Of(const std::string& net) {
-    if (last_ != known_.end() && last_->first == net) return last_->second;  // the pins of a part are on a few nets
     const auto [it, added] = known_.try_emplace(net, false);
     if (added) it->second = IsGroundNet(net);
-    last_ = it;
     return it->second;
   }
   bool IsRail(const std::string& net) { return !net.empty() && !Of(net); }
 
  private:
   std::unordered_map<std::string, bool> known_;
-  std::unordered_map<std::string, bool>::iterator last_ = known_.end();
 };
 
 // Per net that is a rail: the rail, and the references of the parts on it in order (the
@@ -211,7 +208,6 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
       }
       in = {*named};
     }
-    // A passive or mechanical part is listed and puts no rail in need of a voltage.
     // Parts come in natural order (U9, U10, U11): after the last one is where the next
     // usually goes in the lookups' order too.
     const auto at = plan.lookups.emplace_hint(lastLookup == plan.lookups.end() ? lastLookup : std::next(lastLookup),
@@ -219,6 +215,7 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
     lastLookup = at;
     PartLookup& lookup = at->second;
     lookup = lookUps.Of(p);
+    // A passive or mechanical part is listed and puts no rail in need of a voltage.
     if (lookup.passive) continue;
     if (in.size() > 1) plan.doubleCounted[p.reference] = in;
     for (const std::string& r : in) {

@@ -1,6 +1,7 @@
 // One pass over the bytes with an explicit stack of open lists, so nesting
 // costs no recursion. Each new node is linked behind the last child of the
-// list that is open; a list's end pops it.
+// list that is open; a list's end pops it. A piece inside the outermost list
+// begins with a list of its own open, standing for it.
 #include "budget/schematic/sexpr.h"
 
 #include <algorithm>

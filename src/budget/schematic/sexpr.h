@@ -1,9 +1,10 @@
 // The S-expressions of KiCad's files: lists in parentheses of symbols (bare
-// words and numbers) and quoted strings. A document is parsed whole into one
-// flat vector of nodes, each list linked to its first child and each node to
-// its next sibling; the text of a bare atom and of a string without escapes
-// points into the file's bytes (the document's own copy, or bytes its reader
-// keeps), an unescaped string into a store beside them. Nesting, the size of one atom, the number of nodes and the
+// words and numbers) and quoted strings. A document, or one of the pieces a
+// large file is cut into, is parsed into one flat vector of nodes, each list
+// linked to its first child and each node to its next sibling; the text of a
+// bare atom and of a string without escapes points into the file's bytes (the
+// document's own copy, or bytes its reader keeps), an unescaped string into a
+// store beside them. Nesting, the size of one atom, the number of nodes and the
 // size of the file are bounded, so a hostile file is refused before it takes
 // memory or stack; the error names the line. A reader may name lists it has no
 // use for, which are then passed over without nodes.
