@@ -2,11 +2,12 @@
 // into a SheetFile of its own and the stretches joined in file order.
 //
 // From the bytes: the text is cut at lines that begin an element of the
-// outermost list (the indent of its first element, then '('), and each piece is
-// parsed and read on a thread of its own. A cut is a guess that the parse
-// checks: each piece but the last must end with only the outermost list open, as
-// the next one begins, and the last must close it. At any fault the pieces are
-// dropped and the sheet is read in one pass, which names the fault as ever.
+// outermost list (the indent of its first element, then '('), a few pieces a
+// thread, and each piece is parsed and read by one thread. A cut is a guess
+// that the parse checks: each piece but the last must end with only the
+// outermost list open, as the next one begins, and the last must close it. At
+// any fault the pieces are dropped and the sheet is read in one pass, which
+// names the fault as ever.
 //
 // From the nodes of a sheet parsed in one pass: its elements in stretches; the
 // first fault is that of the earliest stretch that has one, as one pass would
