@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,10 @@ struct SymbolInstance {
 };
 
 struct PlacedSymbol {
+  // Its lists in the memory given, the default heap unless a reader gives its own.
+  explicit PlacedSymbol(std::pmr::memory_resource* lists = std::pmr::get_default_resource())
+      : fields(lists), instances(lists) {}
+
   std::string_view lib;  // the library symbol it is drawn from (lib_name, else lib_id)
   std::string_view uuid;
   SchPoint at;
@@ -57,8 +62,8 @@ struct PlacedSymbol {
   int unit = 1, body = 1;
   bool inBom = true, dnp = false;
   std::string_view reference, value;
-  std::vector<std::pair<std::string_view, std::string_view>> fields;  // every property: name, value
-  std::vector<SymbolInstance> instances;
+  std::pmr::vector<std::pair<std::string_view, std::string_view>> fields;  // every property: name, value
+  std::pmr::vector<SymbolInstance> instances;
   int line = 0;
 };
 
@@ -87,11 +92,17 @@ struct SheetSymbol {
   int line = 0;
 };
 
+// The memory of placements' lists of fields and instances: a large sheet's tens of
+// thousands of them are made in a few blocks, freed together.
+using PlacementLists = std::vector<std::unique_ptr<std::pmr::monotonic_buffer_resource>>;
+
 // The bytes of a sheet file and the strings unescaped from them, which the views of its
-// placements point into. A deque keeps its strings where they are as it grows and moves.
+// placements point into (a deque keeps its strings where they are as it grows and
+// moves), and the memory of the placements' lists.
 struct SheetBytes {
   std::string text;
   std::vector<std::deque<std::string>> unescaped;
+  PlacementLists lists;
 };
 
 struct SheetFile {

@@ -31,6 +31,7 @@ struct SheetReader {
   const SexprDoc& doc;
   SheetFile& file;
   SchematicError& err;
+  std::pmr::memory_resource* lists = std::pmr::get_default_resource();  // the placements' lists
 
   bool Fail(int node, const std::string& why) {
     err.file = file.path;
@@ -115,7 +116,7 @@ struct SheetReader {
     return si;
   }
   // (instances (project "name" (path ...) ...) ...)
-  void Instances(int list, std::vector<SymbolInstance>& out) {
+  void Instances(int list, std::pmr::vector<SymbolInstance>& out) {
     for (int project : Children(doc, list)) {
       if (SexprHead(doc, project) != "project") continue;
       for (int path : Children(doc, project))
@@ -123,7 +124,7 @@ struct SheetReader {
     }
   }
   bool Symbol(int list) {
-    PlacedSymbol s;
+    PlacedSymbol s(lists);
     s.line = static_cast<int>(doc[list].line);
     std::string_view libName, libId;
     int at = -1;
@@ -248,8 +249,12 @@ struct SheetReader {
 bool ReadSheetHeader(const SexprDoc& doc, SheetFile& file, SchematicError& err) { return SheetReader{doc, file, err}.Header(); }
 
 bool ReadSheetElements(const SexprDoc& doc, const std::vector<int>& elements, size_t from, size_t to, SheetFile& file,
-                       SchematicError& err) {
-  return SheetReader{doc, file, err}.Elements(elements, from, to);
+                       std::pmr::memory_resource& lists, SchematicError& err) {
+  return SheetReader{doc, file, err, &lists}.Elements(elements, from, to);
+}
+
+std::pmr::memory_resource& NewPlacementLists(PlacementLists& lists) {
+  return *lists.emplace_back(std::make_unique<std::pmr::monotonic_buffer_resource>());
 }
 
 bool ParseSheetFile(std::string text, const std::string& path, SheetFile& out, SchematicError& err) {

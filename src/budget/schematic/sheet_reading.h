@@ -2,6 +2,7 @@
 // side on a large sheet: the S-expression's header (kicad_sch, its version and
 // uuid) and its top-level elements into a SheetFile.
 #pragma once
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +21,11 @@ inline const std::vector<std::string_view> kSheetNotRead = {
 // version 6 or later.
 bool ReadSheetHeader(const SexprDoc& doc, SheetFile& file, SchematicError& err);
 // The top-level elements [from, to) of elements (nodes of doc) appended to file, in
-// order; false at the first fault.
+// order, the placements' lists made in `lists`; false at the first fault.
 bool ReadSheetElements(const SexprDoc& doc, const std::vector<int>& elements, size_t from, size_t to, SheetFile& file,
-                       SchematicError& err);
+                       std::pmr::memory_resource& lists, SchematicError& err);
+// New memory for the lists of placements, kept in lists.
+std::pmr::memory_resource& NewPlacementLists(PlacementLists& lists);
 
 // A large sheet whole, parsed and read in pieces side by side (sheet_side_by_side.cpp):
 // text is the bytes file keeps, which the placements' views point into. False, with

@@ -28,6 +28,9 @@ constexpr size_t kPiecesPerThread = 4;
 constexpr size_t kLeastPerReader = 2048;
 
 struct Stretch {
+  // The memory of its placements' lists, given to the file's bytes when the stretch is
+  // kept; before its file, which is freed into it.
+  PlacementLists lists;
   SheetFile file;
   SchematicError err;
   bool ok = false;
@@ -56,6 +59,8 @@ void Join(std::vector<Stretch>& parts, SheetFile& file) {
     for (SheetSymbol& s : p.file.sheets) s.line += before;
     before += p.lines - 1;
   }
+  for (Stretch& p : parts)
+    for (auto& lists : p.lists) file.bytes->lists.push_back(std::move(lists));
   Append(parts, &SheetFile::symbols, file);
   Append(parts, &SheetFile::wires, file);
   Append(parts, &SheetFile::junctions, file);
@@ -112,7 +117,7 @@ bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
       return;
     std::vector<int> elements;
     for (int c : Children(doc, list)) elements.push_back(c);
-    p.ok = ReadSheetElements(doc, elements, 0, elements.size(), p.file, p.err);
+    p.ok = ReadSheetElements(doc, elements, 0, elements.size(), p.file, NewPlacementLists(p.lists), p.err);
     p.unescaped = doc.TakeUnescaped();
   });
   size_t nodes = 0;
@@ -131,13 +136,14 @@ bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
 
 bool ReadSheetStretches(const SexprDoc& doc, const std::vector<int>& elements, SheetFile& file, SchematicError& err) {
   const size_t readers = ThreadsFor(elements.size(), kLeastPerReader);
-  if (readers < 2) return ReadSheetElements(doc, elements, 0, elements.size(), file, err);
+  if (readers < 2)
+    return ReadSheetElements(doc, elements, 0, elements.size(), file, NewPlacementLists(file.bytes->lists), err);
   std::vector<Stretch> parts(readers);
   SideBySide(readers, readers, [&](size_t w) {
     Stretch& p = parts[w];
     p.file.path = file.path;
     p.ok = ReadSheetElements(doc, elements, elements.size() * w / readers, elements.size() * (w + 1) / readers, p.file,
-                             p.err);
+                             NewPlacementLists(p.lists), p.err);
   });
   for (const Stretch& p : parts)
     if (!p.ok) {
