@@ -45,11 +45,14 @@ std::string LargeSheet() {
   return s;
 }
 
-// The same text with no line beginning with the outermost list's indent: no cut to make.
-std::string Unindented(std::string s) {
-  for (size_t at = s.find("\n  ("); at != std::string::npos; at = s.find("\n  (", at + 1)) s.replace(at, 4, "\n(");
+// The same text with the outermost list's elements indented otherwise: "" leaves no cut
+// to make; KiCad 9 indents with a tab.
+std::string Reindented(std::string s, const std::string& indent) {
+  for (size_t at = s.find("\n  ("); at != std::string::npos; at = s.find("\n  (", at + 1))
+    s.replace(at, 4, "\n" + indent + "(");
   return s;
 }
+std::string Unindented(const std::string& s) { return Reindented(s, ""); }
 
 void ExpectSameModel(const SheetFile& a, const SheetFile& b) {
   EXPECT_EQ(a.version, b.version);
@@ -98,6 +101,9 @@ TEST(SheetPieces, ALargeSheetReadsAsInOnePass) {
   ASSERT_TRUE(ParseSheetFile(text, "big.kicad_sch", pieces, err)) << err.line << ": " << err.reason;
   ASSERT_TRUE(ParseSheetFile(Unindented(text), "big.kicad_sch", onePass, err)) << err.line << ": " << err.reason;
   ExpectSameModel(pieces, onePass);
+  SheetFile tabs;
+  ASSERT_TRUE(ParseSheetFile(Reindented(text, "\t"), "big.kicad_sch", tabs, err)) << err.line << ": " << err.reason;
+  ExpectSameModel(tabs, onePass);
   ASSERT_EQ(pieces.symbols.size(), 4000u);
   EXPECT_EQ(pieces.symbols.back().reference, "U3999");
   EXPECT_EQ(pieces.symbols.back().value, "V\"3999");
