@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "budget/schematic/side_by_side.h"
+
 namespace vlt {
 
 namespace {
@@ -16,17 +18,22 @@ namespace {
 // From KiCad 8's files on a power symbol's value names its net; before, its pin's name did.
 constexpr int kValueNamesPowerNet = 20231120;
 
+// A sheet of this many placements per processor and more has its units worked out side
+// by side, in stretches of kUnitsPerStretch.
+constexpr size_t kLeastUnitsPerThread = 2048;
+constexpr size_t kUnitsPerStretch = 512;
+
 enum Priority { kSheetPin = 2, kHierLabel = 3, kLocalLabel = 4, kPowerPin = 5, kGlobalLabel = 6 };
 
 // A name as KiCad writes it in a net's name: a slash, which separates sheets there, as {slash}.
-std::string NetText(const std::string& name) {
+std::string NetText(std::string_view name) {
   std::string out;
   size_t from = 0;
-  for (size_t at = name.find('/'); at != std::string::npos; at = name.find('/', from)) {
-    out.append(name, from, at - from).append("{slash}");
+  for (size_t at = name.find('/'); at != std::string_view::npos; at = name.find('/', from)) {
+    out.append(name.substr(from, at - from)).append("{slash}");
     from = at + 1;
   }
-  return out.append(name, from, std::string::npos);
+  return out.append(name.substr(from));
 }
 
 struct Driver {
@@ -43,17 +50,57 @@ bool Stronger(const Driver& a, const Driver& b) {
   return a.name < b.name;
 }
 
-struct PointKey {
-  int instance;
-  int64_t x, y;
-  bool operator==(const PointKey& o) const { return instance == o.instance && x == o.x && y == o.y; }
-};
-struct PointHash {
-  size_t operator()(const PointKey& k) const {
-    uint64_t h = static_cast<uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint64_t>(k.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-    return static_cast<size_t>(h ^ (static_cast<uint64_t>(k.instance) << 32));
+// The node of each point of each instance: a table of open addressing, so a sheet's
+// tens of thousands of points take no allocation each.
+class PointTable {
+ public:
+  // The node at the point; added() when it is new.
+  template <typename Added>
+  int Find(int instance, const SchPoint& p, const Added& added) {
+    if (2 * (used_ + 1) > slots_.size()) Grow(2 * (used_ + 1));
+    for (size_t at = Hash(instance, p) & mask_;; at = (at + 1) & mask_) {
+      Slot& s = slots_[at];
+      if (s.node < 0) {
+        s = {p.x, p.y, instance, added()};
+        ++used_;
+        return s.node;
+      }
+      if (s.x == p.x && s.y == p.y && s.instance == instance) return s.node;
+    }
   }
+  // Room for about this many points, so a large sheet's table is not grown step by step.
+  void Reserve(size_t points) {
+    if (2 * points > slots_.size()) Grow(2 * points);
+  }
+
+ private:
+  struct Slot {
+    int64_t x = 0, y = 0;
+    int instance = 0;
+    int node = -1;  // -1: empty
+  };
+  static size_t Hash(int instance, const SchPoint& p) {
+    uint64_t h = static_cast<uint64_t>(p.x) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<uint64_t>(p.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+    h ^= static_cast<uint64_t>(instance) << 32;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+  void Grow(size_t least) {
+    size_t size = 64;
+    while (size < least) size *= 2;
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(size, Slot());
+    mask_ = size - 1;
+    for (const Slot& s : old) {
+      if (s.node < 0) continue;
+      size_t at = Hash(s.instance, {s.x, s.y}) & mask_;
+      while (slots_[at].node >= 0) at = (at + 1) & mask_;
+      slots_[at] = s;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  size_t mask_ = 0, used_ = 0;
 };
 
 struct Span {
@@ -68,12 +115,16 @@ class Graph {
     return parent_.back();
   }
   int Point(int instance, const SchPoint& p) {
-    const auto [it, added] = points_.try_emplace(PointKey{instance, p.x, p.y}, 0);
-    if (added) it->second = Node();
-    return it->second;
+    return points_.Find(instance, p, [this] { return Node(); });
   }
-  int Name(const std::string& key) {
-    const auto [it, added] = names_.try_emplace(key, 0);
+  // The node of a global name.
+  int Global(std::string_view name) {
+    const auto known = globals_.find(name);
+    return known != globals_.end() ? known->second : globals_.emplace(name, Node()).first->second;
+  }
+  // The node of a name local to one sheet instance.
+  int Local(int instance, std::string_view name) {
+    const auto [it, added] = locals_.try_emplace(std::to_string(instance) + "/" + std::string(name), 0);
     if (added) it->second = Node();
     return it->second;
   }
@@ -93,13 +144,18 @@ class Graph {
   // Room for about this many points, so a large sheet's table is not grown step by step.
   void Reserve(size_t points) {
     parent_.reserve(points);
-    points_.reserve(points);
+    points_.Reserve(points);
   }
 
  private:
   std::vector<int> parent_;
-  std::unordered_map<PointKey, int, PointHash> points_;
-  std::unordered_map<std::string, int> names_;
+  PointTable points_;
+  // Names looked up by view, without a string made for each.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> globals_, locals_;
 };
 
 // The wires of one instance, to find what lies on their inside.
@@ -138,7 +194,7 @@ struct Builder {
   std::vector<Driver> drivers;
   std::vector<std::vector<std::pair<std::string, int>>> hierLabels;  // per instance: name, node
   Connectivity out;
-  std::vector<std::vector<int>> unitPinNodes;  // per unit: the node of each pin
+  std::vector<int> pinNodes;  // the node of each pin of every unit, in order
 
   void Instance(int at) {
     const SheetInstance& inst = s.instances[static_cast<size_t>(at)];
@@ -157,14 +213,14 @@ struct Builder {
       const int n = g.Point(at, l.at);
       touching.push_back({l.at, n});
       if (l.kind == LabelKind::Global) {
-        g.Join(n, g.Name("G" + l.name));
+        g.Join(n, g.Global(l.name));
         drivers.push_back({n, kGlobalLabel, 0, NetText(l.name)});
       } else if (l.kind == LabelKind::Local) {
-        g.Join(n, g.Name("L" + std::to_string(at) + "/" + l.name));
+        g.Join(n, g.Local(at, l.name));
         drivers.push_back({n, kLocalLabel, inst.depth, inst.names + NetText(l.name)});
       } else {
         // Within its sheet a hierarchical label is also a local label of its name.
-        g.Join(n, g.Name("L" + std::to_string(at) + "/" + l.name));
+        g.Join(n, g.Local(at, l.name));
         hierLabels[static_cast<size_t>(at)].push_back({l.name, n});
         drivers.push_back({n, kHierLabel, inst.depth, inst.names + NetText(l.name)});
       }
@@ -173,36 +229,52 @@ struct Builder {
       for (const SheetPin& p : sheet.pins)
         drivers.push_back({g.Point(at, p.at), kSheetPin, inst.depth + 1, inst.names + NetText(sheet.name) + "/" + NetText(p.name)});
     for (const auto& [p, n] : touching) wires.Touch(g, p, n);
-    for (const PlacedSymbol& sym : f.symbols) Symbol(at, inst, f, sym);
+    Units(at, inst, f);
   }
 
-  void Symbol(int at, const SheetInstance& inst, const SheetFile& f, const PlacedSymbol& sym) {
-    PlacedUnit u;
+  // The units of an instance's placements, worked out side by side on a large sheet,
+  // then their pins joined to the nets in order.
+  void Units(int at, const SheetInstance& inst, const SheetFile& f) {
+    const size_t first = out.units.size(), n = f.symbols.size();
+    out.units.resize(first + n);
+    SideBySide((n + kUnitsPerStretch - 1) / kUnitsPerStretch, ThreadsFor(n, kLeastUnitsPerThread), [&](size_t w) {
+      for (size_t k = w * kUnitsPerStretch; k < std::min(n, (w + 1) * kUnitsPerStretch); ++k)
+        Unit(at, inst, f, f.symbols[k], out.units[first + k]);
+    });
+    for (size_t k = first; k < out.units.size(); ++k) Pins(at, inst, f, out.units[k]);
+  }
+
+  // A placement's reference, library symbol and the pins it draws, with their places.
+  void Unit(int at, const SheetInstance& inst, const SheetFile& f, const PlacedSymbol& sym, PlacedUnit& u) const {
     u.instance = at;
     u.symbol = &sym;
     u.id = InstanceOf(s, inst, sym);
     const auto lib = f.lib.find(sym.lib);
-    std::vector<int> nodes;
-    if (lib != f.lib.end()) {
-      u.lib = &lib->second;
-      for (const LibPin& pin : lib->second.pins) {
-        if ((pin.unit != 0 && pin.unit != u.id.unit) || (pin.body != 0 && pin.body != sym.body)) continue;
-        const int n = g.Point(at, PinPlace(sym, pin.at));
-        if (pin.type == PinType::PowerIn && lib->second.power) {
-          const bool local = lib->second.localPower;
-          const std::string& name = f.version >= kValueNamesPowerNet ? sym.value : pin.name;
-          g.Join(n, g.Name(local ? "L" + std::to_string(at) + "/" + name : "G" + name));
-          drivers.push_back({n, kPowerPin, local ? inst.depth : 0, local ? inst.names + NetText(name) : NetText(name)});
-        } else if (pin.type == PinType::PowerIn && pin.hidden) {
-          g.Join(n, g.Name("G" + pin.name));
-          drivers.push_back({n, kPowerPin, 0, NetText(pin.name)});
-        }
-        u.pins.push_back({&pin, 0});
-        nodes.push_back(n);
+    if (lib == f.lib.end()) return;
+    u.lib = &lib->second;
+    u.pins.reserve(lib->second.pins.size());
+    for (const LibPin& pin : lib->second.pins)
+      if ((pin.unit == 0 || pin.unit == u.id.unit) && (pin.body == 0 || pin.body == sym.body))
+        u.pins.push_back({&pin, 0, PinPlace(sym, pin.at)});
+  }
+
+  // A unit's pins at their points; a power symbol's and a hidden power input's joined to
+  // the net of their name.
+  void Pins(int at, const SheetInstance& inst, const SheetFile& f, const PlacedUnit& u) {
+    for (const UnitPin& p : u.pins) {
+      const LibPin& pin = *p.pin;
+      const int n = g.Point(at, p.at);
+      if (pin.type == PinType::PowerIn && u.lib->power) {
+        const bool local = u.lib->localPower;
+        const std::string_view name = f.version >= kValueNamesPowerNet ? u.symbol->value : std::string_view(pin.name);
+        g.Join(n, local ? g.Local(at, name) : g.Global(name));
+        drivers.push_back({n, kPowerPin, local ? inst.depth : 0, local ? inst.names + NetText(name) : NetText(name)});
+      } else if (pin.type == PinType::PowerIn && pin.hidden) {
+        g.Join(n, g.Global(pin.name));
+        drivers.push_back({n, kPowerPin, 0, NetText(pin.name)});
       }
+      pinNodes.push_back(n);
     }
-    out.units.push_back(std::move(u));
-    unitPinNodes.push_back(std::move(nodes));
   }
 
   // Each hierarchical label joins the pin of its name on the sheet symbol of its instance.
@@ -223,9 +295,10 @@ struct Builder {
       int& b = best[static_cast<size_t>(g.Find(drivers[k].node))];
       if (b < 0 || Stronger(drivers[k], drivers[static_cast<size_t>(b)])) b = static_cast<int>(k);
     }
+    size_t pin = 0;
     for (size_t u = 0; u < out.units.size(); ++u)
       for (size_t k = 0; k < out.units[u].pins.size(); ++k) {
-        const size_t root = static_cast<size_t>(g.Find(unitPinNodes[u][k]));
+        const size_t root = static_cast<size_t>(g.Find(pinNodes[pin++]));
         if (id[root] < 0) {
           id[root] = static_cast<int>(out.nets.size());
           out.nets.push_back(best[root] < 0 ? std::string() : drivers[static_cast<size_t>(best[root])].name);
@@ -247,7 +320,7 @@ Connectivity Connect(const Schematic& s) {
   }
   b.g.Reserve(points);
   b.out.units.reserve(units);
-  b.unitPinNodes.reserve(units);
+  b.pinNodes.reserve(points);
   for (size_t at = 0; at < s.instances.size(); ++at) b.Instance(static_cast<int>(at));
   b.Hierarchy();
   b.Name();

@@ -25,6 +25,7 @@ namespace vlt {
 struct UnitPin {
   const LibPin* pin = nullptr;
   int net = 0;  // index into Connectivity::nets
+  SchPoint at;  // its place on the sheet
 };
 
 // One placed unit of a symbol in one sheet instance, with the pins it draws.

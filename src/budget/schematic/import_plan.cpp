@@ -1,7 +1,7 @@
 // Each part is sorted once: a DNP part is listed, a part whose power output is
 // on a rail and whose supply input is on another is a regulator, and every other
 // part with power inputs on rails is a load on each of them (or, with --split,
-// on the one named). Loads are looked up in the DataBase once each.
+// on the one named). Each part number and value is looked up in the DataBase once.
 #include "budget/schematic/import_plan.h"
 
 #include <algorithm>
@@ -36,6 +36,38 @@ class GroundNets {
   std::unordered_map<std::string, bool> known_;
 };
 
+// Per net that is a rail: the rail, and the references of the parts on it in order (the
+// views are the parts'), a reference said again at once left out.
+struct RailNet {
+  Rail rail;
+  std::vector<std::string_view> on;
+};
+
+// The references, each once where it is first.
+std::vector<std::string> Once(const std::vector<std::string_view>& refs) {
+  std::unordered_set<std::string_view> seen;
+  std::vector<std::string> out;
+  for (const std::string_view r : refs)
+    if (seen.insert(r).second) out.emplace_back(r);
+  return out;
+}
+
+class RailNets {
+ public:
+  RailNet& Of(const std::string& net) {
+    if (last_ == nullptr || last_->rail.net != net) {
+      last_ = &nets_[net];
+      if (last_->rail.net.empty()) last_->rail.net = net;
+    }
+    return *last_;
+  }
+  std::map<std::string, RailNet>& All() { return nets_; }
+
+ private:
+  std::map<std::string, RailNet> nets_;
+  RailNet* last_ = nullptr;
+};
+
 void AddOnce(std::vector<std::string>& list, const std::string& s) {
   if (std::find(list.begin(), list.end(), s) == list.end()) list.push_back(s);
 }
@@ -52,25 +84,51 @@ bool SaysSwitcher(const SchPart& p) {
   return false;
 }
 
-// The rails of a part's pins of one type, in pin order.
-std::vector<std::string> RailsOf(const SchPart& p, PinType type, GroundNets& g) {
-  std::vector<std::string> rails;
+// The rails of a part's pins of one type, in pin order, into rails.
+void RailsOf(const SchPart& p, PinType type, GroundNets& g, std::vector<std::string>& rails) {
+  rails.clear();
   for (const PartPin& pin : p.pins)
     if (pin.type == type && g.IsRail(pin.net)) AddOnce(rails, pin.net);
-  return rails;
 }
 
-PartLookup LookUp(const SchPart& p, const PlanRules& rules, const RecordList& dataBase) {
-  PartLookup l;
-  l.looked = p.partNumber.empty() ? p.value : p.partNumber;
-  l.value = p.value;
-  std::string part, value;
-  const bool passive = RowIsPassive(p.reference, rules.skip);
-  if (Utf8ToCp437(l.looked, part) && Utf8ToCp437(p.value, value)) l.match = MatchPart(dataBase, rules.map, part, value, passive);
-  for (std::string& c : l.match.candidates) c = Cp437ToUtf8(c);
-  l.passive = passive && l.match.record == nullptr;
-  return l;
-}
+// The DataBase's answers, each part number, value and passiveness looked up once: a
+// board holds hundreds of one chip, and each look-up reads the whole DataBase.
+class LookUps {
+ public:
+  LookUps(const PlanRules& rules, const RecordList& dataBase) : rules_(rules), dataBase_(dataBase) {}
+  // The parts outlive this: the keys are views of their texts.
+  PartLookup Of(const SchPart& p) {
+    const std::string& looked = p.partNumber.empty() ? p.value : p.partNumber;
+    const bool passive = RowIsPassive(p.reference, rules_.skip);
+    const auto [it, added] = known_.try_emplace(Key{looked, p.value, passive});
+    if (added) {
+      PartLookup& l = it->second;
+      l.looked = looked;
+      l.value = p.value;
+      std::string part, value;
+      if (Utf8ToCp437(l.looked, part) && Utf8ToCp437(p.value, value)) l.match = MatchPart(dataBase_, rules_.map, part, value, passive);
+      for (std::string& c : l.match.candidates) c = Cp437ToUtf8(c);
+      l.passive = passive && l.match.record == nullptr;
+    }
+    return it->second;
+  }
+
+ private:
+  struct Key {
+    std::string_view looked, value;
+    bool passive;
+    bool operator==(const Key& o) const { return looked == o.looked && value == o.value && passive == o.passive; }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      const std::hash<std::string_view> h;
+      return h(k.looked) * 31 + h(k.value) * 2 + k.passive;
+    }
+  };
+  const PlanRules& rules_;
+  const RecordList& dataBase_;
+  std::unordered_map<Key, PartLookup, KeyHash> known_;
+};
 
 // The 8.3 names of the rails' DataFiles, each once: a stem said twice ends in ~2, ~3 ...
 void NameDataFiles(std::vector<Rail>& rails) {
@@ -95,21 +153,19 @@ bool NamesNet(const std::string& given, const std::string& net) {
 
 bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, const RecordList& dataBase,
                      ImportPlan& plan, std::string& reason) {
-  std::map<std::string, Rail> rails;
-  std::map<std::string, std::vector<std::string>> onRail;  // net: the references of every part on it
-  std::unordered_set<std::string> seen;                     // net and reference: once on onRail
+  RailNets railNets;
   std::set<std::string> grounds;
   GroundNets ground;
-  auto touch = [&](const std::string& net, const std::string& ref) {
-    Rail& rail = rails[net];
-    if (rail.net.empty()) rail.net = net;
-    std::vector<std::string>& on = onRail[net];
-    // A part's rails are touched one after another: the last reference on a rail is the usual repeat.
-    if (!on.empty() && on.back() == ref) return;
-    if (seen.insert(std::to_string(net.size()) + ":" + net + ref).second) on.push_back(ref);
+  LookUps lookUps(rules, dataBase);
+  auto lastLookup = plan.lookups.end();
+  auto touch = [&](const std::string& net, const std::string& ref) -> Rail& {
+    RailNet& r = railNets.Of(net);
+    if (r.on.empty() || r.on.back() != ref) r.on.push_back(ref);
+    return r.rail;
   };
+  std::vector<std::string> in, out, supply;  // a part's rails, their room kept from part to part
   for (const SchPart& p : parts) {
-    std::vector<std::string> in = RailsOf(p, PinType::PowerIn, ground);
+    RailsOf(p, PinType::PowerIn, ground, in);
     for (const PartPin& pin : p.pins) {
       if (pin.type != PinType::PowerIn) continue;
       if (pin.net.empty()) plan.offRail.push_back(p.reference + " pin " + pin.number + " (" + pin.name + ")");
@@ -120,8 +176,8 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
       if (!in.empty()) plan.dnp.push_back(p.reference);
       continue;
     }
-    const std::vector<std::string> out = RailsOf(p, PinType::PowerOut, ground);
-    std::vector<std::string> supply;
+    RailsOf(p, PinType::PowerOut, ground, out);
+    supply.clear();
     for (const std::string& r : in)
       if (std::find(out.begin(), out.end(), r) == out.end()) supply.push_back(r);
     if (supply.empty())
@@ -152,18 +208,23 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
       }
       in = {*named};
     }
+    // Parts come in natural order (U9, U10, U11): after the last one is where the next
+    // usually goes in the lookups' order too.
+    const auto at = plan.lookups.emplace_hint(lastLookup == plan.lookups.end() ? lastLookup : std::next(lastLookup),
+                                              p.reference, PartLookup());
+    lastLookup = at;
+    PartLookup& lookup = at->second;
+    lookup = lookUps.Of(p);
     // A passive or mechanical part is listed and puts no rail in need of a voltage.
-    PartLookup& lookup = plan.lookups[p.reference];
-    lookup = LookUp(p, rules, dataBase);
     if (lookup.passive) continue;
     if (in.size() > 1) plan.doubleCounted[p.reference] = in;
     for (const std::string& r : in) {
-      touch(r, p.reference);
-      RailLoad load{&p, {}};
+      Rail& rail = touch(r, p.reference);
+      RailLoad load{&p, &lookup, {}};
       for (const PartPin& pin : p.pins)
         if (pin.type == PinType::PowerIn && pin.net == r) load.pins.push_back(pin.number);
       std::sort(load.pins.begin(), load.pins.end(), ReferenceBefore);
-      rails[r].loads.push_back(std::move(load));
+      rail.loads.push_back(std::move(load));
     }
   }
   for (const auto& split : rules.splits)
@@ -172,15 +233,16 @@ bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, 
       return false;
     }
   for (const auto& given : rules.railVolts)
-    if (std::none_of(rails.begin(), rails.end(), [&](const auto& r) { return NamesNet(given.first, r.first); })) {
+    if (std::none_of(railNets.All().begin(), railNets.All().end(), [&](const auto& r) { return NamesNet(given.first, r.first); })) {
       reason = "--rail " + given.first + "=...: no rail of that name in the schematic";
       return false;
     }
-  for (auto& [net, rail] : rails) {
+  for (auto& [net, r] : railNets.All()) {
+    Rail& rail = r.rail;
     std::optional<double> v = RailVoltsFromName(net);
     for (const auto& [given, volts] : rules.railVolts)
       if (NamesNet(given, net)) v = volts;
-    if (!v) plan.unresolved[net] = onRail[net];
+    if (!v) plan.unresolved[net] = Once(r.on);
     else {
       rail.volts = *v;
       plan.rails.push_back(std::move(rail));

@@ -16,9 +16,12 @@
 
 namespace vlt {
 
+struct PartLookup;
+
 struct RailLoad {
   const SchPart* part = nullptr;
-  std::vector<std::string> pins;  // its power-input pin numbers on the rail
+  const PartLookup* lookup = nullptr;  // its entry in the plan's lookups
+  std::vector<std::string> pins;       // its power-input pin numbers on the rail
 };
 
 struct Rail {
@@ -44,7 +47,14 @@ struct PartLookup {
   bool passive = false;  // left out as passive or mechanical
 };
 
+// Moved, never copied: the rails' loads point into its lookups.
 struct ImportPlan {
+  ImportPlan() = default;
+  ImportPlan(const ImportPlan&) = delete;
+  ImportPlan& operator=(const ImportPlan&) = delete;
+  ImportPlan(ImportPlan&&) = default;
+  ImportPlan& operator=(ImportPlan&&) = default;
+
   std::vector<Rail> rails;  // by voltage, highest first
   std::vector<std::string> grounds;
   std::map<std::string, std::vector<std::string>> unresolved;  // net: references on it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "budget/escape_unprintable.h"
 #include "calc/records/records.h"
@@ -14,9 +15,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Appends text with what is unprintable escaped; most texts are plain ASCII and go in as they are.
+void AppendEscaped(std::string& out, const std::string& text) {
+  if (std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; })) out += text;
+  else out += EscapeUnprintable(text);
+}
+
 std::string List(const std::vector<std::string>& items) {
   std::string text;
-  for (const std::string& s : items) text += (text.empty() ? "" : ", ") + EscapeUnprintable(s);
+  for (const std::string& s : items) {
+    if (!text.empty()) text += ", ";
+    AppendEscaped(text, s);
+  }
   return text.empty() ? "none" : text;
 }
 
@@ -32,31 +42,55 @@ std::string RecordPart(const RecordNode& r) {
   return Cp437ToUtf8(p);
 }
 
-// The references whose look-up found none, or found several.
-std::vector<std::string> Unplaced(const ImportPlan& plan, bool ambiguous) {
-  std::vector<std::string> refs;
-  for (const auto& [ref, l] : plan.lookups)
-    if (!l.passive && l.match.record == nullptr && l.match.candidates.empty() != ambiguous) refs.push_back(ref);
-  std::sort(refs.begin(), refs.end(), ReferenceBefore);
-  return refs;
-}
+// The references of the loads left unplaced, each list in natural order: no match, several, passive.
+struct Unplaced {
+  std::vector<std::string> unmatched, ambiguous, passive;
+  explicit Unplaced(const ImportPlan& plan) {
+    for (const auto& [ref, l] : plan.lookups) {
+      if (l.passive) passive.push_back(ref);
+      else if (l.match.record == nullptr) (l.match.candidates.empty() ? unmatched : ambiguous).push_back(ref);
+    }
+    for (auto* list : {&unmatched, &ambiguous, &passive}) std::sort(list->begin(), list->end(), ReferenceBefore);
+  }
+};
 
-std::vector<std::string> Passive(const ImportPlan& plan) {
-  std::vector<std::string> refs;
-  for (const auto& [ref, l] : plan.lookups)
-    if (l.passive) refs.push_back(ref);
-  std::sort(refs.begin(), refs.end(), ReferenceBefore);
-  return refs;
-}
+// The DataBase part numbers of the records, each made once: a board's loads are often one chip.
+class RecordParts {
+ public:
+  const std::string& Of(const RecordNode& r) {
+    const auto [it, added] = known_.try_emplace(&r);
+    if (added) it->second = RecordPart(r);
+    return it->second;
+  }
 
-std::string LoadLine(const RailLoad& load, const PartLookup& l) {
-  std::string line = "  " + EscapeUnprintable(load.part->reference) + "  value \"" + EscapeUnprintable(load.part->value) + "\"  ";
-  if (l.match.record != nullptr) line += "part " + EscapeUnprintable(RecordPart(*l.match.record)) + " (" + l.match.rule + ")";
-  else if (!l.match.candidates.empty()) line += "ambiguous: " + List(l.match.candidates);
-  else line += "unmatched (part number \"" + EscapeUnprintable(l.looked) + "\")";
-  std::string pins;
-  for (const std::string& p : load.pins) pins += (pins.empty() ? "" : ",") + EscapeUnprintable(p);
-  return line + "  pins " + pins + "\n";
+ private:
+  std::unordered_map<const RecordNode*, std::string> known_;
+};
+
+void AppendLoadLine(std::string& out, const RailLoad& load, RecordParts& parts) {
+  const PartLookup& l = *load.lookup;
+  out += "  ";
+  AppendEscaped(out, load.part->reference);
+  out += "  value \"";
+  AppendEscaped(out, load.part->value);
+  out += "\"  ";
+  if (l.match.record != nullptr) {
+    out += "part ";
+    AppendEscaped(out, parts.Of(*l.match.record));
+    out.append(" (").append(l.match.rule).append(")");
+  } else if (!l.match.candidates.empty()) {
+    out.append("ambiguous: ").append(List(l.match.candidates));
+  } else {
+    out += "unmatched (part number \"";
+    AppendEscaped(out, l.looked);
+    out += "\")";
+  }
+  out += "  pins ";
+  for (size_t k = 0; k < load.pins.size(); ++k) {
+    if (k > 0) out += ',';
+    AppendEscaped(out, load.pins[k]);
+  }
+  out += '\n';
 }
 
 }  // namespace
@@ -66,9 +100,10 @@ std::string ImportPlanText(const ImportPlan& plan, const std::string& schematic,
                     (dryRun                    ? ", dry run, nothing written\n"
                      : !plan.unresolved.empty() ? ", nothing written: rails without a voltage\n"
                                                 : ", DataFiles in " + EscapeUnprintable(dir) + "\n");
+  RecordParts parts;
   for (const Rail& r : plan.rails) {
     out += "RAIL " + EscapeUnprintable(r.net) + "  " + Volts(r.volts) + "  " + (r.datafile.empty() ? "no chip on it, no DataFile" : r.datafile) + "\n";
-    for (const RailLoad& load : r.loads) out += LoadLine(load, plan.lookups.at(load.part->reference));
+    for (const RailLoad& load : r.loads) AppendLoadLine(out, load, parts);
   }
   out += "GROUNDS " + List(plan.grounds) + "\n";
   out += "REGULATORS\n";
@@ -83,9 +118,10 @@ std::string ImportPlanText(const ImportPlan& plan, const std::string& schematic,
   for (const auto& [net, refs] : plan.unresolved)
     out += "  " + EscapeUnprintable(net) + "  " + List(refs) + "  (--rail " + EscapeUnprintable(net) + "=VOLTS)\n";
   if (plan.unresolved.empty()) out += "  none\n";
-  out += "UNMATCHED " + List(Unplaced(plan, false)) + "\n";
-  out += "AMBIGUOUS " + List(Unplaced(plan, true)) + "\n";
-  out += "PASSIVE/MECHANICAL, LEFT OUT " + List(Passive(plan)) + "\n";
+  const Unplaced unplaced(plan);
+  out += "UNMATCHED " + List(unplaced.unmatched) + "\n";
+  out += "AMBIGUOUS " + List(unplaced.ambiguous) + "\n";
+  out += "PASSIVE/MECHANICAL, LEFT OUT " + List(unplaced.passive) + "\n";
   out += "DNP " + List(plan.dnp) + "\n";
   if (!plan.offRail.empty()) out += "POWER INPUTS ON UNNAMED NETS, NOT COUNTED " + List(plan.offRail) + "\n";
   return out;
@@ -96,7 +132,7 @@ std::string ImportPlanJson(const ImportPlan& plan, const std::string& schematic)
   for (const Rail& r : plan.rails) {
     Json parts = Json::array();
     for (const RailLoad& load : r.loads) {
-      const PartLookup& l = plan.lookups.at(load.part->reference);
+      const PartLookup& l = *load.lookup;
       parts.push_back({{"reference", load.part->reference},
                        {"value", load.part->value},
                        {"part", l.match.record != nullptr ? Json(RecordPart(*l.match.record)) : Json(nullptr)},
@@ -108,18 +144,19 @@ std::string ImportPlanJson(const ImportPlan& plan, const std::string& schematic)
   Json unresolved = Json::array(), unmatched = Json::array(), ambiguous = Json::array(), twice = Json::array(),
        converters = Json::array();
   for (const auto& [net, refs] : plan.unresolved) unresolved.push_back({{"net", net}, {"references", refs}});
-  for (const std::string& ref : Unplaced(plan, false)) {
+  const Unplaced unplaced(plan);
+  for (const std::string& ref : unplaced.unmatched) {
     const PartLookup& l = plan.lookups.at(ref);
     unmatched.push_back({{"reference", ref}, {"value", l.value}, {"part", l.looked}});
   }
-  for (const std::string& ref : Unplaced(plan, true))
+  for (const std::string& ref : unplaced.ambiguous)
     ambiguous.push_back({{"reference", ref}, {"value", plan.lookups.at(ref).value}, {"part", plan.lookups.at(ref).looked}, {"candidates", plan.lookups.at(ref).match.candidates}});
   for (const auto& [ref, rs] : plan.doubleCounted) twice.push_back({{"reference", ref}, {"rails", rs}});
   for (const Converter& c : plan.converters)
     converters.push_back({{"reference", c.part->reference}, {"from", c.from}, {"to", c.to},
                           {"kind", c.switcher ? "switcher" : "ldo"}, {"also_load", c.alsoLoad}});
   const Json j = {{"schematic", schematic}, {"rails", rails}, {"grounds", plan.grounds}, {"unresolved", unresolved},
-                  {"unmatched", unmatched}, {"ambiguous", ambiguous}, {"left_out_passive", Passive(plan)},
+                  {"unmatched", unmatched}, {"ambiguous", ambiguous}, {"left_out_passive", unplaced.passive},
                   {"dnp", plan.dnp}, {"double_counted", twice}, {"converters", converters}};
   return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
@@ -129,9 +166,10 @@ std::string ImportPlanProblems(const ImportPlan& plan) {
   for (const auto& [net, refs] : plan.unresolved)
     err += "vlt-budget: rail " + EscapeUnprintable(net) + " (" + List(refs) + "): its name gives no voltage: add --rail " +
            EscapeUnprintable(net) + "=VOLTS\n";
-  for (const std::string& ref : Unplaced(plan, false))
+  const Unplaced unplaced(plan);
+  for (const std::string& ref : unplaced.unmatched)
     err += "vlt-budget: no DataBase match: " + EscapeUnprintable(ref) + "  part number \"" + EscapeUnprintable(plan.lookups.at(ref).looked) + "\"\n";
-  for (const std::string& ref : Unplaced(plan, true))
+  for (const std::string& ref : unplaced.ambiguous)
     err += "vlt-budget: ambiguous, not imported: " + EscapeUnprintable(ref) + "  candidates " + List(plan.lookups.at(ref).match.candidates) + "\n";
   return err;
 }

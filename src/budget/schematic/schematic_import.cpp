@@ -1,13 +1,19 @@
 // The run: the DataBase and --map, the schematic, the plan; then the refusals
 // that depend on the plan (a file in the way, an output that is an input);
-// then the DataFiles, the tree and the report.
+// then the DataFiles and the tree, written on a thread beside the making of the
+// report, which goes out only once they are.
 #include "budget/schematic/schematic_import.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
@@ -82,12 +88,12 @@ PlanRules RulesOf(const BudgetOptions& o) {
 }
 
 // The DataFile list of a rail: one line per DataBase part, its quantity the chips of it.
-bool RailList(const Rail& rail, const ImportPlan& plan, RecordList& out, std::string& reason) {
+bool RailList(const Rail& rail, RecordList& out, std::string& reason) {
   out = CreateEmptyList(FileKind::DataFile);
   std::map<const RecordNode*, RecordNode*> lineOf;
   const double vcc = std::fabs(rail.volts);
   for (const RailLoad& load : rail.loads) {
-    const RecordNode* part = plan.lookups.at(load.part->reference).match.record;
+    const RecordNode* part = load.lookup->match.record;
     if (part == nullptr) continue;
     RecordNode*& line = lineOf[part];
     if (line != nullptr) {
@@ -132,6 +138,46 @@ std::string OutputProblem(const BudgetOptions& o, const Schematic& s, const Outp
   return "";
 }
 
+// The DataFiles, then the tree's skeleton; false with the reason of the first that fails.
+bool WriteOutputs(const Outputs& out, const std::vector<RecordList>& lists, const ImportPlan& plan,
+                  const std::string& schematic, const std::string& dir, std::string& reason) {
+  for (size_t k = 0; k < lists.size(); ++k)
+    if (!WriteDataFile(out.datafiles[k].first, lists[k], std::fabs(out.datafiles[k].second->volts), reason)) return false;
+  return out.tree.empty() ||
+         WriteTextFile(out.tree, TreeSkeleton(plan, schematic, DataFilesFromTree(dir, out.tree)), kOutputPiece, reason);
+}
+
+// Work done on a thread of its own beside the run, or at once when no thread is to be
+// had; the thread is joined when this ends. Join throws again what the work threw.
+class Beside {
+ public:
+  explicit Beside(std::function<void()> work) : work_(std::move(work)) {
+    if (!work_) return;
+    try {
+      thread_ = std::jthread([this] { Run(); });
+    } catch (const std::system_error&) {
+      Run();
+    }
+  }
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+    if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
+  }
+
+ private:
+  void Run() {
+    try {
+      work_();
+    } catch (...) {
+      thrown_ = std::current_exception();
+    }
+  }
+
+  std::function<void()> work_;
+  std::exception_ptr thrown_;
+  std::jthread thread_;  // last: joined before the rest ends
+};
+
 }  // namespace
 
 bool IsSchematicPath(const std::string& path) { return EndsWith(path, ".kicad_sch") || EndsWith(path, ".sch"); }
@@ -164,24 +210,28 @@ int RunSchematicImport(BudgetContext& c) {
   out.tree = o.treeOut;
   std::vector<RecordList> lists(out.datafiles.size());
   for (size_t k = 0; k < lists.size(); ++k)
-    if (!RailList(*out.datafiles[k].second, plan, lists[k], reason)) return Refuse(c, path + ": " + reason);
+    if (!RailList(*out.datafiles[k].second, lists[k], reason)) return Refuse(c, path + ": " + reason);
   const bool resolved = plan.unresolved.empty();
-  if (!o.dryRun && resolved) {
+  const bool writes = !o.dryRun && resolved;
+  if (writes) {
     const std::string problem = OutputProblem(o, s, out);
     if (!problem.empty()) return Refuse(c, problem);
     // -o names the DataFiles' folder: one that is not there yet is made (its parent must be).
     std::error_code ec;
     if (!o.output.empty() && !std::filesystem::exists(dir, ec) && !std::filesystem::create_directory(dir, ec))
       return Refuse(c, dir + ": the folder cannot be made: " + ec.message());
-    for (size_t k = 0; k < lists.size(); ++k)
-      if (!WriteDataFile(out.datafiles[k].first, lists[k], std::fabs(out.datafiles[k].second->volts), reason))
-        return Refuse(c, reason);
-    if (!out.tree.empty() &&
-        !WriteTextFile(out.tree, TreeSkeleton(plan, path, DataFilesFromTree(dir, out.tree)), kOutputPiece, reason))
-      return Refuse(c, reason);
   }
-  c.err += ImportPlanProblems(plan);
-  c.out += o.jsonReport ? ImportPlanJson(plan, path) : ImportPlanText(plan, path, dir, o.dryRun);
+  // The files are written beside the making of the report, which is dropped when one fails.
+  bool written = true;
+  Beside writing(writes ? std::function<void()>([&] { written = WriteOutputs(out, lists, plan, path, dir, reason); })
+                        : nullptr);
+  const std::string problems = ImportPlanProblems(plan);
+  const std::string report = o.jsonReport ? ImportPlanJson(plan, path) : ImportPlanText(plan, path, dir, o.dryRun);
+  s = Schematic();  // the parts are copies: the sheets go while the disk takes the files
+  writing.Join();
+  if (!written) return Refuse(c, reason);
+  c.err += problems;
+  c.out += report;
   bool placed = true;
   for (const auto& [ref, l] : plan.lookups) placed = placed && (l.passive || l.match.record != nullptr);
   return resolved && placed ? budget_exit::kOk : budget_exit::kUnmatched;

@@ -144,7 +144,7 @@ SymbolInstance InstanceOf(const Schematic& s, const SheetInstance& inst, const P
     r.unit = si.unit;
   };
   // Only KiCad 6 keeps them in the root: the look-up's key is not built for later files.
-  const auto old = root.rootInstances.empty() ? root.rootInstances.end() : root.rootInstances.find(inst.uuids + "/" + sym.uuid);
+  const auto old = root.rootInstances.empty() ? root.rootInstances.end() : root.rootInstances.find(inst.uuids + "/" + std::string(sym.uuid));
   if (old != root.rootInstances.end()) take(old->second);
   else
     for (const SymbolInstance& si : sym.instances)

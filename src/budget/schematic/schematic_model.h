@@ -7,9 +7,13 @@
 // 100 nm, as KiCad keeps them, so points compare exactly.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vlt {
@@ -37,24 +41,29 @@ struct LibSymbol {
   std::vector<LibPin> pins;
 };
 
-// One placement of a symbol in one instance of its sheet.
+// One placement of a symbol in one instance of its sheet. Its texts, and those of a
+// placed symbol, are views of the bytes its SheetFile keeps.
 struct SymbolInstance {
-  std::string path;  // the sheet instance's path of uuids, as the file writes it
-  std::string reference;
-  int unit = 0;      // 0: the symbol's own unit
+  std::string_view path;  // the sheet instance's path of uuids, as the file writes it
+  std::string_view reference;
+  int unit = 0;           // 0: the symbol's own unit
 };
 
 struct PlacedSymbol {
-  std::string lib;  // the library symbol it is drawn from (lib_name, else lib_id)
-  std::string uuid;
+  // Its lists in the memory given, the default heap unless a reader gives its own.
+  explicit PlacedSymbol(std::pmr::memory_resource* lists = std::pmr::get_default_resource())
+      : fields(lists), instances(lists) {}
+
+  std::string_view lib;  // the library symbol it is drawn from (lib_name, else lib_id)
+  std::string_view uuid;
   SchPoint at;
   int angle = 0;    // 0, 90, 180 or 270
   bool mirrorX = false, mirrorY = false;
   int unit = 1, body = 1;
   bool inBom = true, dnp = false;
-  std::string reference, value;
-  std::vector<std::pair<std::string, std::string>> fields;  // every property: name, value
-  std::vector<SymbolInstance> instances;
+  std::string_view reference, value;
+  std::pmr::vector<std::pair<std::string_view, std::string_view>> fields;  // every property: name, value
+  std::pmr::vector<SymbolInstance> instances;
   int line = 0;
 };
 
@@ -83,11 +92,25 @@ struct SheetSymbol {
   int line = 0;
 };
 
+// The memory of placements' lists of fields and instances: a large sheet's tens of
+// thousands of them are made in a few blocks, freed together.
+using PlacementLists = std::vector<std::unique_ptr<std::pmr::monotonic_buffer_resource>>;
+
+// The bytes of a sheet file and the strings unescaped from them, which the views of its
+// placements point into (a deque keeps its strings where they are as it grows and
+// moves), and the memory of the placements' lists.
+struct SheetBytes {
+  std::string text;
+  std::vector<std::deque<std::string>> unescaped;
+  PlacementLists lists;
+};
+
 struct SheetFile {
   std::string path;  // the host path it was read from
+  std::shared_ptr<SheetBytes> bytes;
   int version = 0;   // the file format's date, 20211123 for KiCad 6
   std::string uuid;
-  std::map<std::string, LibSymbol> lib;
+  std::map<std::string, LibSymbol, std::less<>> lib;
   std::vector<PlacedSymbol> symbols;
   std::vector<SchWire> wires;
   std::vector<SchPoint> junctions;
@@ -95,7 +118,7 @@ struct SheetFile {
   std::vector<SheetSymbol> sheets;
   // KiCad 6 keeps the references of every sheet instance in the root: path of
   // uuids ending in the symbol's, to reference and unit.
-  std::map<std::string, SymbolInstance> rootInstances;
+  std::map<std::string, SymbolInstance, std::less<>> rootInstances;
 };
 
 // One use of a sheet file: the root, or a sub-sheet drawn on a parent instance.

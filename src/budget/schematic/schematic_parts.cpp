@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "budget/schematic/side_by_side.h"
+
 namespace vlt {
 
 const char* const kPartNumberFields[] = {"MPN", "Manufacturer Part Number", "Part Number", "PN", "Mfr. Part #", nullptr};
@@ -12,18 +14,32 @@ const char* const kManufacturerFields[] = {"Manufacturer", "MFR", "Mfr", nullptr
 
 namespace {
 
+// A sheet of this many parts per processor and more has its parts made side by side,
+// in stretches of kPartsPerStretch.
+constexpr size_t kLeastPartsPerThread = 1024;
+constexpr size_t kPartsPerStretch = 256;
+
+char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + ('a' - 'A')) : ch; }
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (Lower(a[i]) != Lower(b[i])) return false;
   return true;
 }
 
+std::vector<std::string_view> Names(const char* const* names) {
+  std::vector<std::string_view> out;
+  for (; *names != nullptr; ++names) out.emplace_back(*names);
+  return out;
+}
+
 // The first non-empty field of the names, in the names' order.
-std::string FieldOf(const PlacedSymbol& sym, const char* const* names) {
-  for (; *names != nullptr; ++names)
+std::string FieldOf(const PlacedSymbol& sym, const std::vector<std::string_view>& names) {
+  for (const std::string_view n : names)
     for (const auto& [name, value] : sym.fields)
-      if (SameName(name, *names) && value.find_first_not_of(" \t") != std::string::npos && value != "~") return value;
+      if (SameName(name, n) && value.find_first_not_of(" \t") != std::string_view::npos && value != "~")
+        return std::string(value);
   return "";
 }
 
@@ -46,45 +62,66 @@ struct ReferenceKey {
   }
 };
 
+// A pin on its net added to the part, unless the part has that pin number on that net already.
+void AddPin(SchPart& p, PartPin pin) {
+  const bool seen = std::any_of(p.pins.begin(), p.pins.end(),
+                                [&](const PartPin& q) { return q.number == pin.number && q.net == pin.net; });
+  if (!seen) p.pins.push_back(std::move(pin));
+}
+
+// The part a unit is of, as its first unit found gives it: fields, flags and each pin
+// once.
+SchPart PartOf(const PlacedUnit& u, const Connectivity& c, const std::vector<std::string_view>& partNumbers,
+               const std::vector<std::string_view>& manufacturers) {
+  SchPart p;
+  p.reference = u.id.reference;
+  p.value = u.symbol->value;
+  p.lib = u.symbol->lib;
+  p.partNumber = FieldOf(*u.symbol, partNumbers);
+  p.manufacturer = FieldOf(*u.symbol, manufacturers);
+  p.inBom = u.symbol->inBom;
+  p.dnp = u.symbol->dnp;
+  p.pins.reserve(u.pins.size());
+  for (const UnitPin& pin : u.pins) AddPin(p, {pin.pin->number, pin.pin->name, pin.pin->type, c.nets[static_cast<size_t>(pin.net)]});
+  return p;
+}
+
 }  // namespace
 
 bool ReferenceBefore(const std::string& a, const std::string& b) { return ReferenceKey(a) < ReferenceKey(b); }
 
 std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field) {
-  std::unordered_map<std::string, size_t> byRef;
-  std::vector<SchPart> parts;
+  const std::vector<std::string_view> partNumbers = field.empty() ? Names(kPartNumberFields) : std::vector<std::string_view>{field};
+  const std::vector<std::string_view> manufacturers = Names(kManufacturerFields);
+  std::vector<const PlacedUnit*> units;
   for (const PlacedUnit& u : c.units) {
-    const std::string& ref = u.id.reference;
-    if (ref.empty() || ref[0] == '#' || (u.lib != nullptr && u.lib->power)) continue;
-    const auto [it, added] = byRef.try_emplace(ref, parts.size());
-    if (added) {
-      SchPart p;
-      p.reference = ref;
-      p.value = u.symbol->value;
-      p.lib = u.symbol->lib;
-      const char* const chosen[] = {field.c_str(), nullptr};
-      p.partNumber = FieldOf(*u.symbol, field.empty() ? kPartNumberFields : chosen);
-      p.manufacturer = FieldOf(*u.symbol, kManufacturerFields);
-      p.inBom = u.symbol->inBom;
-      p.dnp = u.symbol->dnp;
-      parts.push_back(std::move(p));
-    }
-    SchPart& p = parts[it->second];
-    for (const UnitPin& pin : u.pins) {
-      const bool seen = std::any_of(p.pins.begin(), p.pins.end(), [&](const PartPin& q) {
-        return q.number == pin.pin->number && q.net == c.nets[static_cast<size_t>(pin.net)];
-      });
-      if (!seen) p.pins.push_back({pin.pin->number, pin.pin->name, pin.pin->type, c.nets[static_cast<size_t>(pin.net)]});
-    }
+    const std::string_view ref = u.id.reference;
+    if (!ref.empty() && ref[0] != '#' && !(u.lib != nullptr && u.lib->power)) units.push_back(&u);
   }
-  // Each reference is cut once, and the parts are moved once, into their order.
+  // Each unit's part is made side by side on a large sheet; the units of one reference
+  // are then joined in order, the first giving the fields.
+  std::vector<SchPart> made(units.size());
+  const size_t n = units.size();
+  SideBySide((n + kPartsPerStretch - 1) / kPartsPerStretch, ThreadsFor(n, kLeastPartsPerThread), [&](size_t w) {
+    for (size_t k = w * kPartsPerStretch; k < std::min(n, (w + 1) * kPartsPerStretch); ++k)
+      made[k] = PartOf(*units[k], c, partNumbers, manufacturers);
+  });
+  // The first unit of each reference, its reference cut once for natural order.
+  std::unordered_map<std::string_view, size_t> byRef;  // the references live in c's units
+  byRef.reserve(n);
   std::vector<std::pair<ReferenceKey, size_t>> order;
-  order.reserve(parts.size());
-  for (size_t k = 0; k < parts.size(); ++k) order.emplace_back(ReferenceKey(parts[k].reference), k);
+  order.reserve(n);
+  for (size_t k = 0; k < n; ++k) {
+    const auto [it, added] = byRef.try_emplace(units[k]->id.reference, k);
+    if (added) order.emplace_back(ReferenceKey(made[k].reference), k);
+    else
+      for (PartPin& pin : made[k].pins) AddPin(made[it->second], std::move(pin));
+  }
+  // The parts are moved once, into their order.
   std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<SchPart> sorted;
-  sorted.reserve(parts.size());
-  for (const auto& [key, k] : order) sorted.push_back(std::move(parts[k]));
+  sorted.reserve(order.size());
+  for (const auto& [key, k] : order) sorted.push_back(std::move(made[k]));
   return sorted;
 }
 

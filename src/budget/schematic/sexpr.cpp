@@ -1,6 +1,7 @@
 // One pass over the bytes with an explicit stack of open lists, so nesting
 // costs no recursion. Each new node is linked behind the last child of the
-// list that is open; a list's end pops it.
+// list that is open; a list's end pops it. A piece inside the outermost list
+// begins with a list of its own open, standing for it.
 #include "budget/schematic/sexpr.h"
 
 #include <algorithm>
@@ -78,20 +79,42 @@ class SkipWords {
 
 bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std::vector<std::string_view>& skip) {
   text_ = std::move(text);
+  return Scan(text_, SexprPiece::Whole, line, reason, skip);
+}
+
+bool SexprDoc::ParseInPlace(std::string_view text, int& line, std::string& reason,
+                            const std::vector<std::string_view>& skip) {
+  text_.clear();
+  return Scan(text, SexprPiece::Whole, line, reason, skip);
+}
+
+bool SexprDoc::ParsePiece(std::string_view text, SexprPiece piece, int& line, const std::vector<std::string_view>& skip) {
+  text_.clear();
+  std::string reason;
+  return Scan(text, piece, line, reason, skip);
+}
+
+bool SexprDoc::Scan(std::string_view text, SexprPiece piece, int& line, std::string& reason,
+                    const std::vector<std::string_view>& skip) {
   nodes_.clear();
   unescaped_.clear();
   line = 1;
-  if (text_.size() > kMaxSexprBytes) {
+  if (text.size() > kMaxSexprBytes) {
     reason = "more than " + std::to_string(kMaxSexprBytes >> 20) + " MiB";
     return false;
   }
   std::vector<OpenList> open;
   // Most files hold an element per eight bytes or more: one allocation for all.
-  nodes_.reserve(std::min(kMaxSexprNodes, text_.size() / 8 + 16));
+  nodes_.reserve(std::min(kMaxSexprNodes, text.size() / 8 + 16));
+  const bool inside = piece == SexprPiece::Middle || piece == SexprPiece::Tail;
+  if (inside) {
+    nodes_.emplace_back();  // the list of the piece's elements, standing for the outermost one
+    open.push_back({0, -1, -1, false});
+  }
   const SkipWords skipWords(skip);
   int skipping = 0;  // lists open inside a skipped one
-  const char* const begin = text_.data();
-  const size_t n = text_.size();
+  const char* const begin = text.data();
+  const size_t n = text.size();
   size_t i = 0;
   bool done = false;  // the outermost list has closed
   auto fail = [&](const std::string& why) {
@@ -200,6 +223,7 @@ bool SexprDoc::Parse(std::string text, int& line, std::string& reason, const std
       skipping = 1;
     }
   }
+  if (piece == SexprPiece::Head || piece == SexprPiece::Middle) return open.size() == 1 || fail("not cut between elements");
   if (!open.empty()) {
     line = static_cast<int>(nodes_[static_cast<size_t>(open.back().node)].line);
     return fail("unbalanced parentheses: this '(' is never closed");

@@ -1,9 +1,10 @@
 // The S-expressions of KiCad's files: lists in parentheses of symbols (bare
-// words and numbers) and quoted strings. A document is parsed whole into one
-// flat vector of nodes, each list linked to its first child and each node to
-// its next sibling; the text of a bare atom and of a string without escapes
-// points into the document's own copy of the file, an unescaped string into a
-// store beside it. Nesting, the size of one atom, the number of nodes and the
+// words and numbers) and quoted strings. A document, or one of the pieces a
+// large file is cut into, is parsed into one flat vector of nodes, each list
+// linked to its first child and each node to its next sibling; the text of a
+// bare atom and of a string without escapes points into the file's bytes (the
+// document's own copy, or bytes its reader keeps), an unescaped string into a
+// store beside them. Nesting, the size of one atom, the number of nodes and the
 // size of the file are bounded, so a hostile file is refused before it takes
 // memory or stack; the error names the line. A reader may name lists it has no
 // use for, which are then passed over without nodes.
@@ -52,6 +53,13 @@ struct SexprBlocks {
   bool operator==(const SexprBlocks<U>&) const { return true; }
 };
 
+// A stretch of a document parsed on its own: the whole of it; its head, from
+// the start to a cut between two elements of the outermost list, which stays open;
+// a middle, the elements between two such cuts; or the tail, from a cut to the end,
+// where the outermost list closes. A middle or a tail is parsed as though inside
+// the outermost list, under a list node of its own at 0 that holds its elements.
+enum class SexprPiece : uint8_t { Whole, Head, Middle, Tail };
+
 class SexprDoc {
  public:
   SexprDoc() = default;
@@ -60,12 +68,24 @@ class SexprDoc {
   // Parses text; false with the line and reason of the first fault. Lists whose head is
   // one of skip (a reader's "effects", "stroke") are checked but not kept.
   bool Parse(std::string text, int& line, std::string& reason, const std::vector<std::string_view>& skip = {});
+  // The same for bytes that outlive the document, which then keeps no copy.
+  bool ParseInPlace(std::string_view text, int& line, std::string& reason, const std::vector<std::string_view>& skip = {});
+  // Parses a piece of text, bytes that outlive the document, its lines counted from 1
+  // (line ends with the line after the piece's last). False at any fault, or when the
+  // piece does not end as its kind must (a head or middle with only the outermost list
+  // open, a tail with it closed): the reason is then the one-pass parse's to tell.
+  bool ParsePiece(std::string_view text, SexprPiece piece, int& line, const std::vector<std::string_view>& skip = {});
   // The outermost list (the first node); only after a successful Parse.
   int Root() const { return 0; }
   const SexprNode& operator[](int i) const { return nodes_[static_cast<size_t>(i)]; }
   size_t size() const { return nodes_.size(); }
+  // The strings unescaped from the text, which the nodes' texts of strings with escapes
+  // point into, handed to a reader that keeps views of them past the document.
+  std::deque<std::string> TakeUnescaped() { return std::move(unescaped_); }
 
  private:
+  bool Scan(std::string_view text, SexprPiece piece, int& line, std::string& reason, const std::vector<std::string_view>& skip);
+
   std::string text_;
   std::vector<SexprNode, SexprBlocks<SexprNode>> nodes_;
   std::deque<std::string> unescaped_;

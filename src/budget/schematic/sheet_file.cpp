@@ -1,16 +1,13 @@
 // One sheet file's elements into its SheetFile: a pass over the top-level
-// lists, each placement's and library symbol's elements looked over once.
+// lists, each placement's and library symbol's elements looked over once. A
+// large sheet is read side by side (sheet_side_by_side.cpp).
 #include "budget/schematic/sheet_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <exception>
-#include <system_error>
-#include <thread>
 
-#include "budget/schematic/sexpr.h"
-#include "platform/processor.h"
+#include "budget/schematic/sheet_reading.h"
 
 namespace vlt {
 
@@ -18,14 +15,6 @@ namespace {
 
 // The oldest S-expression schematic KiCad 6 reads.
 constexpr int kOldestVersion = 20200310;
-// A sheet of this many top-level elements per processor and more is read side by side,
-// by up to kMostReaders threads.
-constexpr size_t kLeastPerReader = 2048;
-constexpr size_t kMostReaders = 8;
-// Lists the import has no use for: how things are drawn, never what they connect.
-const std::vector<std::string_view> kNotRead = {"effects", "stroke", "fill", "polyline", "rectangle", "circle", "arc",
-                                                "bezier", "text", "text_box", "image", "title_block", "pin_names",
-                                                "pin_numbers", "embedded_files", "embedded_fonts"};
 
 std::string Text(std::string_view v) { return std::string(v); }
 
@@ -42,6 +31,7 @@ struct SheetReader {
   const SexprDoc& doc;
   SheetFile& file;
   SchematicError& err;
+  std::pmr::memory_resource* lists = std::pmr::get_default_resource();  // the placements' lists
 
   bool Fail(int node, const std::string& why) {
     err.file = file.path;
@@ -120,13 +110,13 @@ struct SheetReader {
   // (path "/uuid/uuid" (reference "U1") (unit 1))
   SymbolInstance InstancePath(int path) {
     SymbolInstance si;
-    si.path = Text(SexprArgText(doc, path, 0));
-    si.reference = Text(SexprArgText(doc, SexprFind(doc, path, "reference"), 0));
+    si.path = SexprArgText(doc, path, 0);
+    si.reference = SexprArgText(doc, SexprFind(doc, path, "reference"), 0);
     si.unit = Integer(SexprArgText(doc, SexprFind(doc, path, "unit"), 0), 0);
     return si;
   }
   // (instances (project "name" (path ...) ...) ...)
-  void Instances(int list, std::vector<SymbolInstance>& out) {
+  void Instances(int list, std::pmr::vector<SymbolInstance>& out) {
     for (int project : Children(doc, list)) {
       if (SexprHead(doc, project) != "project") continue;
       for (int path : Children(doc, project))
@@ -134,7 +124,7 @@ struct SheetReader {
     }
   }
   bool Symbol(int list) {
-    PlacedSymbol s;
+    PlacedSymbol s(lists);
     s.line = static_cast<int>(doc[list].line);
     std::string_view libName, libId;
     int at = -1;
@@ -146,7 +136,7 @@ struct SheetReader {
       const std::string_view head = SexprHead(doc, c);
       if (head.empty()) continue;
       const std::string_view arg = SexprArgText(doc, c, 0);
-      if (head == "property") s.fields.emplace_back(Text(arg), Text(SexprArgText(doc, c, 1)));
+      if (head == "property") s.fields.emplace_back(arg, SexprArgText(doc, c, 1));
       else if (head == "at") at = c;
       else if (head == "lib_name") libName = arg;
       else if (head == "lib_id") libId = arg;
@@ -157,10 +147,10 @@ struct SheetReader {
       else if (head == "body_style" || head == "convert") s.body = Integer(arg, 1);
       else if (head == "in_bom") s.inBom = arg != "no";
       else if (head == "dnp") s.dnp = arg.empty() || arg == "yes";
-      else if (head == "uuid") s.uuid = Text(arg);
+      else if (head == "uuid") s.uuid = arg;
       else if (head == "instances") Instances(c, s.instances);
     }
-    s.lib = Text(libName.empty() ? libId : libName);
+    s.lib = libName.empty() ? libId : libName;
     if (at < 0) return Fail(list, "a symbol without its place (at x y)");
     if (!Point(at, s.at)) return false;
     s.angle = ((Integer(SexprArgText(doc, at, 2), 0) % 360) + 360) % 360;
@@ -215,11 +205,11 @@ struct SheetReader {
     for (int path : Children(doc, list)) {
       if (SexprHead(doc, path) != "path") continue;
       SymbolInstance si = InstancePath(path);
-      file.rootInstances[si.path] = si;
+      file.rootInstances[Text(si.path)] = si;
     }
   }
 
-  bool Read() {
+  bool Header() {
     const int root = doc.Root();
     if (SexprHead(doc, root) != "kicad_sch") return Fail(root, "not a KiCad schematic (it does not begin with (kicad_sch)");
     file.version = Integer(SexprArgText(doc, SexprFind(doc, root, "version"), 0), 0);
@@ -227,16 +217,14 @@ struct SheetReader {
       return Fail(root, "a schematic of version " + std::to_string(file.version) +
                             ", older than KiCad 6: open it in KiCad 6 or later and save it again");
     file.uuid = Text(SexprArgText(doc, SexprFind(doc, root, "uuid"), 0));
-    std::vector<int> elements;
-    for (int c : Children(doc, root)) elements.push_back(c);
-    return ReadElements(elements);
+    return true;
   }
 
   // The top-level elements [from, to) into file, in order; false at the first fault.
-  bool ReadRange(const std::vector<int>& elements, size_t from, size_t to) {
+  bool Elements(const std::vector<int>& elements, size_t from, size_t to) {
     size_t symbols = 0;
     for (size_t k = from; k < to; ++k) symbols += SexprHead(doc, elements[k]) == "symbol";
-    file.symbols.reserve(symbols);
+    file.symbols.reserve(file.symbols.size() + symbols);
     for (size_t k = from; k < to; ++k) {
       const int c = elements[k];
       const std::string_view head = SexprHead(doc, c);
@@ -254,72 +242,20 @@ struct SheetReader {
     }
     return true;
   }
-
-  // Every top-level element; a large sheet in stretches side by side, each into a
-  // SheetFile of its own, joined in order: the first fault is that of the earliest
-  // stretch that has one, as one pass would have met it.
-  bool ReadElements(const std::vector<int>& elements) {
-    if (elements.size() < 2 * kLeastPerReader) return ReadRange(elements, 0, elements.size());
-    const size_t workers = std::min({static_cast<size_t>(UsableProcessors()), kMostReaders, elements.size() / kLeastPerReader});
-    if (workers < 2) return ReadRange(elements, 0, elements.size());
-    struct Stretch {
-      SheetFile file;
-      SchematicError err;
-      bool ok = false;
-      std::exception_ptr thrown;
-    };
-    std::vector<Stretch> parts(workers);
-    auto read = [&](size_t w) {
-      Stretch& p = parts[w];
-      p.file.path = file.path;
-      try {
-        p.ok = SheetReader{doc, p.file, p.err}.ReadRange(elements, elements.size() * w / workers,
-                                                         elements.size() * (w + 1) / workers);
-      } catch (...) {
-        p.thrown = std::current_exception();
-      }
-    };
-    std::vector<std::thread> threads;
-    for (size_t w = 1; w < workers; ++w) {
-      try {
-        threads.emplace_back(read, w);
-      } catch (const std::system_error&) {
-        read(w);  // no thread to be had: this one reads the stretch
-      }
-    }
-    read(0);
-    for (std::thread& t : threads) t.join();
-    for (Stretch& p : parts) {
-      if (p.thrown) std::rethrow_exception(p.thrown);
-      if (!p.ok) {
-        err = p.err;
-        return false;
-      }
-    }
-    Join(parts, &SheetFile::symbols);
-    Join(parts, &SheetFile::wires);
-    Join(parts, &SheetFile::junctions);
-    Join(parts, &SheetFile::labels);
-    Join(parts, &SheetFile::sheets);
-    for (Stretch& p : parts) {
-      for (auto& [name, sym] : p.file.lib) file.lib[name] = std::move(sym);
-      for (auto& [path, si] : p.file.rootInstances) file.rootInstances[path] = std::move(si);
-    }
-    return true;
-  }
-
-  // Appends one list of every stretch to the file's, in order.
-  template <typename Parts, typename List>
-  void Join(Parts& parts, List SheetFile::*list) {
-    size_t total = 0;
-    for (auto& p : parts) total += (p.file.*list).size();
-    (file.*list).reserve(total);
-    for (auto& p : parts)
-      for (auto& item : p.file.*list) (file.*list).push_back(std::move(item));
-  }
 };
 
 }  // namespace
+
+bool ReadSheetHeader(const SexprDoc& doc, SheetFile& file, SchematicError& err) { return SheetReader{doc, file, err}.Header(); }
+
+bool ReadSheetElements(const SexprDoc& doc, const std::vector<int>& elements, size_t from, size_t to, SheetFile& file,
+                       std::pmr::memory_resource& lists, SchematicError& err) {
+  return SheetReader{doc, file, err, &lists}.Elements(elements, from, to);
+}
+
+std::pmr::memory_resource& NewPlacementLists(PlacementLists& lists) {
+  return *lists.emplace_back(std::make_unique<std::pmr::monotonic_buffer_resource>());
+}
 
 bool ParseSheetFile(std::string text, const std::string& path, SheetFile& out, SchematicError& err) {
   out = SheetFile();
@@ -329,14 +265,23 @@ bool ParseSheetFile(std::string text, const std::string& path, SheetFile& out, S
                     "and save it as .kicad_sch"};
     return false;
   }
+  // The placements' texts are views of these bytes, kept as long as the sheet.
+  out.bytes = std::make_shared<SheetBytes>();
+  out.bytes->text = std::move(text);
+  const std::string_view bytes = out.bytes->text;
+  if (ReadSheetInPieces(bytes, out)) return true;
   SexprDoc doc;
   int line = 0;
   std::string reason;
-  if (!doc.Parse(std::move(text), line, reason, kNotRead)) {
+  if (!doc.ParseInPlace(bytes, line, reason, kSheetNotRead)) {
     err = {path, line, reason};
     return false;
   }
-  return SheetReader{doc, out, err}.Read();
+  out.bytes->unescaped.push_back(doc.TakeUnescaped());
+  if (!ReadSheetHeader(doc, out, err)) return false;
+  std::vector<int> elements;
+  for (int c : Children(doc, doc.Root())) elements.push_back(c);
+  return ReadSheetStretches(doc, elements, out, err);
 }
 
 }  // namespace vlt

@@ -70,7 +70,7 @@ TEST_P(BoardNets, EveryPowerPinIsOnTheBoardsNetOfItsPad) {
   size_t compared = 0, wrong = 0;
   for (const PlacedUnit& u : c.units) {
     if (u.lib == nullptr || u.lib->power || u.id.reference.empty() || u.id.reference[0] == '#') continue;
-    const auto fp = board.find(u.id.reference);
+    const auto fp = board.find(std::string(u.id.reference));
     if (fp == board.end()) continue;
     for (const UnitPin& pin : u.pins) {
       if (pin.pin->type != PinType::PowerIn) continue;
