@@ -117,23 +117,23 @@ void ApplyToggle(Toolkit& tk, Settings& settings, bool snowOption, int item) {
   }
 }
 
-void RunConfigurationMenu(CalcContext& c) {
-  c.config.settingsChanged = false;
-  DrawMenu(c.tk, c.settings);
+void RunConfigurationMenu(Toolkit& tk, Settings& settings, ConfigState& config, bool snowOption) {
+  config.settingsChanged = false;
+  DrawMenu(tk, settings);
   for (;;) {
-    const int choice = ReadChoice(c.tk);
+    const int choice = ReadChoice(tk);
     if (choice < 0) continue;
     if (choice == 0) break;
     if (choice > kItems) {
-      ShowActionError(c.tk, ActionError::ActionNumber);
+      ShowActionError(tk, ActionError::ActionNumber);
       continue;
     }
-    ApplyToggle(c.tk, c.settings, c.shell.snowOption, choice);
-    c.config.settingsChanged = true;
-    ClrScr(c.tk);
-    DrawMenu(c.tk, c.settings);
+    ApplyToggle(tk, settings, snowOption, choice);
+    config.settingsChanged = true;
+    ClrScr(tk);
+    DrawMenu(tk, settings);
   }
-  if (c.config.settingsChanged) WriteSettings(c);
+  if (config.settingsChanged) WriteSettings(tk, settings, config);
 }
 
 }  // namespace vlt

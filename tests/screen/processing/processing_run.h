@@ -47,7 +47,9 @@ struct ProcessingRun {
 
   // Runs the session; true when it ended with every scripted key read.
   bool Process() {
-    const bool done = h.Call(ProcessDataFiles);
+    const bool done = h.Call([](CalcContext& c) {
+      ProcessDataFiles(c.tk, c.data, c.proc, c.data.loadedFileCount == 1 ? std::optional(Slot::First) : std::nullopt);
+    });
     return done && h.con.keys.empty();
   }
 
