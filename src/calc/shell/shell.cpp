@@ -42,12 +42,13 @@ int RunCalculator(CalcContext& c, int argc, char** argv) {
   RunEnd end = InitializeInputFiles(c.tk, c.data, InputPass::StartUp, std::nullopt) == InputEnd::Aborted
                    ? RunEnd::Aborted
                    : RunEnd::Normal;
-  ArmEndingSave(c);
+  EndingSave endingSave{c.pf.dos, c.data};
+  ArmEndingSave(c.pf.console, endingSave);
   if (end == RunEnd::Normal) {
     OpenMainMenu(c.tk);
     end = RunMainLoop(c);
   }
-  DisarmEndingSave(c);
+  DisarmEndingSave(c.pf.console);
   RunExitSequence(c, end);
   return 0;
 }
