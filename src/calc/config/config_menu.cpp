@@ -1,8 +1,8 @@
 // The configuration menu loop. Each pass draws the labels and item texts with
-// the values of c.settings, then reads a choice as the ACTION prompt reads an
+// the values of the settings, then reads a choice as the ACTION prompt reads an
 // action number: F1 shows help topic 8, Esc counts as 0 whatever was typed,
 // F2..F10 and a bad number ask again, a number above 5 shows the ACTION ERROR
-// box. A toggle changes c.settings and takes effect at once; the settings are
+// box. A toggle changes the settings and takes effect at once; the settings are
 // encoded into the block only when the menu is left after a change.
 #include "calc/config/config_menu.h"
 
