@@ -65,7 +65,7 @@ struct TimedMerge {
   std::string merger = MergerOf(n);
   std::unique_ptr<MergeRun> run = std::make_unique<MergeRun>(n, merger);
   Timed Side() {
-    return {[this] { MergeDataFiles(*run->c, Slot::First); },
+    return {[this] { MergeDataFiles(run->c->tk, run->c->data, Slot::First); },
             [this] {
               run.reset();
               run = std::make_unique<MergeRun>(n, merger);

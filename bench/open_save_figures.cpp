@@ -54,7 +54,7 @@ BENCH_FIGURES(OpenSaveFigures) {
                      Keep(rc, ReadDataFile(name, bare));
                    },
                    [&] { FreeList(bare); }};
-  const Timed open{[&] { opened = OpenInputSlot(*run.c, Slot::First) && opened; },
+  const Timed open{[&] { opened = OpenInputSlot(run.c->tk, run.c->data.File(Slot::First)) && opened; },
                    [&] {
                      slot.list = CreateEmptyList(FileKind::DataFile);
                      slot.isEmpty = true;
@@ -63,14 +63,14 @@ BENCH_FIGURES(OpenSaveFigures) {
   const PairResult o = RunPairs(read, open, count);
 
   // The pairs left the slot's list released: one more open fills it for the saves.
-  opened = OpenInputSlot(*run.c, Slot::First) && opened;
+  opened = OpenInputSlot(run.c->tk, run.c->data.File(Slot::First)) && opened;
   slot.name = "C:\\OUT.DAT";
   auto removeOut = [&] {
     std::remove(out.c_str());  // each side writes a new file
     SyncScratch();
   };
   const Timed write{[&] { Keep(rc, WriteDataFile("OUT.DAT", slot.list)); }, removeOut};
-  const Timed save{[&] { SaveDataFile(*run.c, Slot::First); }, removeOut};
+  const Timed save{[&] { SaveDataFile(run.c->tk, run.c->data, Slot::First); }, removeOut};
   const PairResult w = RunPairs(write, save, count);
   if (rc != dos::kOk || !opened || WindowDepth(run.c->tk) != 0) {
     std::printf("BENCH error %d dos-code (open %s)\n", rc, opened ? "ok" : "failed");

@@ -15,15 +15,11 @@
 
 namespace vlt {
 
-// What the whole run shares: the start-up's findings and option, and the flags the
-// data layer reads. The menus' commands and what their actions came to are returned
-// values of the shell (calc/shell/action_command.h, action_outcome.h).
+// What the whole run shares: the start-up's findings and option. The menus' commands,
+// what their actions came to and how the run ends are returned values of the shell
+// (calc/shell/action_command.h, action_outcome.h, main_loop.h), and the DataFile an
+// action works on goes down to the name checks as a parameter.
 struct ShellState {
-  // The file number (0 none, 1, 2) of the main-menu action running now, set by the
-  // main loop: the room estimate of the file-name checks counts that DataFile.
-  int16_t selectedFile = 0;
-  bool programAborted = false;  // the user aborted at input initialization or a must-save prompt
-  bool reinitializing = false;  // action 7 runs: input initialization keeps the DataBase
   int startupVideoMode = 3;     // restored at exit
   bool snowOption = false;      // the "/c" option
   int dosVersion = 622;

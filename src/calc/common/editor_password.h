@@ -8,7 +8,5 @@ namespace vlt {
 // True when editing may go on: at once when the password switch is off,
 // otherwise after the right password.
 bool AskEditorPassword(Toolkit& tk, const Settings& settings);
-// The same for the viewer, which still hands over the whole run.
-inline bool AskEditorPassword(CalcContext& c) { return AskEditorPassword(c.tk, c.settings); }
 
 }  // namespace vlt

@@ -1,8 +1,8 @@
 // The configuration menu loop. Each pass draws the labels and item texts with
-// the values of c.settings, then reads a choice as the ACTION prompt reads an
+// the values of the settings, then reads a choice as the ACTION prompt reads an
 // action number: F1 shows help topic 8, Esc counts as 0 whatever was typed,
 // F2..F10 and a bad number ask again, a number above 5 shows the ACTION ERROR
-// box. A toggle changes c.settings and takes effect at once; the settings are
+// box. A toggle changes the settings and takes effect at once; the settings are
 // encoded into the block only when the menu is left after a change.
 #include "calc/config/config_menu.h"
 
@@ -117,23 +117,23 @@ void ApplyToggle(Toolkit& tk, Settings& settings, bool snowOption, int item) {
   }
 }
 
-void RunConfigurationMenu(CalcContext& c) {
-  c.config.settingsChanged = false;
-  DrawMenu(c.tk, c.settings);
+void RunConfigurationMenu(Toolkit& tk, Settings& settings, ConfigState& config, bool snowOption) {
+  config.settingsChanged = false;
+  DrawMenu(tk, settings);
   for (;;) {
-    const int choice = ReadChoice(c.tk);
+    const int choice = ReadChoice(tk);
     if (choice < 0) continue;
     if (choice == 0) break;
     if (choice > kItems) {
-      ShowActionError(c.tk, ActionError::ActionNumber);
+      ShowActionError(tk, ActionError::ActionNumber);
       continue;
     }
-    ApplyToggle(c.tk, c.settings, c.shell.snowOption, choice);
-    c.config.settingsChanged = true;
-    ClrScr(c.tk);
-    DrawMenu(c.tk, c.settings);
+    ApplyToggle(tk, settings, snowOption, choice);
+    config.settingsChanged = true;
+    ClrScr(tk);
+    DrawMenu(tk, settings);
   }
-  if (c.config.settingsChanged) WriteSettings(c);
+  if (config.settingsChanged) WriteSettings(tk, settings, config);
 }
 
 }  // namespace vlt

@@ -11,10 +11,10 @@ void LoadSettings(Toolkit& tk, Settings& settings, ConfigState& config);
 // Hands window sound, error sound and ColourSetting on to the toolkit; called
 // whenever one of them changed.
 void ApplySettings(Toolkit& tk, const Settings& settings);
-// Encodes c.settings into the block and writes it over its copy in the executable
+// Encodes the settings into the block and writes it over its copy in the executable
 // file, behind the Please-wait box; the drive check and a failing write report
 // through the DOS error boxes, a block that cannot be found is left alone without a
 // message.
-void WriteSettings(CalcContext& c);
+void WriteSettings(Toolkit& tk, Settings& settings, ConfigState& config);
 
 }  // namespace vlt

@@ -36,37 +36,37 @@ void ShowSettingsNotSaved(Toolkit& tk) {
 
 // Searches the executable and patches the block in; a DOS code (0 also when no
 // block was found, which writes nothing).
-int PatchExecutable(CalcContext& c, const std::string& path) {
+int PatchExecutable(Dos& d, Settings& now, ConfigState& config, const std::string& path) {
   const uint8_t* loaded = settings::ShippedBlock();
   DosFile f;
-  int r = DosOpenRead(c.pf.dos, path, 1, f);
+  int r = DosOpenRead(d, path, 1, f);
   if (r != dos::kOk) return r;
   BlockSearchResult found;
-  r = FindBlockBackwards(f, c.settings.blockPosition, loaded, settings::kMarkerSize, found);
+  r = FindBlockBackwards(f, now.blockPosition, loaded, settings::kMarkerSize, found);
   DosClose(f);
   if (r != dos::kOk) return r;
-  c.settings.blockPosition = static_cast<int32_t>(found.positionAfter);
+  now.blockPosition = static_cast<int32_t>(found.positionAfter);
   if (!found.found) return dos::kOk;
-  r = DosPatchFileWith(c.pf.dos, path, found.markerAt, kSettingsBlockSize, [&](uint8_t* block) {
-    settings::EncodeChangedSettings(c.config.lastWritten, c.settings, block);
+  r = DosPatchFileWith(d, path, found.markerAt, kSettingsBlockSize, [&](uint8_t* block) {
+    settings::EncodeChangedSettings(config.lastWritten, now, block);
   });
-  if (r == dos::kOk) c.config.lastWritten = c.settings;
+  if (r == dos::kOk) config.lastWritten = now;
   return r;
 }
 
 }  // namespace
 
-void WriteSettings(CalcContext& c) {
-  Toolkit& tk = c.tk;
-  const std::string path = DosProgramPath(c.pf.dos);
-  if (CheckProgramDrive(c, path) < 0) {
+void WriteSettings(Toolkit& tk, Settings& settings, ConfigState& config) {
+  Dos& d = tk.pf->dos;
+  const std::string path = DosProgramPath(d);
+  if (CheckProgramDrive(tk, path) < 0) {
     ShowSettingsNotSaved(tk);
     return;
   }
   ShowBox(tk, win::kPleaseWait, {"", " Please wait...", ""}, kProgressBox);
   // After a final failure no diskette needs a reset: the DOS layer keeps no controller
   // state.
-  const int r = RetryOnError(tk, kDosErrors, kErrorRow, [&] { return PatchExecutable(c, path); });
+  const int r = RetryOnError(tk, kDosErrors, kErrorRow, [&] { return PatchExecutable(d, settings, config, path); });
   CloseWindow(tk);
   if (r != dos::kOk) ShowSettingsNotSaved(tk);
 }

@@ -19,9 +19,7 @@ constexpr PromptKeys kAssignedVccPrompt{true, PromptEnd::Help, PromptEnd::Again,
 }
 
 // Asks until a valid ASSIGNED Vcc other than 0 was typed for the slot.
-void AskAssignedVcc(CalcContext& c, Slot slot) {
-  Toolkit& tk = c.tk;
-  FileState& s = c.data.File(slot);
+void AskAssignedVcc(Toolkit& tk, FileState& s) {
   s.assignedVcc = 0;
   OpenWindow(tk, win::kAssignedVcc);
   for (;;) {
@@ -30,7 +28,7 @@ void AskAssignedVcc(CalcContext& c, Slot slot) {
     Write(tk, " with this file: ");
     const PromptReply reply = ReadPrompt(tk, 18, 3, 8, kAssignedVccPrompt);
     const bool answered = reply.end == PromptEnd::Answer;
-    if (reply.end == PromptEnd::Help) ShowHelp(c, kAssignedVccHelp);
+    if (reply.end == PromptEnd::Help) ShowHelp(tk, kAssignedVccHelp);
     bool error = false;
     if (answered) {
       if (const std::optional<double> vcc = AcceptedVcc(tk, reply.text)) s.assignedVcc = *vcc;

@@ -60,25 +60,25 @@ void ReadDataBaseFile(Toolkit& tk, FileState& db, DosFile& f) {
 
 // Reads, creates or reports CHIP.BSE and leaves the DataBase list and flags set; Aborted
 // after Esc at the prompt for a place to create it.
-InputEnd OpenDataBaseFile(CalcContext& c) {
-  FileState& db = c.data.dataBase;
-  Dos& d = c.pf.dos;
-  db.name = FindDataBase(d, c.data.appendAvailable, c.data.appendPath);
+InputEnd OpenDataBaseFile(Toolkit& tk, DataState& data) {
+  FileState& db = data.dataBase;
+  Dos& d = tk.pf->dos;
+  db.name = FindDataBase(d, data.appendAvailable, data.appendPath);
   // Held by another program for writing: read it, but ask for another name to save to.
   const bool locked =
-      RetryOnError(c.tk, kDosErrors, kErrorRow, [&] { return LockForWriting(d, db.name); }) == dos::kOk;
+      RetryOnError(tk, kDosErrors, kErrorRow, [&] { return LockForWriting(d, db.name); }) == dos::kOk;
   int rc = dos::kOk;
-  RetryOnError(c.tk, kDosErrors, kErrorRow, [&] {
+  RetryOnError(tk, kDosErrors, kErrorRow, [&] {
     DosFile f;
     rc = OpenDataBase(d, db, locked, f);
-    if (rc == dos::kOk) ReadDataBaseFile(c.tk, db, f);
+    if (rc == dos::kOk) ReadDataBaseFile(tk, db, f);
     return rc == dos::kFileNotFound ? dos::kOk : rc;  // created below
   });
   if (rc == dos::kFileNotFound) {
-    if (SaveDataBase(c) == SaveEnd::Aborted) return InputEnd::Aborted;
-    ShowDataBaseCreated(c.tk);
+    if (SaveDataBase(tk, data) == SaveEnd::Aborted) return InputEnd::Aborted;
+    ShowDataBaseCreated(tk);
   }
-  Pause(c.pf, 100);
+  Pause(*tk.pf, 100);
   return InputEnd::Ready;
 }
 

@@ -8,22 +8,22 @@ namespace vlt {
 namespace {
 
 void EndingSaveHook(void* user, int /*sig*/) {
-  CalcContext& c = *static_cast<CalcContext*>(user);
-  SaveChangedListsQuietly(c.pf.dos, c.data);
+  EndingSave& save = *static_cast<EndingSave*>(user);
+  SaveChangedListsQuietly(save.dos, save.data);
 }
 
 }  // namespace
 
-void ArmEndingSave(CalcContext& c) {
-  if (c.pf.console == nullptr) return;
-  c.pf.console->onEndingSignal = EndingSaveHook;
-  c.pf.console->endingSignalUser = &c;
+void ArmEndingSave(Console* console, EndingSave& save) {
+  if (console == nullptr) return;
+  console->onEndingSignal = EndingSaveHook;
+  console->endingSignalUser = &save;
 }
 
-void DisarmEndingSave(CalcContext& c) {
-  if (c.pf.console == nullptr) return;
-  c.pf.console->onEndingSignal = nullptr;
-  c.pf.console->endingSignalUser = nullptr;
+void DisarmEndingSave(Console* console) {
+  if (console == nullptr) return;
+  console->onEndingSignal = nullptr;
+  console->endingSignalUser = nullptr;
 }
 
 }  // namespace vlt

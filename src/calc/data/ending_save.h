@@ -2,12 +2,20 @@
 // runs the engine's quiet save of every changed list (no box, pause or question,
 // since the terminal may be gone).
 #pragma once
-#include "calc/context.h"
+#include "calc/engine/file_state.h"
+#include "platform/console.h"
 
 namespace vlt {
 
-// Arms the console's ending-signal hook with SaveChangedListsQuietly for this run.
-void ArmEndingSave(CalcContext& c);
-void DisarmEndingSave(CalcContext& c);
+// What the hook saves with: the DOS layer and the run's files. It must outlive the
+// armed hook.
+struct EndingSave {
+  Dos& dos;
+  DataState& data;
+};
+
+// Arms the console's ending-signal hook with SaveChangedListsQuietly of `save`.
+void ArmEndingSave(Console* console, EndingSave& save);
+void DisarmEndingSave(Console* console);
 
 }  // namespace vlt

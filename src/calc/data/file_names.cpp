@@ -32,9 +32,9 @@ std::string UpperCopy(std::string s) {
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 // True when the name is an existing file (not a directory).
-bool IsFile(CalcContext& c, const std::string& name) {
+bool IsFile(Dos& d, const std::string& name) {
   DosFindInfo info;
-  return DosFindFirst(c.pf.dos, name, info) == dos::kOk && !info.isDir;
+  return DosFindFirst(d, name, info) == dos::kOk && !info.isDir;
 }
 
 // What differs between the DataFile and the DataBase checker.
@@ -45,7 +45,7 @@ struct NameRules {
 };
 
 // Default extension, upper case and syntax; false (name emptied) after a syntax error.
-bool CheckSyntax(CalcContext& c, std::string& name, const char* defaultExt) {
+bool CheckSyntax(Toolkit& tk, std::string& name, const char* defaultExt) {
   size_t dot = name.find('.');
   bool bad = dot != std::string::npos && name.find('.', dot + 1) != std::string::npos;
   if (dot == std::string::npos && !name.empty()) {
@@ -58,23 +58,24 @@ bool CheckSyntax(CalcContext& c, std::string& name, const char* defaultExt) {
   for (unsigned char ch : name)
     if (!AllowedNameChar(ch)) bad = true;
   if (!bad) return true;
-  ShowSyntaxError(c.tk);
+  ShowSyntaxError(tk);
   name.clear();
   return false;
 }
 
 // The whole check of a typed name under one set of rules.
-bool CheckTypedName(CalcContext& c, std::string& name, const NameRules& rules, NameUse use) {
-  if (!CheckSyntax(c, name, rules.defaultExt)) return false;
+bool CheckTypedName(Toolkit& tk, const DataState& data, std::string& name, const NameRules& rules,
+                    std::optional<Slot> roomFor, NameUse use) {
+  if (!CheckSyntax(tk, name, rules.defaultExt)) return false;
   if (name.empty()) return true;
-  if (use == NameUse::Read && c.data.appendAvailable &&
-      (rules.appendAlways || !FileExists(c, name))) {
+  Dos& d = tk.pf->dos;
+  if (use == NameUse::Read && data.appendAvailable && (rules.appendAlways || !FileExists(d, name))) {
     FileNameParts parts = SplitFileName(name);
-    std::string found = SearchDirectories(c.pf.dos, c.data.appendPath, parts.name + parts.ext);
+    std::string found = SearchDirectories(d, data.appendPath, parts.name + parts.ext);
     if (!found.empty()) name = found;
   }
-  if (rules.driveCheck) return CheckOutputTarget(c, name, use) == 0;
-  CompletePath(c, name, use);
+  if (rules.driveCheck) return CheckOutputTarget(tk, data, name, roomFor, use) == 0;
+  CompletePath(d, name, use);
   return true;
 }
 
@@ -104,28 +105,31 @@ FileNameParts SplitFileName(const std::string& fullName) {
 
 
 // PATH search for a bare name to read that is no file here, then expansion to a full path.
-void CompletePath(CalcContext& c, std::string& name, NameUse use) {
-  if (use == NameUse::Read && name.find_first_of("\\:") == std::string::npos && !IsFile(c, name)) {
-    std::string found = SearchDirectories(c.pf.dos, DosPathVariable(c.pf.dos), name);
+void CompletePath(Dos& d, std::string& name, NameUse use) {
+  if (use == NameUse::Read && name.find_first_of("\\:") == std::string::npos && !IsFile(d, name)) {
+    std::string found = SearchDirectories(d, DosPathVariable(d), name);
     if (!found.empty()) name = found;
   }
-  name = DosExpand(c.pf.dos, name);
+  name = DosExpand(d, name);
 }
 
 // The DataFile checker; also serves text output files and DataFile Mergers.
-bool CheckDataFileName(CalcContext& c, std::string& name, NameUse use) {
-  return CheckTypedName(c, name, NameRules{".DAT", false, true}, use);
+bool CheckDataFileName(Toolkit& tk, const DataState& data, std::string& name,
+                       std::optional<Slot> roomFor, NameUse use) {
+  return CheckTypedName(tk, data, name, NameRules{".DAT", false, true}, roomFor, use);
 }
 
 // The DataBase checker: .BSE, the APPEND search always, no drive check.
-bool CheckDataBaseName(CalcContext& c, std::string& name, NameUse use) {
-  return CheckTypedName(c, name, NameRules{".BSE", true, false}, use);
+bool CheckDataBaseName(Toolkit& tk, const DataState& data, std::string& name, NameUse use) {
+  return CheckTypedName(tk, data, name, NameRules{".BSE", true, false}, std::nullopt, use);
 }
 
 // Drive check (diskette probe, room estimate) and path completion; 0, 101 or a probe result.
-int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
-  const int sel = c.shell.selectedFile;
-  const int64_t nodes = (sel == 1 || sel == 2) ? CountNodes(c.data.File(InputSlot(sel)).list) : 0;
+int CheckOutputTarget(Toolkit& tk, const DataState& data, std::string& name,
+                      std::optional<Slot> roomFor, NameUse use) {
+  Dos& d = tk.pf->dos;
+  const bool counted = roomFor == Slot::First || roomFor == Slot::Second;
+  const int64_t nodes = counted ? CountNodes(data.File(*roomFor).list) : 0;
   const int64_t needed = (nodes + kExtraLines) * kBytesPerNode;
   for (;;) {
     std::string upper = UpperCopy(name);
@@ -136,24 +140,24 @@ int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
     if (diskette >= 0) {
       // An existing file named to be read is only read: its diskette needs no write
       // probe, so a write-protected one serves. (Asked anew after a diskette went in.)
-      const bool onlyRead = use == NameUse::Read && IsFile(c, name);
-      status = DosProbeDisketteTwice(c.pf.dos, diskette, !onlyRead);
+      const bool onlyRead = use == NameUse::Read && IsFile(d, name);
+      status = DosProbeDisketteTwice(d, diskette, !onlyRead);
       if (status == 0) {
-        freeBytes = DosDiskFree(c.pf.dos, diskette + 1);
+        freeBytes = DosDiskFree(d, diskette + 1);
         checkRoom = true;
       }
-    } else if (!Contains(upper, ":") && c.data.loadedFileCount > 0) {
-      freeBytes = DosDiskFree(c.pf.dos, 0);
+    } else if (!Contains(upper, ":") && data.loadedFileCount > 0) {
+      freeBytes = DosDiskFree(d, 0);
       checkRoom = true;
     }
     if (status == 0) {
-      if (checkRoom && needed > freeBytes && c.data.loadedFileCount > 0) {
-        ShowNoRoomBox(c.tk);
+      if (checkRoom && needed > freeBytes && data.loadedFileCount > 0) {
+        ShowNoRoomBox(tk);
         status = dos::kDiskFull;
       }
-      CompletePath(c, name, use);
+      CompletePath(d, name, use);
     }
-    if (status == 128 && ReportDosError(c.tk, kDosErrors, dos::kDriveNotReady, 12)) continue;
+    if (status == 128 && ReportDosError(tk, kDosErrors, dos::kDriveNotReady, 12)) continue;
     // A diskette that failed its probe needs no reset: the DOS layer keeps no
     // controller state.
     return status;
@@ -161,14 +165,14 @@ int CheckOutputTarget(CalcContext& c, std::string& name, NameUse use) {
 }
 
 // True when DOS reports the name (a directory counts).
-bool FileExists(CalcContext& c, const std::string& name) {
+bool FileExists(Dos& d, const std::string& name) {
   DosFindInfo info;
-  return DosFindFirst(c.pf.dos, name, info) == dos::kOk;
+  return DosFindFirst(d, name, info) == dos::kOk;
 }
 
 // Free bytes on the drive of the program's own path, or -1.
-int64_t CheckProgramDrive(CalcContext& c, const std::string& path) {
-  return CheckProgramDrive(c.tk, kDosErrors, path);
+int64_t CheckProgramDrive(Toolkit& tk, const std::string& path) {
+  return CheckProgramDrive(tk, kDosErrors, path);
 }
 
 }  // namespace vlt

@@ -54,10 +54,10 @@ void ShowNoInputFile(Toolkit& tk) {
 }
 
 // Empties the per-file state of both slots (and of the DataBase at start-up).
-void ResetInputState(CalcContext& c) {
-  if (!c.shell.reinitializing) c.data.dataBase.isEmpty = true;
-  for (FileState& s : c.data.input) {
-    if (!s.name.empty()) DosUnlockFile(c.pf.dos, s.name);
+void ResetInputState(Dos& d, DataState& data, InputPass pass) {
+  if (pass == InputPass::StartUp) data.dataBase.isEmpty = true;
+  for (FileState& s : data.input) {
+    if (!s.name.empty()) DosUnlockFile(d, s.name);
     s.isEmpty = true;
     s.isChanged = false;
     s.assignedVcc = 0;
@@ -68,9 +68,8 @@ void ResetInputState(CalcContext& c) {
 }
 
 // Asks for the first file until its slot is settled or the user aborts.
-InputEnd AskFirstFile(CalcContext& c) {
-  Toolkit& tk = c.tk;
-  FileState& s = c.data.File(Slot::First);
+InputEnd AskFirstFile(Toolkit& tk, DataState& data, std::optional<Slot> roomFor) {
+  FileState& s = data.File(Slot::First);
   for (;;) {
     PromptReply reply = ReadPrompt(tk, kNameColumn, kNameRow, kNameMax, kStandardPrompt);
     std::string name = std::move(reply.text);
@@ -82,20 +81,19 @@ InputEnd AskFirstFile(CalcContext& c) {
       continue;
     }
     s.name = name;
-    if (!CheckDataFileName(c, s.name)) continue;
+    if (!CheckDataFileName(tk, data, s.name, roomFor)) continue;
     SetDisplayName(s);
-    if (OpenInputSlot(c, Slot::First)) return InputEnd::Ready;
+    if (OpenInputSlot(tk, s)) return InputEnd::Ready;
   }
 }
 
 // Asks for the second file until its slot is settled or the name is left empty;
 // the number of slots in use.
-int AskSecondFile(CalcContext& c) {
-  Toolkit& tk = c.tk;
-  FileState& s = c.data.File(Slot::Second);
+int AskSecondFile(Toolkit& tk, DataState& data, std::optional<Slot> roomFor) {
+  FileState& s = data.File(Slot::Second);
   GotoXY(tk, 1, kNameRow);
   ClrEol(tk);
-  Pause(c.pf, 150);
+  Pause(*tk.pf, 150);
   Write(tk, " Input Filename 2  > ");
   for (;;) {
     // A name declined or refused here names no file: the panel must not show it.
@@ -106,19 +104,19 @@ int AskSecondFile(CalcContext& c) {
     if (reply.end == PromptEnd::Help) ShowNameHelp(tk, false);
     if (reply.end != PromptEnd::Answer) continue;
     s.name = std::move(reply.text);
-    if (!CheckDataFileName(c, s.name)) continue;
+    if (!CheckDataFileName(tk, data, s.name, roomFor)) continue;
     if (s.name.empty()) {
-      c.data.secondSlotUnused = true;
+      data.secondSlotUnused = true;
       return 1;
     }
-    if (SameDosFile(c.pf.dos, s.name, c.data.File(Slot::First).name)) {
+    if (SameDosFile(tk.pf->dos, s.name, data.File(Slot::First).name)) {
       // Both slots on one file would let each save overwrite the other's changes.
       ShowNameRefused(tk, " File is already open", "    as input file 1");
       continue;
     }
     SetDisplayName(s);
-    if (OpenInputSlot(c, Slot::Second)) {
-      c.data.secondSlotUnused = false;
+    if (OpenInputSlot(tk, s)) {
+      data.secondSlotUnused = false;
       return 2;
     }
   }
@@ -127,16 +125,17 @@ int AskSecondFile(CalcContext& c) {
 }  // namespace
 
 // Opens CHIP.BSE (at start-up) and one or two DataFiles, unless the user aborts.
-InputEnd InitializeInputFiles(CalcContext& c) {
-  Toolkit& tk = c.tk;
-  ResetInputState(c);
-  if (!c.shell.reinitializing && OpenDataBaseFile(c) == InputEnd::Aborted) return InputEnd::Aborted;
+InputEnd InitializeInputFiles(Toolkit& tk, DataState& data, InputPass pass,
+                              std::optional<Slot> roomFor) {
+  ResetInputState(tk.pf->dos, data, pass);
+  if (pass == InputPass::StartUp && OpenDataBaseFile(tk, data) == InputEnd::Aborted)
+    return InputEnd::Aborted;
   OpenWindow(tk, win::kInputFileInitialization);
   WriteLn(tk);
   WriteLn(tk, " For help, press F1");
   Write(tk, " Input Filename 1  > ");
-  if (AskFirstFile(c) == InputEnd::Aborted) return InputEnd::Aborted;
-  c.data.loadedFileCount = AskSecondFile(c);
+  if (AskFirstFile(tk, data, roomFor) == InputEnd::Aborted) return InputEnd::Aborted;
+  data.loadedFileCount = AskSecondFile(tk, data, roomFor);
   return InputEnd::Ready;
 }
 

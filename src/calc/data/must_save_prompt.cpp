@@ -5,6 +5,7 @@
 // program before it has any data to lose.
 #include "calc/data/must_save_prompt.h"
 
+#include <optional>
 #include <utility>
 
 #include "calc/data/data_windows.h"
@@ -54,13 +55,16 @@ void OpenMustSaveBox(Toolkit& tk, int result, const char* extensionLine) {
   Write(tk, " > ");
 }
 
-// The checks of a new name for a file about to be written (no APPEND or PATH search).
-bool CheckNewDataFileName(CalcContext& c, std::string& name) {
-  return CheckDataFileName(c, name, NameUse::Write);
-}
-bool CheckNewDataBaseName(CalcContext& c, std::string& name) {
-  return CheckDataBaseName(c, name, NameUse::Write);
-}
+// The checks of a new name for the file about to be written (no APPEND or PATH
+// search); a DataFile's room estimate counts its own records.
+struct NewNameCheck {
+  const DataState& data;
+  std::optional<Slot> dataFile;  // none: the DataBase's name
+  bool operator()(Toolkit& tk, std::string& name) const {
+    return dataFile ? CheckDataFileName(tk, data, name, dataFile, NameUse::Write)
+                    : CheckDataBaseName(tk, data, name, NameUse::Write);
+  }
+};
 
 // How an answer at a must-save prompt is checked.
 enum class Answer { Again, Name, Escape };
@@ -68,16 +72,15 @@ enum class Answer { Again, Name, Escape };
 // Reads one answer at (column 4, row); checks it with `check` when `checkAlways` or no
 // special key ended it. Name means a usable, non-empty name in `name`; Escape that Esc
 // ended the entry (the callers but one ask again).
-Answer ReadNewName(CalcContext& c, int row, bool (*check)(CalcContext&, std::string&),
-                   bool checkAlways, std::string& name) {
-  Toolkit& tk = c.tk;
+Answer ReadNewName(Toolkit& tk, int row, const NewNameCheck& check, bool checkAlways,
+                   std::string& name) {
   // The name scrolls in the box's row, which is narrower than the longest name.
   PromptReply reply = ReadPrompt(tk, kNameColumn, row, kNameMax, kMustSavePrompt,
                                  WindowWidth(tk) - kNameColumn + 1);
   name = std::move(reply.text);
   const bool answered = reply.end == PromptEnd::Answer;
   bool accepted = false;
-  if (answered || (checkAlways && reply.lastKey != key::kF1)) accepted = check(c, name);
+  if (answered || (checkAlways && reply.lastKey != key::kF1)) accepted = check(tk, name);
   if (reply.end == PromptEnd::Leave) return Answer::Escape;
   if (!answered || !accepted) return Answer::Again;
   if (name.empty()) {
@@ -89,18 +92,19 @@ Answer ReadNewName(CalcContext& c, int row, bool (*check)(CalcContext&, std::str
 
 // True, after the refusal box, when the name reaches another file in memory than `own`
 // (the other input slot or the DataBase): saving there would write over its records.
-bool ReachesAnotherOpenFile(CalcContext& c, const FileState& own, const std::string& name) {
+bool ReachesAnotherOpenFile(Toolkit& tk, const DataState& data, const FileState& own,
+                            const std::string& name) {
   struct Open {
     const FileState* file;
     const char* as;
-  } open[] = {{&c.data.File(Slot::First), "    as input file 1"},
-              {&c.data.File(Slot::Second), "    as input file 2"},
-              {&c.data.dataBase, "    as the DataBase"}};
+  } open[] = {{&data.File(Slot::First), "    as input file 1"},
+              {&data.File(Slot::Second), "    as input file 2"},
+              {&data.dataBase, "    as the DataBase"}};
   for (const Open& o : open) {
     const std::string& other = o.file->name;
     if (o.file == &own || other.find_first_not_of(' ') == std::string::npos) continue;
-    if (SameDosFile(c.pf.dos, name, other)) {
-      ShowNameRefused(c.tk, " File is already open", o.as);
+    if (SameDosFile(tk.pf->dos, name, other)) {
+      ShowNameRefused(tk, " File is already open", o.as);
       return true;
     }
   }
@@ -108,39 +112,37 @@ bool ReachesAnotherOpenFile(CalcContext& c, const FileState& own, const std::str
 }
 
 // Reads answers until one is a usable name of no other open file.
-void ReadOwnNewName(CalcContext& c, const FileState& own, int row,
-                    bool (*check)(CalcContext&, std::string&), bool checkAlways,
-                    std::string& name) {
-  while (ReadNewName(c, row, check, checkAlways, name) != Answer::Name ||
-         ReachesAnotherOpenFile(c, own, name)) {
+void ReadOwnNewName(Toolkit& tk, const FileState& own, int row, const NewNameCheck& check,
+                    bool checkAlways, std::string& name) {
+  while (ReadNewName(tk, row, check, checkAlways, name) != Answer::Name ||
+         ReachesAnotherOpenFile(tk, check.data, own, name)) {
   }
 }
 
 }  // namespace
 
 // Asks for a new name for the slot's file; its DisplayName stays as it was.
-void AskNewDataFileName(CalcContext& c, Slot slot, int result) {
-  Toolkit& tk = c.tk;
+void AskNewDataFileName(Toolkit& tk, DataState& data, Slot slot, int result) {
   OpenMustSaveBox(tk, result, " default extension is '.DAT'.");
   int row = WhereY(tk);
   std::string name;
-  ReadOwnNewName(c, c.data.File(slot), row, CheckNewDataFileName, false, name);
-  c.data.File(slot).name = name;
+  ReadOwnNewName(tk, data.File(slot), row, NewNameCheck{data, slot}, false, name);
+  data.File(slot).name = name;
   CloseWindow(tk);
   GotoXY(tk, 1, WhereY(tk));
   ClrEol(tk);
 }
 
 // Asks for a new DataBase name; false after Esc while an empty CHIP.BSE is created.
-bool AskNewDataBaseName(CalcContext& c, int result) {
-  Toolkit& tk = c.tk;
-  FileState& db = c.data.dataBase;
+bool AskNewDataBaseName(Toolkit& tk, DataState& data, int result) {
+  FileState& db = data.dataBase;
+  const NewNameCheck check{data, std::nullopt};
   bool creating = db.isEmpty && !db.wasSaved && !db.unreadable;
   std::string name;
   if (!creating) {
     OpenMustSaveBox(tk, result, " default extension is '.BSE'.");
     int row = WhereY(tk);
-    ReadOwnNewName(c, db, row, CheckNewDataBaseName, true, name);
+    ReadOwnNewName(tk, db, row, check, true, name);
     db.name = name;
     db.unreadable = false;
     CloseWindow(tk);
@@ -158,7 +160,7 @@ bool AskNewDataBaseName(CalcContext& c, int result) {
   Write(tk, " > ");
   int row = WhereY(tk);
   for (;;) {
-    Answer a = ReadNewName(c, row, CheckNewDataBaseName, false, name);
+    Answer a = ReadNewName(tk, row, check, false, name);
     if (a == Answer::Escape) {
       db.name.clear();
       return false;

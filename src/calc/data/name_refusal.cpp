@@ -24,11 +24,11 @@ bool SameDosFile(const Dos& d, const std::string& a, const std::string& b) {
   return DosResolve(d, a, x) == dos::kOk && DosResolve(d, b, y) == dos::kOk && x == y;
 }
 
-bool NamesOpenFile(const CalcContext& c, const std::string& name) {
-  const std::string* open[] = {&c.data.File(Slot::First).name, &c.data.File(Slot::Second).name, &c.data.dataBase.name};
+bool NamesOpenFile(const Dos& d, const DataState& data, const std::string& name) {
+  const std::string* open[] = {&data.File(Slot::First).name, &data.File(Slot::Second).name, &data.dataBase.name};
   for (const std::string* other : open) {
     if (!other->empty() && other->find_first_not_of(' ') != std::string::npos &&
-        SameDosFile(c.pf.dos, name, *other)) {
+        SameDosFile(d, name, *other)) {
       return true;
     }
   }

@@ -13,7 +13,7 @@ namespace vlt {
 // spellings, other drives over one directory, links) whose host files are one.
 bool SameDosFile(const Dos& d, const std::string& a, const std::string& b);
 // True when the name reaches an open DataFile or the DataBase.
-bool NamesOpenFile(const CalcContext& c, const std::string& name);
+bool NamesOpenFile(const Dos& d, const DataState& data, const std::string& name);
 // The " ERROR " box with its two lines; waits for a key.
 void ShowNameRefused(Toolkit& tk, const std::string& line1, const std::string& line2);
 // The " ERROR " box of a name that reaches the input file itself (a report or text

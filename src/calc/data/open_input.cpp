@@ -53,26 +53,26 @@ void ShowPartialRecord(Toolkit& tk, const std::string& what, int64_t bytes) {
 }
 
 // Opens and loads, or creates, the checked file of a slot; true when the slot is settled.
-bool OpenInputSlot(CalcContext& c, Slot slot) {
-  FileState& s = c.data.File(slot);
+bool OpenInputSlot(Toolkit& tk, FileState& s) {
+  Dos& d = tk.pf->dos;
   DosFile f;
   int rc = dos::kOk;
   // A missing file is no error here: the user is asked whether to create it.
-  RetryOnError(c.tk, kDosErrors, kErrorRow, [&] {
-    rc = OpenDataFile(c.pf.dos, s, f);
+  RetryOnError(tk, kDosErrors, kErrorRow, [&] {
+    rc = OpenDataFile(d, s, f);
     return rc == dos::kFileNotFound ? dos::kOk : rc;
   });
   if (rc == dos::kOk) {
-    if (ReadInputFile(c.tk, s, f) != FileKind::DataFile) return false;
-    if (s.isEmpty) ShowInputEmpty(c.tk);
-    ShowFileReadAndClosed(c.tk);
+    if (ReadInputFile(tk, s, f) != FileKind::DataFile) return false;
+    if (s.isEmpty) ShowInputEmpty(tk);
+    ShowFileReadAndClosed(tk);
     return true;
   }
-  if (rc != dos::kFileNotFound || !IsDefaultYes(AskFileDoesNotExist(c.tk))) return false;
-  AskAssignedVcc(c, slot);
-  if (RetryOnError(c.tk, kDosErrors, kErrorRow, [&] { return CreateDataFile(c.pf.dos, s); }) != dos::kOk)
+  if (rc != dos::kFileNotFound || !IsDefaultYes(AskFileDoesNotExist(tk))) return false;
+  AskAssignedVcc(tk, s);
+  if (RetryOnError(tk, kDosErrors, kErrorRow, [&] { return CreateDataFile(d, s); }) != dos::kOk)
     return false;
-  ShowFileCreatedAndClosed(c.tk);
+  ShowFileCreatedAndClosed(tk);
   return true;
 }
 

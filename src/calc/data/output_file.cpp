@@ -1,4 +1,4 @@
-// The name checks, creation and write errors of the text files the calculator
+// The name checks and write errors of the text files the calculator
 // writes. A text file named like a parts list would replace its records: the
 // names of the files in memory are refused, and so is any existing file whose
 // bytes 2..16 carry a DataFile or DataBase signature. Other existing files are
@@ -21,9 +21,9 @@ constexpr int kSignatureEnd = dfr::PartNumber + kPartNumberWidth;
 constexpr int kNameLength = 50;
 
 // True when the name is an existing file that begins with a DataFile or DataBase header.
-bool HoldsRecords(CalcContext& c, const std::string& name) {
+bool HoldsRecords(Dos& d, const std::string& name) {
   DosFile f;
-  if (DosOpenRead(c.pf.dos, name, 1, f) != dos::kOk) return false;
+  if (DosOpenRead(d, name, 1, f) != dos::kOk) return false;
   uint8_t head[kSignatureEnd];
   const bool whole = DosRead(f, head, kSignatureEnd) == dos::kOk;
   DosClose(f);
@@ -33,30 +33,31 @@ bool HoldsRecords(CalcContext& c, const std::string& name) {
 }  // namespace
 
 // The name checks of a text file about to be written.
-bool CheckOutputFileName(CalcContext& c, std::string& name) {
-  if (!CheckDataFileName(c, name, NameUse::Write)) return false;
+bool CheckOutputFileName(Toolkit& tk, const DataState& data, std::string& name,
+                         std::optional<Slot> roomFor) {
+  if (!CheckDataFileName(tk, data, name, roomFor, NameUse::Write)) return false;
   if (name.empty()) return true;
-  if (NamesOpenFile(c, name)) {
-    ShowOwnFileError(c.tk);
+  if (NamesOpenFile(tk.pf->dos, data, name)) {
+    ShowOwnFileError(tk);
     return false;
   }
-  if (HoldsRecords(c, name)) {
-    ShowNameRefused(c.tk, " file holds a DataFile or", "    a DataBase: not written");
+  if (HoldsRecords(tk.pf->dos, name)) {
+    ShowNameRefused(tk, " file holds a DataFile or", "    a DataBase: not written");
     return false;
   }
   return true;
 }
 
 // Reads names in the " Output File Prompt " box until one is accepted or the prompt is left.
-std::string AskOutputFileName(CalcContext& c, const PromptKeys& keys) {
-  Toolkit& tk = c.tk;
+std::string AskOutputFileName(Toolkit& tk, const DataState& data, const PromptKeys& keys,
+                              std::optional<Slot> roomFor) {
   OpenOutputFilePrompt(tk);
   std::string name;
   for (;;) {
     PromptReply reply = ReadPrompt(tk, 3, 2, kNameLength, keys);
     if (reply.end == PromptEnd::Leave) break;
     if (reply.end != PromptEnd::Answer) continue;
-    if (reply.text.empty() || CheckOutputFileName(c, reply.text)) {
+    if (reply.text.empty() || CheckOutputFileName(tk, data, reply.text, roomFor)) {
       name = std::move(reply.text);
       break;
     }
@@ -65,19 +66,14 @@ std::string AskOutputFileName(CalcContext& c, const PromptKeys& keys) {
   return name;
 }
 
-// Creates the file, retrying on request.
-int CreateOutputFile(CalcContext& c, const std::string& name, DosFile& f, int errorRow) {
-  return RetryOnError(c.tk, kDosErrors, errorRow, [&] { return DosCreate(c.pf.dos, name, 1, f); });
-}
-
 // Tells of a failed write.
-void ReportOutputWriteError(CalcContext& c, int code, int errorRow) {
+void ReportOutputWriteError(Toolkit& tk, int code, int errorRow) {
   if (code == dos::kFileNotFound || code == dos::kPathNotFound || code == dos::kTooManyOpenFiles ||
       code == dos::kAccessDenied) {
-    ReportDosError(c.tk, kDosErrors, code, errorRow);
+    ReportDosError(tk, kDosErrors, code, errorRow);
     return;
   }
-  ShowNoRoomBox(c.tk);
+  ShowNoRoomBox(tk);
 }
 
 }  // namespace vlt

@@ -20,9 +20,8 @@ namespace {
 constexpr size_t kShownNameMax = 50;
 
 // One attempt at saving the file at its name, inside the Writing to disk box.
-SaveOutcome SaveWithBox(CalcContext& c, FileState& file, FileKind kind, const std::string& lockedName,
+SaveOutcome SaveWithBox(Toolkit& tk, FileState& file, FileKind kind, const std::string& lockedName,
                         int errorRow) {
-  Toolkit& tk = c.tk;
   const std::string shown = file.name.substr(0, kShownNameMax);
   ProgressBar bar{&tk, 21, 2, 0};
   bool writing = false;
@@ -35,7 +34,7 @@ SaveOutcome SaveWithBox(CalcContext& c, FileState& file, FileKind kind, const st
   SaveOutcome o;
   // A create that failed shows its DOS error box, and Retry saves again.
   RetryOnError(tk, kDosErrors, errorRow, [&] {
-    o = SaveList(c.pf.dos, file, kind, lockedName, hooks);
+    o = SaveList(tk.pf->dos, file, kind, lockedName, hooks);
     const CreateFailed* failed = std::get_if<CreateFailed>(&o);
     return failed != nullptr ? failed->status.code() : dos::kOk;
   });
@@ -49,7 +48,7 @@ SaveOutcome SaveWithBox(CalcContext& c, FileState& file, FileKind kind, const st
   GotoXY(tk, 3, 3);
   WriteLn(tk, "-updated and closed");
   if (kind == FileKind::DataBase && file.isEmpty) Write(tk, "   file is empty");
-  Pause(c.pf, 1000);
+  Pause(*tk.pf, 1000);
   CloseWindow(tk);
   return o;
 }
@@ -57,24 +56,24 @@ SaveOutcome SaveWithBox(CalcContext& c, FileState& file, FileKind kind, const st
 }  // namespace
 
 // Writes the slot's list to the slot's file; the name may change at the must-save prompt.
-void SaveDataFile(CalcContext& c, Slot slot) {
-  FileState& s = c.data.File(slot);
+void SaveDataFile(Toolkit& tk, DataState& data, Slot slot) {
+  FileState& s = data.File(slot);
   const std::string lockedName = s.name;
   for (;;) {
-    const SaveOutcome o = SaveWithBox(c, s, FileKind::DataFile, lockedName, 10);
+    const SaveOutcome o = SaveWithBox(tk, s, FileKind::DataFile, lockedName, 10);
     if (std::holds_alternative<Saved>(o)) return;
-    AskNewDataFileName(c, slot, SaveFailureCode(o));
+    AskNewDataFileName(tk, data, slot, SaveFailureCode(o));
   }
 }
 
 // Writes the DataBase list to DataBaseName; Aborted after Esc while CHIP.BSE is created.
-SaveEnd SaveDataBase(CalcContext& c) {
-  FileState& db = c.data.dataBase;
+SaveEnd SaveDataBase(Toolkit& tk, DataState& data) {
+  FileState& db = data.dataBase;
   const std::string lockedName = db.name;
   for (;;) {
-    const SaveOutcome o = SaveWithBox(c, db, FileKind::DataBase, lockedName, 14);
+    const SaveOutcome o = SaveWithBox(tk, db, FileKind::DataBase, lockedName, 14);
     if (std::holds_alternative<Saved>(o)) return SaveEnd::Saved;
-    if (!AskNewDataBaseName(c, SaveFailureCode(o))) return SaveEnd::Aborted;
+    if (!AskNewDataBaseName(tk, data, SaveFailureCode(o))) return SaveEnd::Aborted;
   }
 }
 

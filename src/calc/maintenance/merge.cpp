@@ -31,35 +31,35 @@ void MergeOneDataFile(Toolkit& tk, const MergeTarget& t, const RecordList& merge
 }  // namespace
 
 // Merges DataFiles into slot `slot` until the user leaves.
-void MergeDataFiles(CalcContext& c, Slot slot) {
-  FileState& file = c.data.File(slot);
-  const FileState& other = c.data.File(slot == Slot::First ? Slot::Second : Slot::First);
-  const MergeTarget t{FileKind::DataFile, &file, file.displayName, &other, kDataFileHelpTopic};
+void MergeDataFiles(Toolkit& tk, DataState& data, Slot slot) {
+  FileState& file = data.File(slot);
+  const FileState& other = data.File(slot == Slot::First ? Slot::Second : Slot::First);
+  const MergeTarget t{FileKind::DataFile, &file, file.displayName, &other, kDataFileHelpTopic, slot};
   for (;;) {
     RecordList fromDisk;
-    const RecordList* merger = AskForMerger(c, t, fromDisk);
+    const RecordList* merger = AskForMerger(tk, data, t, fromDisk);
     if (merger == nullptr) return;
     const bool wasEmpty = file.isEmpty;
     MergeMode mode = MergeMode::Automatic;
-    if (!wasEmpty && !AskMergeMode(c, mode)) return;
-    MergeOneDataFile(c.tk, t, *merger, mode, wasEmpty);
+    if (!wasEmpty && !AskMergeMode(tk, mode)) return;
+    MergeOneDataFile(tk, t, *merger, mode, wasEmpty);
   }
 }
 
 // Merges DataBase files into the DataBase in memory until the user leaves.
-void MergeDataBase(CalcContext& c) {
-  FileState& db = c.data.dataBase;
+void MergeDataBase(Toolkit& tk, DataState& data) {
+  FileState& db = data.dataBase;
   const MergeTarget t{FileKind::DataBase, &db, db.name, nullptr, kDataBaseHelpTopic};
   for (;;) {
     RecordList fromDisk;
-    const RecordList* merger = AskForMerger(c, t, fromDisk);
+    const RecordList* merger = AskForMerger(tk, data, t, fromDisk);
     if (merger == nullptr) return;
     const bool wasEmpty = db.isEmpty;
     const CounterRows rows =
-        OpenMergeResults(c.tk, FileKind::DataBase, MergeMode::Automatic, CountNodes(*merger));
+        OpenMergeResults(tk, FileKind::DataBase, MergeMode::Automatic, CountNodes(*merger));
     const MergeCounts n =
-        MergeShowingCounters(c.tk, db.list, *merger, MergeMode::Automatic, rows, kDataBasePauseMs);
-    CompleteDataBaseMerge(c.tk, db, n, wasEmpty);
+        MergeShowingCounters(tk, db.list, *merger, MergeMode::Automatic, rows, kDataBasePauseMs);
+    CompleteDataBaseMerge(tk, db, n, wasEmpty);
   }
 }
 

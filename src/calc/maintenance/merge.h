@@ -5,8 +5,8 @@
 namespace vlt {
 
 // Merges a DataFile into slot `slot` (the Mergee).
-void MergeDataFiles(CalcContext& c, Slot slot);
+void MergeDataFiles(Toolkit& tk, DataState& data, Slot slot);
 // Merges an external DataBase into the DataBase in memory.
-void MergeDataBase(CalcContext& c);
+void MergeDataBase(Toolkit& tk, DataState& data);
 
 }  // namespace vlt

@@ -3,6 +3,7 @@
 // of Merger cycles; each cycle reads one Merger, merges it and reports.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/context.h"
@@ -17,6 +18,9 @@ struct MergeTarget {
   std::string shownName;  // DisplayName of the slot, or DataBaseName
   const FileState* other; // DataFile merge: the other input slot; nullptr for the DataBase
   int helpTopic;          // of the Merger prompt
+  // DataFile merge: the Mergee's input slot, whose records the room estimate of the
+  // Merger name's check counts.
+  std::optional<Slot> slot = std::nullopt;
 };
 
 // Rows of the interactive window: the Mergee's and the Merger's record, the hint
@@ -36,9 +40,10 @@ struct CounterRows {
 // The Merger prompt: reads names until a usable Merger is found or the user leaves.
 // Returns the Merger's records (read into `fromDisk`, or the other slot's list), or
 // nullptr when the prompt was left with an empty name.
-const RecordList* AskForMerger(CalcContext& c, const MergeTarget& t, RecordList& fromDisk);
+const RecordList* AskForMerger(Toolkit& tk, const DataState& data, const MergeTarget& t,
+                               RecordList& fromDisk);
 // The mode menu; false when it was left with an empty answer.
-bool AskMergeMode(CalcContext& c, MergeMode& mode);
+bool AskMergeMode(Toolkit& tk, MergeMode& mode);
 
 // The results window of an automatic DataFile merge or of the DataBase merge, with its
 // counters at 0; the rows where they stand. The window is widened when the counters of

@@ -34,14 +34,13 @@ void DrawModeMenu(Toolkit& tk) {
 }  // namespace
 
 // The mode menu; false when it was left with an empty answer.
-bool AskMergeMode(CalcContext& c, MergeMode& mode) {
-  Toolkit& tk = c.tk;
+bool AskMergeMode(Toolkit& tk, MergeMode& mode) {
   OpenWindow(tk, win::kMergeModeMenu);
   DrawModeMenu(tk);
   bool chosen = false;
   for (;;) {
     const PromptReply reply = ReadPrompt(tk, 15, kAnswerRow, 2, kCommandPrompt);
-    if (reply.end == PromptEnd::Help) ShowHelp(c, kModeHelpTopic);
+    if (reply.end == PromptEnd::Help) ShowHelp(tk, kModeHelpTopic);
     if (reply.end == PromptEnd::Help || reply.end == PromptEnd::Again) continue;
     if (reply.end == PromptEnd::Leave || reply.text.empty()) break;
     const char first = reply.text[0];

@@ -79,16 +79,15 @@ void ShowWrongKind(Toolkit& tk, FileKind wanted, FileKind found) {
 }
 
 // Opens the Merger for reading, retrying while the DOS error box is answered with Retry.
-bool OpenMerger(CalcContext& c, const std::string& name, FileKind kind, DosFile& f) {
-  return RetryOnError(c.tk, kDosErrors, kDosErrorRow,
-                      [&] { return DosOpenRead(c.pf.dos, name, RecordSize(kind), f); }) == dos::kOk;
+bool OpenMerger(Toolkit& tk, const std::string& name, FileKind kind, DosFile& f) {
+  return RetryOnError(tk, kDosErrors, kDosErrorRow,
+                      [&] { return DosOpenRead(tk.pf->dos, name, RecordSize(kind), f); }) == dos::kOk;
 }
 
 // Reads the Merger file into `list` under the Reading box; false after telling why not.
-bool ReadMergerFile(CalcContext& c, const std::string& name, FileKind kind, RecordList& list) {
-  Toolkit& tk = c.tk;
+bool ReadMergerFile(Toolkit& tk, const std::string& name, FileKind kind, RecordList& list) {
   DosFile f;
-  if (!OpenMerger(c, name, kind, f)) return false;
+  if (!OpenMerger(tk, name, kind, f)) return false;
   OpenReadingBox(tk);
   uint8_t header[kDataFileRecordSize];
   if (DosRead(f, header, 1) != dos::kOk) {
@@ -118,29 +117,30 @@ bool ReadMergerFile(CalcContext& c, const std::string& name, FileKind kind, Reco
 }
 
 // The Merger list a checked name gives, or nullptr after telling why there is none.
-const RecordList* FindMerger(CalcContext& c, const MergeTarget& t, const std::string& name,
+const RecordList* FindMerger(Toolkit& tk, const MergeTarget& t, const std::string& name,
                              RecordList& fromDisk) {
-  if (SameDosFile(c.pf.dos, name, t.file->name)) {
-    ShowOwnFileError(c.tk);
+  const Dos& d = tk.pf->dos;
+  if (SameDosFile(d, name, t.file->name)) {
+    ShowOwnFileError(tk);
     return nullptr;
   }
   if (t.other != nullptr) {
     const FileState& other = *t.other;
     if (other.name.find_first_not_of(' ') != std::string::npos &&
-        SameDosFile(c.pf.dos, name, other.name)) {
+        SameDosFile(d, name, other.name)) {
       if (!other.isEmpty) return &other.list;
-      ShowMergerEmpty(c.tk);
+      ShowMergerEmpty(tk);
       return nullptr;
     }
   }
-  return ReadMergerFile(c, name, t.kind, fromDisk) ? &fromDisk : nullptr;
+  return ReadMergerFile(tk, name, t.kind, fromDisk) ? &fromDisk : nullptr;
 }
 
 }  // namespace
 
 // The Merger prompt; nullptr when it was left with an empty name.
-const RecordList* AskForMerger(CalcContext& c, const MergeTarget& t, RecordList& fromDisk) {
-  Toolkit& tk = c.tk;
+const RecordList* AskForMerger(Toolkit& tk, const DataState& data, const MergeTarget& t,
+                               RecordList& fromDisk) {
   OpenWindow(tk, win::kMergerPrompt);
   DrawMergerPrompt(tk, t);
   const RecordList* merger = nullptr;
@@ -148,13 +148,13 @@ const RecordList* AskForMerger(CalcContext& c, const MergeTarget& t, RecordList&
     WriteAt(tk, 1, kPromptRow, " >");
     PromptReply reply = ReadPrompt(tk, 3, kPromptRow, kNameLength, kStandardPrompt);
     std::string name = std::move(reply.text);
-    if (reply.end == PromptEnd::Help) ShowHelp(c, t.helpTopic);
+    if (reply.end == PromptEnd::Help) ShowHelp(tk, t.helpTopic);
     if (reply.end == PromptEnd::Leave || (reply.end == PromptEnd::Answer && name.empty())) break;
     if (reply.end != PromptEnd::Answer) continue;
-    const bool checked = t.kind == FileKind::DataFile ? CheckDataFileName(c, name)
-                                                      : CheckDataBaseName(c, name);
+    const bool checked = t.kind == FileKind::DataFile ? CheckDataFileName(tk, data, name, t.slot)
+                                                      : CheckDataBaseName(tk, data, name);
     if (!checked) continue;
-    merger = FindMerger(c, t, name, fromDisk);
+    merger = FindMerger(tk, t, name, fromDisk);
     if (merger != nullptr) break;
   }
   CloseWindow(tk);

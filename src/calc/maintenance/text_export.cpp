@@ -43,9 +43,8 @@ void ShowAbortedAndClose(Toolkit& tk) {
 }  // namespace
 
 // Asks for the output name and writes the slot's records as a text table.
-void SaveDataFileAsText(CalcContext& c, Slot slot) {
-  Toolkit& tk = c.tk;
-  const FileState& s = c.data.File(slot);
+void SaveDataFileAsText(Toolkit& tk, const DataState& data, Slot slot, std::string& outputName) {
+  const FileState& s = data.File(slot);
   OpenWindow(tk, win::kTextExportInformation);
   std::optional<std::string> table;  // made once a name is given
   std::string name;
@@ -54,19 +53,19 @@ void SaveDataFileAsText(CalcContext& c, Slot slot) {
     WriteLn(tk, "  To abort, press <Enter>.  Enter");
     WriteLn(tk, "  the name of output text file for");
     Write(tk, "  " + s.displayName + ":");
-    name = AskOutputFileName(c, kExportNamePrompt);
+    name = AskOutputFileName(tk, data, kExportNamePrompt, slot);
     if (name.empty()) return ShowAbortedAndClose(tk);
     if (!table) table = RecordTable(s.list);
     const TextFileOutcome outcome =
-        WriteTextFileRetrying(tk, kDosErrors, kDosErrorRow, c.pf.dos, name, *table, [&] {
-          c.proc.reportName = name;
+        WriteTextFileRetrying(tk, kDosErrors, kDosErrorRow, tk.pf->dos, name, *table, [&] {
+          outputName = name;
           HideCursor(tk);
           ClrScr(tk);
           WriteAt(tk, 1, 2, "       writing to disk...");
         });
     if (std::holds_alternative<NotCreated>(outcome)) continue;
     if (std::holds_alternative<Written>(outcome)) break;
-    ReportOutputWriteError(c, OutcomeCode(outcome), kDosErrorRow);
+    ReportOutputWriteError(tk, OutcomeCode(outcome), kDosErrorRow);
     return ShowAbortedAndClose(tk);
   }
   ClrScr(tk);

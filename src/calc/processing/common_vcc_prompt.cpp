@@ -23,8 +23,7 @@ constexpr PromptKeys kCommonVccPrompt{true, PromptEnd::Help, PromptEnd::Again, P
 }  // namespace
 
 // Asks for the Assigned Vcc of a combination of files until it reads as a number.
-double AskCommonVcc(CalcContext& c) {
-  Toolkit& tk = c.tk;
+double AskCommonVcc(Toolkit& tk) {
   OpenWindow(tk, win::kAssignVcc);
   double vcc = 0;
   for (;;) {
@@ -34,7 +33,7 @@ double AskCommonVcc(CalcContext& c) {
     const int column = WhereX(tk);
     const PromptReply reply = ReadPrompt(tk, column, WhereY(tk), kLineLength, kCommonVccPrompt,
                                          WindowWidth(tk) - column + 1);
-    if (reply.end == PromptEnd::Help) ShowHelp(c, kAssignedVccHelpTopic);
+    if (reply.end == PromptEnd::Help) ShowHelp(tk, kAssignedVccHelpTopic);
     if (reply.end != PromptEnd::Answer) continue;
     if (const std::optional<double> typed = AcceptedVcc(tk, reply.text)) {
       vcc = *typed;

@@ -48,51 +48,52 @@ void ShowCycleResults(Toolkit& tk, const ProcessingResults& r, const std::vector
 }
 
 // Chooses the slots of a cycle; an empty command (or 0) ends the session.
-std::string ChooseSelection(CalcContext& c, SessionFlags& s, bool& commonVcc) {
+std::string ChooseSelection(Toolkit& tk, const DataState& data, SessionFlags& s, bool& commonVcc) {
   std::string selection(kSelectionLength, ' ');
   commonVcc = false;
-  if (c.data.secondSlotUnused) {
+  if (data.secondSlotUnused) {
     selection[0] = '1';
     s.singleFile = true;
     return selection;
   }
-  if (!s.selectionOpen) OpenWindow(c.tk, win::kInputSelection);
+  if (!s.selectionOpen) OpenWindow(tk, win::kInputSelection);
   s.selectionOpen = true;
-  ParseSelection(c, selection, commonVcc);
+  ParseSelection(tk, data, selection, commonVcc);
   if (selection[0] == ' ' || selection[0] == '0') {
     s.exit = true;
-    CloseWindow(c.tk);  // " Input Selection "
+    CloseWindow(tk);  // " Input Selection "
   }
   return selection;
 }
 
 // One cycle: choose, calculate and show, offer the report and write it.
-void RunCycle(CalcContext& c, SessionFlags& s) {
-  ClearProcessingSums(c.proc);
+void RunCycle(Toolkit& tk, const DataState& data, ProcessingState& proc, SessionFlags& s,
+              std::optional<Slot> roomFor) {
+  ClearProcessingSums(proc);
   bool commonVcc;
-  const std::string selection = ChooseSelection(c, s, commonVcc);
+  const std::string selection = ChooseSelection(tk, data, s, commonVcc);
   if (s.exit) return;
-  if (commonVcc) c.proc.commonVcc = AskCommonVcc(c);
+  if (commonVcc) proc.commonVcc = AskCommonVcc(tk);
 
-  OpenWindow(c.tk, win::kResults);
+  OpenWindow(tk, win::kResults);
   const std::vector<Slot> slots = SelectedSlots(selection);
-  ProcessingResults& results = c.proc;
-  results = ComputeCycle(c.data, slots,
-                         commonVcc ? std::optional<double>(c.proc.commonVcc) : std::nullopt);
-  ShowCycleResults(c.tk, results, slots, commonVcc);
-  OfferReport(c, slots);
-  CloseWindow(c.tk);  // " Output Text File "
-  CloseWindow(c.tk);  // " Calculation Results "
+  ProcessingResults& results = proc;
+  results = ComputeCycle(data, slots, commonVcc ? std::optional<double>(proc.commonVcc) : std::nullopt);
+  ShowCycleResults(tk, results, slots, commonVcc);
+  OfferReport(tk, data, proc, slots, roomFor);
+  CloseWindow(tk);  // " Output Text File "
+  CloseWindow(tk);  // " Calculation Results "
 }
 
 }  // namespace
 
 // Runs the whole processing session.
-void ProcessDataFiles(CalcContext& c) {
+void ProcessDataFiles(Toolkit& tk, const DataState& data, ProcessingState& proc,
+                      std::optional<Slot> roomFor) {
   SessionFlags s;
-  c.proc.commonVcc = 0;
+  proc.commonVcc = 0;
   do {
-    RunCycle(c, s);
+    RunCycle(tk, data, proc, s, roomFor);
   } while (!s.exit && !s.singleFile);
 }
 

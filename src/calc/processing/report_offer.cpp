@@ -28,11 +28,10 @@ constexpr PromptKeys kReportNamePrompt{true, PromptEnd::Leave, PromptEnd::Leave,
 
 // Reads the report name in the " Output File Prompt " box until it is accepted;
 // Esc and the function keys give an empty name.
-std::string ReadReportName(CalcContext& c) {
-  Toolkit& tk = c.tk;
+std::string ReadReportName(Toolkit& tk, const DataState& data, std::optional<Slot> roomFor) {
   ClrScr(tk);
   WriteAt(tk, 1, 2, " Enter name of output file in box below:");
-  return AskOutputFileName(c, kReportNamePrompt);
+  return AskOutputFileName(tk, data, kReportNamePrompt, roomFor);
 }
 
 // Shows "Aborted" in the " Output Text File " window for a moment.
@@ -62,9 +61,9 @@ void ShowWritten(Toolkit& tk, const std::string& name) {
 }  // namespace
 
 // The save question, the name prompt and the report of the slots written.
-void OfferReport(CalcContext& c, const std::vector<Slot>& slots) {
-  Toolkit& tk = c.tk;
-  Pause(c.pf, 50);
+void OfferReport(Toolkit& tk, const DataState& data, ProcessingState& proc,
+                 const std::vector<Slot>& slots, std::optional<Slot> roomFor) {
+  Pause(*tk.pf, 50);
   OpenWindow(tk, win::kOutputTextFile);
   WriteLn(tk);
   Write(tk, " Save this data in text file?  [DEFAULT = N]: ");
@@ -72,17 +71,17 @@ void OfferReport(CalcContext& c, const std::vector<Slot>& slots) {
 
   std::optional<std::string> report;  // made once a name is given
   for (;;) {
-    const std::string name = ReadReportName(c);
+    const std::string name = ReadReportName(tk, data, roomFor);
     if (name.empty()) return ShowAborted(tk);
-    if (!report) report = ReportText(c.data, slots, c.proc);
+    if (!report) report = ReportText(data, slots, proc);
     const TextFileOutcome outcome =
-        WriteTextFileRetrying(tk, kDosErrors, kDosErrorRow, c.pf.dos, name, *report, [&] {
-          c.proc.reportName = name;
+        WriteTextFileRetrying(tk, kDosErrors, kDosErrorRow, tk.pf->dos, name, *report, [&] {
+          proc.reportName = name;
           ShowWriting(tk);
         });
     if (std::holds_alternative<NotCreated>(outcome)) continue;
     if (!std::holds_alternative<Written>(outcome)) {
-      ReportOutputWriteError(c, OutcomeCode(outcome), kDosErrorRow);
+      ReportOutputWriteError(tk, OutcomeCode(outcome), kDosErrorRow);
       return ShowAborted(tk);
     }
     return ShowWritten(tk, name);

@@ -17,8 +17,8 @@ void ShowSelectionTable(Toolkit& tk, const DataState& data);
 // Shows the table, prompts until a command is accepted, shows the notice for
 // ignored characters; returns the cleaned command line (11 positions) and
 // whether two files were chosen (a common Assigned Vcc is needed).
-void ParseSelection(CalcContext& c, std::string& selection, bool& commonVcc);
+void ParseSelection(Toolkit& tk, const DataState& data, std::string& selection, bool& commonVcc);
 // Asks for the Assigned Vcc of a combination of files until it reads as a number.
-double AskCommonVcc(CalcContext& c);
+double AskCommonVcc(Toolkit& tk);
 
 }  // namespace vlt

@@ -38,7 +38,7 @@ struct ParserFlags {
 };
 
 struct Parser {
-  CalcContext& c;
+  Toolkit& tk;
   std::string sel;  // 11 positions
   int length = 0;   // typed characters
   int fileCount = 0;
@@ -56,19 +56,19 @@ bool IsValidFile(const Parser& p, char ch) { return Value(ch) >= 1 && Value(ch) 
 std::string Quoted(char ch) { return std::string(" '") + ch + "' "; }
 
 // Shows one parser box with its message lines and waits for a key.
-void ShowParserBox(CalcContext& c, const std::vector<std::string>& lines) {
+void ShowParserBox(Toolkit& tk, const std::vector<std::string>& lines) {
   std::vector<BoxLine> rows{""};
   rows.insert(rows.end(), lines.begin(), lines.end());
   rows.emplace_back("");
-  ShowBox(c.tk, win::kParsingError, rows, KeyWait(18), BoxBell::First);
+  ShowBox(tk, win::kParsingError, rows, KeyWait(18), BoxBell::First);
 }
 
 // Reads one command; an empty entry or Esc gives "0". F1 shows help and reads again.
-std::string ReadCommand(CalcContext& c) {
+std::string ReadCommand(Toolkit& tk) {
   for (;;) {
-    WriteAt(c.tk, 1, 14, " >");
-    const PromptReply reply = ReadPrompt(c.tk, 3, 14, kSelectionLength, kStandardPrompt);
-    if (reply.end == PromptEnd::Help) ShowHelp(c, kSelectionHelpTopic);
+    WriteAt(tk, 1, 14, " >");
+    const PromptReply reply = ReadPrompt(tk, 3, 14, kSelectionLength, kStandardPrompt);
+    if (reply.end == PromptEnd::Help) ShowHelp(tk, kSelectionHelpTopic);
     if (reply.end == PromptEnd::Help || reply.end == PromptEnd::Again) continue;
     return reply.end == PromptEnd::Leave || reply.text.empty() ? "0" : reply.text;
   }
@@ -107,15 +107,15 @@ void FindRepetition(Parser& p) {
 void ScanFirstPosition(Parser& p) {
   const char ch = p.sel[0];
   if (IsUnused(ch)) {
-    ShowParserBox(p.c, {Quoted(ch) + "is not " + "recognized in the first digit. "});
+    ShowParserBox(p.tk, {Quoted(ch) + "is not " + "recognized in the first digit. "});
     p.f.firstPositionError = true;
   } else if (ch == '0') {
-    ShowParserBox(p.c, {" If exiting, '0' must be entered alone.",
+    ShowParserBox(p.tk, {" If exiting, '0' must be entered alone.",
                         " (However, you need only press <Enter> to", " exit.)"});
     p.f.firstPositionError = true;
     p.f.exitNotice = true;
   } else if (IsUnassigned(p, ch)) {
-    ShowParserBox(p.c, {Quoted(ch) + "is not " + "assigned a filename."});
+    ShowParserBox(p.tk, {Quoted(ch) + "is not " + "assigned a filename."});
     p.f.firstPositionError = true;
   } else if (IsValidFile(p, ch)) {
     ++p.count;
@@ -128,7 +128,7 @@ void ScanLaterPosition(Parser& p, int i) {
   if (IsUnused(ch)) {
     p.f.unused = true;
   } else if (ch == '0') {
-    if (!p.f.exitNotice) ShowParserBox(p.c, {" Exit command '0' ignored in the command line."});
+    if (!p.f.exitNotice) ShowParserBox(p.tk, {" Exit command '0' ignored in the command line."});
     p.f.exitNotice = true;
     p.sel[i] = kTilde;
   } else if (IsUnassigned(p, ch)) {
@@ -147,7 +147,7 @@ void ScanLongCommand(Parser& p) {
     else if (!p.f.leadingNonNumeric) ScanLaterPosition(p, i);
   }
   if (p.f.leadingNonNumeric) {
-    ShowParserBox(p.c, {Quoted(p.sel[0]) + "is not recognized " + "in the first digit."});
+    ShowParserBox(p.tk, {Quoted(p.sel[0]) + "is not recognized " + "in the first digit."});
   }
 }
 
@@ -155,15 +155,15 @@ void ScanLongCommand(Parser& p) {
 void ScanSingleCharacter(Parser& p) {
   const char ch = p.sel[0];
   if (IsUnassigned(p, ch)) {
-    ShowParserBox(p.c, {Quoted(ch) + "is not " + "assigned a filename."});
+    ShowParserBox(p.tk, {Quoted(ch) + "is not " + "assigned a filename."});
     p.f.singleReject = true;
   } else if (IsValidFile(p, ch)) {
     ++p.count;
   } else if (IsUnused(ch)) {
-    ShowParserBox(p.c, {Quoted(ch) + "is not used."});
+    ShowParserBox(p.tk, {Quoted(ch) + "is not used."});
     p.f.singleReject = true;
   } else if (p.f.loneNonNumeric) {
-    ShowParserBox(p.c, {" Non-numeric char not recognized."});
+    ShowParserBox(p.tk, {" Non-numeric char not recognized."});
     p.f.singleReject = true;
   }
 }
@@ -178,7 +178,7 @@ bool Rejected(const ParserFlags& f) {
 bool NamesNoFile(const Parser& p) { return p.count == 0 && p.sel[0] != '0' && p.sel[0] != ' '; }
 
 // The notice for what an accepted command had ignored, by unused, unassigned and non-numeric.
-void ShowIgnoredNotice(CalcContext& c, const ParserFlags& f) {
+void ShowIgnoredNotice(Toolkit& tk, const ParserFlags& f) {
   static const std::vector<std::string> kNotices[8] = {
       {},
       {" Non-numeric characters ignored in command line."},
@@ -190,20 +190,20 @@ void ShowIgnoredNotice(CalcContext& c, const ParserFlags& f) {
       {" Non-numeric characters, unused numbers, and", " unassigned filenumbers",
        "ignored in command line."}};
   const int index = (f.unused ? 4 : 0) | (f.unassigned ? 2 : 0) | (f.nonNumeric ? 1 : 0);
-  if (index != 0) ShowParserBox(c, kNotices[index]);
+  if (index != 0) ShowParserBox(tk, kNotices[index]);
 }
 
 }  // namespace
 
 // Shows the table, prompts until a command is accepted and cleans it.
-void ParseSelection(CalcContext& c, std::string& selection, bool& commonVcc) {
-  ShowSelectionTable(c.tk, c.data);
-  Parser p{c, std::string(kSelectionLength, ' '), 0, 0, 0, ParserFlags{}};
-  p.fileCount = c.data.loadedFileCount;
+void ParseSelection(Toolkit& tk, const DataState& data, std::string& selection, bool& commonVcc) {
+  ShowSelectionTable(tk, data);
+  Parser p{tk, std::string(kSelectionLength, ' '), 0, 0, 0, ParserFlags{}};
+  p.fileCount = data.loadedFileCount;
   for (;;) {
     p.f = ParserFlags{};
     p.sel.assign(kSelectionLength, ' ');
-    const std::string text = ReadCommand(c);
+    const std::string text = ReadCommand(tk);
     p.sel.replace(0, text.size(), text);
     p.length = static_cast<int>(text.size());
 
@@ -213,15 +213,15 @@ void ParseSelection(CalcContext& c, std::string& selection, bool& commonVcc) {
       if (!p.f.repetition) ScanLongCommand(p);
     }
     if (p.f.repetition) {
-      ShowParserBox(c, {Quoted(p.sel[p.f.repeatedPosition]) + "is repeated " + "in the command line.",
+      ShowParserBox(tk, {Quoted(p.sel[p.f.repeatedPosition]) + "is repeated " + "in the command line.",
                         " Repetitions not allowed."});
     }
     if (p.length == 1) ScanSingleCharacter(p);
     if (Rejected(p.f)) continue;
     if (!NamesNoFile(p)) break;
-    ShowParserBox(c, {" The command line names no file to process."});
+    ShowParserBox(tk, {" The command line names no file to process."});
   }
-  ShowIgnoredNotice(c, p.f);
+  ShowIgnoredNotice(tk, p.f);
   selection = p.sel;
   commonVcc = p.count >= 2;
 }

@@ -22,8 +22,8 @@ constexpr int kDataBaseMenuPromptRow = 8;
 ActionOutcome PerformDataBaseAction(CalcContext& c, int action) {
   FileState& db = c.data.dataBase;
   switch (action) {
-    case 1: return ViewInWindow(c, db, win::kViewingDataBase);
-    case 2: MergeDataBase(c); break;
+    case 1: return ViewInWindow(c.tk, c.settings, db, win::kViewingDataBase);
+    case 2: MergeDataBase(c.tk, c.data); break;
     case 3:
       if (db.isEmpty) return kNoData;
       ResequenceItemNumbers(c.tk, db);
@@ -43,11 +43,11 @@ ActionOutcome RunDataBaseMenu(CalcContext& c) {
   int action = 0;
   do {
     action = ReadActionCommand(c.tk, c.data, MenuMode::DataBase, kDataBaseMenuPromptRow).action;
-    goesOn = WriteBackChangedFiles(c, std::nullopt, PerformDataBaseAction(c, action));
+    goesOn = WriteBackChangedFiles(c.tk, c.data, std::nullopt, PerformDataBaseAction(c, action));
   } while (goesOn && action != 0);
   CloseWindow(c.tk);
   if (!goesOn) return kProgramEnds;
-  OpenMainMenu(c);
+  OpenMainMenu(c.tk);
   return {};
 }
 

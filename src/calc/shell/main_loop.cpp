@@ -43,12 +43,12 @@ ActionOutcome AnnexAction(CalcContext& c, Slot slot) {
 }
 
 ActionOutcome ViewAction(CalcContext& c, Slot slot) {
-  return ViewInWindow(c, c.data.File(slot), win::kViewingDataFile);
+  return ViewInWindow(c.tk, c.settings, c.data.File(slot), win::kViewingDataFile);
 }
 
 ActionOutcome TextExportAction(CalcContext& c, Slot slot) {
   if (c.data.File(slot).isEmpty) return kNoData;
-  SaveDataFileAsText(c, slot);
+  SaveDataFileAsText(c.tk, c.data, slot, c.proc.reportName);
   return {};
 }
 
@@ -59,28 +59,29 @@ ActionOutcome ResequenceAction(CalcContext& c, Slot slot) {
 }
 
 ActionOutcome MergeAction(CalcContext& c, Slot slot) {
-  MergeDataFiles(c, slot);
+  MergeDataFiles(c.tk, c.data, slot);
   return {};
 }
 
-// Actions without a file.
-ActionOutcome ProcessAction(CalcContext& c, const ActionCommand&) {
+// The others. The command names a DataFile for them too while one DataFile is loaded:
+// the room estimates of the report's and the input files' names count its records.
+ActionOutcome ProcessAction(CalcContext& c, const ActionCommand& command) {
   CloseWindow(c.tk);
-  ProcessDataFiles(c);
-  OpenMainMenu(c);
+  ProcessDataFiles(c.tk, c.data, c.proc, command.file);
+  OpenMainMenu(c.tk);
   return {};
 }
 
-ActionOutcome ReinitializeAction(CalcContext& c, const ActionCommand&) {
-  return ReinitializeProgram(c);
+ActionOutcome ReinitializeAction(CalcContext& c, const ActionCommand& command) {
+  return ReinitializeProgram(c.tk, c.data, c.config, command.file);
 }
 
 ActionOutcome ConfigurationAction(CalcContext& c, const ActionCommand&) {
   CloseWindow(c.tk);
   OpenWindow(c.tk, win::kConfigurationMenu);
-  RunConfigurationMenu(c);
+  RunConfigurationMenu(c.tk, c.settings, c.config, c.shell.snowOption);
   CloseWindow(c.tk);
-  OpenMainMenu(c);
+  OpenMainMenu(c.tk);
   return {};
 }
 
@@ -121,16 +122,15 @@ const MainAction kMainActions[] = {
 
 // Saves the DataFile of a slot or the DataBase after a pause, when changed. False
 // after Esc at the prompt for a place to create the DataBase: nothing was written.
-bool WriteBackIfChanged(CalcContext& c, Slot slot) {
-  FileState& f = c.data.File(slot);
+bool WriteBackIfChanged(Toolkit& tk, DataState& data, Slot slot) {
+  FileState& f = data.File(slot);
   if (!f.isChanged) return true;
-  Pause(c.pf, kWriteBackPauseMs);
+  Pause(*tk.pf, kWriteBackPauseMs);
   if (slot != Slot::DataBase) {
-    SaveDataFile(c, slot);
-  } else if (SaveDataBase(c) == SaveEnd::Aborted) {
+    SaveDataFile(tk, data, slot);
+  } else if (SaveDataBase(tk, data) == SaveEnd::Aborted) {
     // Esc at the prompt for a place to create the DataBase: nothing was written,
     // and the program ends.
-    c.shell.programAborted = true;
     return false;
   }
   f.isChanged = false;
@@ -138,56 +138,51 @@ bool WriteBackIfChanged(CalcContext& c, Slot slot) {
   return true;
 }
 
-// The file number the data layer's room estimate reads (0: none).
-int16_t FileNumber(std::optional<Slot> file) {
-  return file ? static_cast<int16_t>(SlotNumber(*file)) : int16_t{0};
-}
-
 }  // namespace
 
-ActionOutcome ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window) {
+ActionOutcome ViewInWindow(Toolkit& tk, const Settings& settings, FileState& file,
+                           const WindowSpec& window) {
   if (file.isEmpty) return kNoData;
-  OpenWindow(c.tk, window, " Viewing " + file.name + " ");
-  ViewList(c, file);
-  CloseWindow(c.tk);
+  OpenWindow(tk, window, " Viewing " + file.name + " ");
+  ViewList(tk, settings, file);
+  CloseWindow(tk);
   return {};
 }
 
-void OpenMainMenu(CalcContext& c) {
-  CloseAllWindows(c.tk);
-  OpenWindow(c.tk, win::kMainMenu);
+void OpenMainMenu(Toolkit& tk) {
+  CloseAllWindows(tk);
+  OpenWindow(tk, win::kMainMenu);
 }
 
 PerformedAction PerformAction(CalcContext& c, const ActionCommand& command) {
   const int action = command.action;
   std::optional<Slot> file = command.file;
-  // The room estimate of the file-name checks counts the records of this DataFile.
-  c.shell.selectedFile = FileNumber(file);
   if (action <= 0 || action >= static_cast<int>(std::size(kMainActions))) return {{}, file};
   const MainAction& a = kMainActions[action];
   if (a.onProgram != nullptr) return {a.onProgram(c, command), file};
   if (!file) file = ShowFilePrompt(c.tk, c.data, action);
   if (!file) return {};
-  c.shell.selectedFile = FileNumber(file);
   return {a.onSlot(c, *file), file};
 }
 
-bool WriteBackChangedFiles(CalcContext& c, std::optional<Slot> dataFile, ActionOutcome outcome) {
+bool WriteBackChangedFiles(Toolkit& tk, DataState& data, std::optional<Slot> dataFile,
+                           ActionOutcome outcome) {
   // After an abort (Esc at the prompt for a place to create the DataBase, inside the
   // DataBase menu) the DataBase is still changed; the program ends without asking again.
-  if (outcome.programEnds || c.shell.programAborted) return false;
-  if (dataFile && !WriteBackIfChanged(c, *dataFile)) return false;
-  if (!WriteBackIfChanged(c, Slot::DataBase)) return false;
-  if (outcome.noData) ShowNoData(c.tk);
+  if (outcome.programEnds) return false;
+  if (dataFile && !WriteBackIfChanged(tk, data, *dataFile)) return false;
+  if (!WriteBackIfChanged(tk, data, Slot::DataBase)) return false;
+  if (outcome.noData) ShowNoData(tk);
   return true;
 }
 
-void RunMainLoop(CalcContext& c) {
+RunEnd RunMainLoop(CalcContext& c) {
   for (;;) {
     ClrScr(c.tk);
     const ActionCommand command = ReadActionCommand(c.tk, c.data, MenuMode::Main, kMainMenuPromptRow);
     const PerformedAction done = PerformAction(c, command);
-    if (!WriteBackChangedFiles(c, done.file, done.outcome) || command.action == 0) return;
+    if (!WriteBackChangedFiles(c.tk, c.data, done.file, done.outcome)) return RunEnd::Aborted;
+    if (command.action == 0) return RunEnd::Normal;
   }
 }
 

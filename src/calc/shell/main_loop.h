@@ -21,19 +21,26 @@ struct PerformedAction {
   std::optional<Slot> file;
 };
 
+// How a run ends: action 0, or an abort (Esc confirmed at the first input file name,
+// or at the prompt for a place to create CHIP.BSE), after which the closing summary
+// says " Program Aborted" and lists no DataFile.
+enum class RunEnd { Normal, Aborted };
+
 // Closes every window and opens the MAIN MENU window.
-void OpenMainMenu(CalcContext& c);
+void OpenMainMenu(Toolkit& tk);
 // The viewer on a file in its Viewing window, titled with the file's name; an empty
 // file opens no window and gives the No data outcome.
-ActionOutcome ViewInWindow(CalcContext& c, FileState& file, const WindowSpec& window);
+ActionOutcome ViewInWindow(Toolkit& tk, const Settings& settings, FileState& file,
+                           const WindowSpec& window);
 // Runs main-menu commands until action 0 or an abort.
-void RunMainLoop(CalcContext& c);
+RunEnd RunMainLoop(CalcContext& c);
 // Carries out one accepted main-menu command.
 PerformedAction PerformAction(CalcContext& c, const ActionCommand& command);
 // After an action: writes back the DataFile it worked on, if any, and then the
 // DataBase when they were changed, and shows the No data box when the outcome asks
-// for it. False when the program ends instead: the action ended it, or an abort at
-// the DataBase's must-save prompt did; both menu loops end then.
-bool WriteBackChangedFiles(CalcContext& c, std::optional<Slot> dataFile, ActionOutcome outcome);
+// for it. False when the program ends aborted instead: the action ended it, or Esc at
+// the DataBase's prompt for a place to create it did; both menu loops end then.
+bool WriteBackChangedFiles(Toolkit& tk, DataState& data, std::optional<Slot> dataFile,
+                           ActionOutcome outcome);
 
 }  // namespace vlt

@@ -18,27 +18,23 @@ namespace {
 constexpr int kReinitPauseMs = 300;
 }  // namespace
 
-ActionOutcome ReinitializeProgram(CalcContext& c) {
-  Toolkit& tk = c.tk;
-  c.shell.reinitializing = true;
+ActionOutcome ReinitializeProgram(Toolkit& tk, DataState& data, const ConfigState& config,
+                                  std::optional<Slot> roomFor) {
   CloseWindow(tk);
-  Pause(c.pf, kReinitPauseMs);
+  Pause(*tk.pf, kReinitPauseMs);
   HideCursor(tk);
   OpenWindow(tk, win::kFileClosings);
   WriteLn(tk);
-  ShowClosingSummary(tk, c.data, SummaryForm::Reinitialization, c.shell.programAborted);
+  // The menu runs only after a start-up that was not aborted: no abort to tell here.
+  ShowClosingSummary(tk, data, SummaryForm::Reinitialization, false);
   HitAnyKey(tk, 13);
-  Pause(c.pf, kReinitPauseMs);
-  OpenTitleWindows(tk, c.config);
-  c.data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
-  c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
-  const bool aborted = InitializeInputFiles(c) == InputEnd::Aborted;
-  c.shell.reinitializing = false;
-  if (aborted) {
-    c.shell.programAborted = true;
+  Pause(*tk.pf, kReinitPauseMs);
+  OpenTitleWindows(tk, config);
+  data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
+  data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
+  if (InitializeInputFiles(tk, data, InputPass::Reinitialization, roomFor) == InputEnd::Aborted)
     return kProgramEnds;
-  }
-  OpenMainMenu(c);
+  OpenMainMenu(tk);
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/data/ending_save.h"
+#include "calc/data/open_input.h"
 #include "calc/data/save_close.h"
 #include "calc/shell/main_loop.h"
 #include "calc/shell/startup.h"
@@ -17,10 +18,10 @@ namespace {
 constexpr int kExitPauseMs = 500;
 
 // The closing summary, then the screen as the program found it.
-void RunExitSequence(CalcContext& c) {
+void RunExitSequence(CalcContext& c, RunEnd end) {
   Toolkit& tk = c.tk;
   CloseAllWindows(tk);
-  ShowClosingSummary(tk, c.data, SummaryForm::Exit, c.shell.programAborted);
+  ShowClosingSummary(tk, c.data, SummaryForm::Exit, end == RunEnd::Aborted);
   Pause(c.pf, kExitPauseMs);
   FullScreenWindow(tk);
   c.pf.screen.videoMode = c.shell.startupVideoMode;
@@ -32,17 +33,23 @@ void RunExitSequence(CalcContext& c) {
 
 }  // namespace
 
+// Start-up, input initialization (an abort there goes straight to the exit sequence),
+// the main loop, the exit sequence.
 int RunCalculator(CalcContext& c, int argc, char** argv) {
   const std::vector<std::string> params(argv + (argc > 0 ? 1 : 0), argv + argc);
   const int early = StartCalculator(c, params);
   if (early >= 0) return early;
-  ArmEndingSave(c);
-  if (!c.shell.programAborted) {
-    OpenMainMenu(c);
-    RunMainLoop(c);
+  RunEnd end = InitializeInputFiles(c.tk, c.data, InputPass::StartUp, std::nullopt) == InputEnd::Aborted
+                   ? RunEnd::Aborted
+                   : RunEnd::Normal;
+  EndingSave endingSave{c.pf.dos, c.data};
+  ArmEndingSave(c.pf.console, endingSave);
+  if (end == RunEnd::Normal) {
+    OpenMainMenu(c.tk);
+    end = RunMainLoop(c);
   }
-  DisarmEndingSave(c);
-  RunExitSequence(c);
+  DisarmEndingSave(c.pf.console);
+  RunExitSequence(c, end);
   return 0;
 }
 

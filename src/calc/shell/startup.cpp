@@ -5,7 +5,6 @@
 
 #include "calc/config/display_texts.h"
 #include "calc/config/settings.h"
-#include "calc/data/open_input.h"
 #include "calc/shell/command_line.h"
 #include "calc/shell/screen_profile.h"
 #include "calc/shell/title_windows.h"
@@ -76,7 +75,6 @@ int StartCalculator(CalcContext& c, const std::vector<std::string>& params) {
   c.data.dataBase.list = CreateEmptyList(FileKind::DataBase);
   c.data.File(Slot::First).list = CreateEmptyList(FileKind::DataFile);
   c.data.File(Slot::Second).list = CreateEmptyList(FileKind::DataFile);
-  if (InitializeInputFiles(c) == InputEnd::Aborted) c.shell.programAborted = true;
   return -1;
 }
 

@@ -1,6 +1,6 @@
 // Start-up of the calculator: banner, command line, console, machine
-// inventory, settings, video mode, main screen and title windows, the record
-// lists and the input files.
+// inventory, settings, video mode, main screen and title windows, and the
+// record lists; the input files follow (RunCalculator).
 #pragma once
 #include <string>
 #include <vector>
@@ -9,9 +9,9 @@
 
 namespace vlt {
 
-// Runs start-up up to and including input initialization. Returns -1 when the
-// program goes on (possibly with shell.programAborted set), otherwise the exit
-// code to end with (1 after the usage text, 2 without a console).
+// Runs start-up up to the three empty record lists. Returns -1 when the program goes
+// on to input initialization, otherwise the exit code to end with (1 after the usage
+// text, 2 without a console).
 int StartCalculator(CalcContext& c, const std::vector<std::string>& params);
 
 }  // namespace vlt

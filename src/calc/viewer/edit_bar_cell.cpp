@@ -46,7 +46,7 @@ std::string WithoutBlanks(const std::string& s) {
 // Stores a changed cell text (a number without blanks) into its field; false when the
 // parser refused the number.
 bool StoreCell(Viewing& v, const RecordColumn& col, RecordNode& n, const std::string& text) {
-  Toolkit& tk = v.c.tk;
+  Toolkit& tk = v.tk;
   const FileKind kind = v.list.kind;
   if (col.field == ColumnField::PartNumber) {
     SetPartNumber(n, Capitals(text));
@@ -87,7 +87,7 @@ uint8_t StoreChangedCell(Viewing& v, const RecordColumn& col, RecordNode& n, std
   }
   if (k == key::kEnter) return 0;
   v.draw.heldValue = true;
-  v.Draw(v.c.tk);  // before the key takes the bar off the cell
+  v.Draw(v.tk);  // before the key takes the bar off the cell
   return k;
 }
 
@@ -107,8 +107,8 @@ bool LeavesRecord(Viewing& v, uint8_t k) {
       column = column % last + 1;
       return column == 1;
     case key::kF1:
-      v.Draw(v.c.tk);  // the help screen comes over the page as the keys left it
-      ShowHelp(v.c, kEditorHelpTopic);
+      v.Draw(v.tk);  // the help screen comes over the page as the keys left it
+      ShowHelp(v.tk, kEditorHelpTopic);
       return false;
     case key::kEsc: case key::kF2: case key::kF3: case key::kHome: case key::kUp:
     case key::kPgUp: case key::kEnd: case key::kDown: case key::kPgDn:
@@ -138,7 +138,7 @@ uint8_t FinishCell(Viewing& v) {
 }
 
 void DrawHeldValue(Viewing& v) {
-  Toolkit& tk = v.c.tk;
+  Toolkit& tk = v.tk;
   const uint8_t keep = TextAttr(tk);
   SetTextAttr(tk, v.windowAttr);
   WriteRecordCell(tk, v.layout.columns, BarColumn(v), v.bar.row, *v.bar.record);

@@ -12,7 +12,7 @@
 namespace vlt {
 
 void BlankFirstDataRow(Viewing& v) {
-  Toolkit& tk = v.c.tk;
+  Toolkit& tk = v.tk;
   const uint8_t keep = TextAttr(tk);
   SetTextAttr(tk, v.windowAttr);
   WriteRecordRow(tk, v.layout.columns, kFirstDataRow, nullptr);
@@ -27,8 +27,8 @@ void DeleteBarRecord(Viewing& v) {
     DeleteRecord(v.list, gone);  // the list keeps its BlankRecord
     v.file.isEmpty = true;
     v.draw.blankFirstRow = true;
-    v.Draw(v.c.tk);  // the box comes over the blanked row
-    ShowNoDataLeft(v.c.tk);
+    v.Draw(v.tk);  // the box comes over the blanked row
+    ShowNoDataLeft(v.tk);
     v.done = true;
     return;
   }

@@ -122,7 +122,7 @@ void OpenRecord(Viewing& v) {
 }  // namespace
 
 void EnterEditMode(Viewing& v) {
-  if (v.isDataBase && v.c.settings.passwordOn && !AskEditorPassword(v.c)) {
+  if (v.isDataBase && v.settings.passwordOn && !AskEditorPassword(v.tk, v.settings)) {
     MoveViewingPage(v, PageMove::Redraw);
     return;
   }
@@ -137,7 +137,7 @@ bool EditorKey(Viewing& v, const KeyCode& k) {
   v.cell->OnEvent(k);
   v.draw.cell = true;
   if (!v.cell->done) return true;
-  v.Draw(v.c.tk);  // the cell as it ended; a box about its text comes over it
+  v.Draw(v.tk);  // the cell as it ended; a box about its text comes over it
   const uint8_t leaving = FinishCell(v);
   if (leaving == 0) return true;
   v.cell.reset();

@@ -46,13 +46,13 @@ const ViewerLayout kDataBaseLayout{DataBaseColumns(), 59,
                                    24, 21};
 
 void ClearBarRow(Viewing& v) {
-  PutRun(v.c.tk, 1, kBarRow, ' ', v.windowAttr, WindowWidth(v.c.tk));
+  PutRun(v.tk, 1, kBarRow, ' ', v.windowAttr, WindowWidth(v.tk));
 }
 
 void DrawBar(Viewing& v, const BarItem* items, int count) {
   ClearBarRow(v);
-  DrawCommandBar(v.c.tk, kBarRow, 2, v.layout.barLastColumn, items, count);
-  GotoXY(v.c.tk, 1, kFirstDataRow);
+  DrawCommandBar(v.tk, kBarRow, 2, v.layout.barLastColumn, items, count);
+  GotoXY(v.tk, 1, kFirstDataRow);
 }
 
 }  // namespace
@@ -65,13 +65,13 @@ void DrawViewerBar(Viewing& v) { DrawBar(v, v.layout.viewerBar, v.layout.viewerB
 void DrawEditorBar(Viewing& v) { DrawBar(v, v.layout.editorBar, v.layout.editorBarCount); }
 
 void ShowBarMessage(Viewing& v, const char* text, int column, int ms) {
-  Toolkit& tk = v.c.tk;
+  Toolkit& tk = v.tk;
   ClearBarRow(v);
   const uint8_t keep = TextAttr(tk);
   SetColours(tk, 14, 4);
   PutText(tk, column, kBarRow, text, TextAttr(tk));
   SetTextAttr(tk, keep);
-  Pause(v.c.pf, ms);
+  Pause(*v.tk.pf, ms);
 }
 
 }  // namespace vlt

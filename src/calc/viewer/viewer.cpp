@@ -41,7 +41,7 @@ bool ViewerKey(Viewing& v, const KeyCode& k) {
     v.draw.interrupted = true;
     v.done = true;
   } else if (k.ch == 0 && k.scan == key::kF1) {
-    ShowHelp(v.c, kViewerHelpTopic);  // over the page as the last Draw left it
+    ShowHelp(v.tk, kViewerHelpTopic);  // over the page as the last Draw left it
     v.draw.hideCursor = true;
     MoveViewingPage(v, PageMove::Redraw);
   } else if (k.ch == 0 && k.scan == key::kF2) {
@@ -60,13 +60,14 @@ const ViewerLayout& LayoutOf(bool isDataBase) {
 
 }  // namespace
 
-Viewing::Viewing(CalcContext& context, FileState& f)
-    : c(context),
+Viewing::Viewing(Toolkit& toolkit, const Settings& s, FileState& f)
+    : tk(toolkit),
+      settings(s),
       list(f.list),
       file(f),
       isDataBase(f.list.kind == FileKind::DataBase),
       layout(LayoutOf(isDataBase)),
-      windowAttr(TextAttr(context.tk)) {
+      windowAttr(TextAttr(toolkit)) {
   FillPage(page, list.head);
   draw.hideCursor = true;
   draw.opening = true;
@@ -88,9 +89,9 @@ bool MoveViewingPage(Viewing& v, PageMove move) {
   return true;
 }
 
-void ViewList(CalcContext& c, FileState& file) {
-  Viewing v(c, file);
-  RunModal(c.tk, v);
+void ViewList(Toolkit& tk, const Settings& settings, FileState& file) {
+  Viewing v(tk, settings, file);
+  RunModal(tk, v);
 }
 
 }  // namespace vlt

@@ -60,12 +60,13 @@ struct ViewDrawing {
 };
 
 struct Viewing : Widget {
-  Viewing(CalcContext& c, FileState& file);
+  Viewing(Toolkit& tk, const Settings& settings, FileState& file);
 
   bool OnEvent(const KeyCode& key) override;
   void Draw(Toolkit& tk) override;
 
-  CalcContext& c;
+  Toolkit& tk;
+  const Settings& settings;     // the editor password's switch and hash
   RecordList& list;
   FileState& file;
   bool isDataBase;

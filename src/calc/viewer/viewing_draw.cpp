@@ -25,7 +25,7 @@ void DrawModeBar(Viewing& v) {
 void ShowEndOfList(Viewing& v) {
   ShowBarMessage(v, "  END OF LIST  ", v.layout.endOfListColumn, kEndOfListMs);
   DrawModeBar(v);
-  FlushTypeAhead(v.c.tk);
+  FlushTypeAhead(v.tk);
   v.page.endShown = true;
 }
 
@@ -36,7 +36,7 @@ void ShowInterrupted(Viewing& v) {
 }  // namespace
 
 void DrawViewingPage(Viewing& v) {
-  Toolkit& tk = v.c.tk;
+  Toolkit& tk = v.tk;
   const uint8_t keep = TextAttr(tk);
   SetTextAttr(tk, v.windowAttr);
   DrawPage(tk, v.layout.columns, v.page);

@@ -60,7 +60,7 @@ struct ConfigRun {
     return h.Call([](CalcContext& c) {
       DrawMainScreen(c.tk);
       OpenWindow(c.tk, win::kConfigurationMenu);
-      RunConfigurationMenu(c);
+      RunConfigurationMenu(c.tk, c.settings, c.config, c.shell.snowOption);
     });
   }
 };

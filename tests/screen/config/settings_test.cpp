@@ -74,7 +74,7 @@ TEST(Settings, DecodedAndEncodedAgainTheBlockKeepsEveryByte) {
 bool Write(ConfigRun& r, int32_t blockPosition) {
   r.h.c->settings.blockPosition = blockPosition;
   r.h.c->settings.windowSound = true;
-  return r.h.Call([](CalcContext& c) { WriteSettings(c); });
+  return r.h.Call([](CalcContext& c) { WriteSettings(c.tk, c.settings, c.config); });
 }
 
 TEST(WriteSettings, FindsTheBlockBackwardsFromTheRememberedPositionOrTheEnd) {
@@ -217,7 +217,7 @@ TEST(WriteSettings, KeepsWhatAnotherCopyWroteMeanwhile) {
 
   r.h.c->settings.windowSound = false;  // and off again
   r.h.c->settings.transferConfirm = false;
-  ASSERT_TRUE(r.h.Call([](CalcContext& c) { WriteSettings(c); }));
+  ASSERT_TRUE(r.h.Call([](CalcContext& c) { WriteSettings(c.tk, c.settings, c.config); }));
   EXPECT_EQ(r.FileByte(stored::kWindowSound), 0);
   EXPECT_EQ(r.FileByte(stored::kTransfer), 0);
   EXPECT_EQ(r.FileByte(stored::kErrorSound), 0);

@@ -37,7 +37,7 @@ TEST_F(FileNames, DataFileNamesAreCompletedOrRefusedWithTheSyntaxBox) {
     if (!nc.accepted) con.Key(key::kEnter);  // the SYNTAX ERROR box waits for a key
     std::string name = nc.typed;
     bool accepted = true;
-    ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c, name); }));
+    ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c.tk, c.data, name, std::nullopt); }));
     EXPECT_EQ(nc.accepted, accepted);
     EXPECT_EQ(nc.result, name);
     if (!nc.accepted) {
@@ -52,7 +52,7 @@ TEST_F(FileNames, DataBaseNamesTakeBseAndAreNeverCheckedForRoom) {
   SetEnv("VLT_DRIVE_C_FREE", "10");
   c().data.loadedFileCount = 1;
   std::string name = "mybase";
-  ASSERT_TRUE(Call([&](CalcContext& c) { EXPECT_TRUE(CheckDataBaseName(c, name)); }));
+  ASSERT_TRUE(Call([&](CalcContext& c) { EXPECT_TRUE(CheckDataBaseName(c.tk, c.data, name)); }));
   EXPECT_EQ("C:\\MYBASE.BSE", name);
 }
 
@@ -67,9 +67,9 @@ TEST_F(FileNames, AppendDirectoriesAreSearchedWhenTheFileIsNotHere) {
   c().data.appendPath = "C:\\NONE;C:\\LIB";
   std::string chips = "chips", mine = "mine", base = "base";
   ASSERT_TRUE(Call([&](CalcContext& c) {
-    EXPECT_TRUE(CheckDataFileName(c, chips));
-    EXPECT_TRUE(CheckDataFileName(c, mine));
-    EXPECT_TRUE(CheckDataBaseName(c, base));
+    EXPECT_TRUE(CheckDataFileName(c.tk, c.data, chips, std::nullopt));
+    EXPECT_TRUE(CheckDataFileName(c.tk, c.data, mine, std::nullopt));
+    EXPECT_TRUE(CheckDataBaseName(c.tk, c.data, base));
   }));
   EXPECT_EQ("C:\\LIB\\CHIPS.DAT", chips);
   EXPECT_EQ("C:\\MINE.DAT", mine);       // found here: no search
@@ -82,8 +82,8 @@ TEST_F(FileNames, PathDirectoriesAreSearchedForBareNames) {
   SetEnv("PATH", Dir() + "/BIN");
   std::string bare = "tool", withDir = "C:\\TOOL.DAT";
   ASSERT_TRUE(Call([&](CalcContext& c) {
-    EXPECT_TRUE(CheckDataFileName(c, bare));
-    EXPECT_TRUE(CheckDataFileName(c, withDir));
+    EXPECT_TRUE(CheckDataFileName(c.tk, c.data, bare, std::nullopt));
+    EXPECT_TRUE(CheckDataFileName(c.tk, c.data, withDir, std::nullopt));
   }));
   EXPECT_EQ("C:\\BIN\\TOOL.DAT", bare);
   EXPECT_EQ("C:\\TOOL.DAT", withDir);
@@ -100,9 +100,9 @@ TEST_F(FileNames, NamesOfFilesToBeWrittenAreNeverSentAlongAppendOrPath) {
   SetEnv("PATH", Dir() + "/BIN");
   std::string chips = "chips", tool = "tool", base = "d:\\base";
   ASSERT_TRUE(Call([&](CalcContext& c) {
-    EXPECT_TRUE(CheckDataFileName(c, chips, NameUse::Write));
-    EXPECT_TRUE(CheckDataFileName(c, tool, NameUse::Write));
-    EXPECT_TRUE(CheckDataBaseName(c, base, NameUse::Write));
+    EXPECT_TRUE(CheckDataFileName(c.tk, c.data, chips, std::nullopt, NameUse::Write));
+    EXPECT_TRUE(CheckDataFileName(c.tk, c.data, tool, std::nullopt, NameUse::Write));
+    EXPECT_TRUE(CheckDataBaseName(c.tk, c.data, base, NameUse::Write));
   }));
   EXPECT_EQ("C:\\CHIPS.DAT", chips);
   EXPECT_EQ("C:\\TOOL.DAT", tool);
@@ -113,13 +113,12 @@ TEST_F(FileNames, ExpandedNamesAreKeptWholeBeyondFiftyCharacters) {
   std::string deep = MakeDir("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE");
   c().pf.dos.hostCwd = deep;
   std::string name = "sample";
-  ASSERT_TRUE(Call([&](CalcContext& c) { EXPECT_TRUE(CheckDataFileName(c, name)); }));
+  ASSERT_TRUE(Call([&](CalcContext& c) { EXPECT_TRUE(CheckDataFileName(c.tk, c.data, name, std::nullopt)); }));
   EXPECT_EQ("C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\SAMPLE.DAT", name);
 }
 
 TEST_F(FileNames, TheDefaultDriveIsCheckedForRoomOnceADataFileIsLoaded) {
-  // One node in the selected slot: (1 + 8) * 76 = 684 bytes are needed.
-  c().shell.selectedFile = 1;
+  // One node in the DataFile of the action: (1 + 8) * 76 = 684 bytes are needed.
   struct RoomCase {
     const char* free;
     int loaded;
@@ -138,7 +137,7 @@ TEST_F(FileNames, TheDefaultDriveIsCheckedForRoomOnceADataFileIsLoaded) {
     con.pauseSnapshots.clear();
     std::string name = rc.typed;
     int status = -1;
-    ASSERT_TRUE(Call([&](CalcContext& c) { status = CheckOutputTarget(c, name); }));
+    ASSERT_TRUE(Call([&](CalcContext& c) { status = CheckOutputTarget(c.tk, c.data, name, Slot::First); }));
     EXPECT_EQ(rc.status, status);
     if (rc.status == 101) {
       EXPECT_SEEN(29, 16, " Can't write to disk,");
@@ -147,7 +146,7 @@ TEST_F(FileNames, TheDefaultDriveIsCheckedForRoomOnceADataFileIsLoaded) {
       EXPECT_EQ("C:\\REPORT", name);  // refused, not emptied
       std::string n2 = "report";
       bool ok = true;
-      ASSERT_TRUE(Call([&](CalcContext& c) { ok = CheckDataFileName(c, n2); }));
+      ASSERT_TRUE(Call([&](CalcContext& c) { ok = CheckDataFileName(c.tk, c.data, n2, Slot::First); }));
       EXPECT_FALSE(ok);
       EXPECT_EQ("C:\\REPORT.DAT", n2);
     } else {
@@ -161,7 +160,7 @@ TEST_F(FileNames, DriveANotReadyAsksAbortOrRetry) {
   con.Type("xA");
   std::string name = "a:data";
   bool accepted = true;
-  ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c, name); }));
+  ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c.tk, c.data, name, std::nullopt); }));
   EXPECT_FALSE(accepted);
   EXPECT_EQ("A:DATA.DAT", name);
   EXPECT_SEEN(28, 14, "     Drive not ready,");
@@ -174,7 +173,7 @@ TEST_F(FileNames, DriveANotReadyAsksAbortOrRetry) {
   con.beforeRead = [&](int) { SetEnv("VLT_DRIVE_A", floppy); };
   con.Type("r");
   name = "A:data";
-  ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c, name); }));
+  ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c.tk, c.data, name, std::nullopt); }));
   EXPECT_TRUE(accepted);
   EXPECT_EQ("A:\\DATA.DAT", name);
 }
@@ -185,7 +184,7 @@ TEST_F(FileNames, AMappedDriveAThatIsNotReadyAsksToo) {
   con.Type("a");
   std::string name = "A:\\X";
   bool accepted = true;
-  ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c, name); }));
+  ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c.tk, c.data, name, std::nullopt); }));
   EXPECT_FALSE(accepted);
   EXPECT_SEEN(28, 14, "     Drive not ready,");
 }
@@ -205,7 +204,7 @@ TEST_F(FileNames, AWriteProtectedDisketteInsertedAtRetryServesOnlyReading) {
     con.Type("r");
     std::string name = "A:DATA";
     bool accepted = false;
-    ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c, name, use); }));
+    ASSERT_TRUE(Call([&](CalcContext& c) { accepted = CheckDataFileName(c.tk, c.data, name, std::nullopt, use); }));
     EXPECT_EQ(accepted, use == NameUse::Read);
   }
   EXPECT_SEEN(28, 14, "     Drive not ready,");
@@ -227,9 +226,9 @@ TEST_F(FileNames, ProgramDriveReportsFreeBytesOrAsksForDiskettes) {
   con.Type("a");  // the write-protected B: is given up
   int64_t onC = 0, noDrive = 0, onB = 0;
   ASSERT_TRUE(Call([&](CalcContext& c) {
-    onC = CheckProgramDrive(c, "C:\\VLT.EXE");
-    noDrive = CheckProgramDrive(c, "VLT.EXE");
-    onB = CheckProgramDrive(c, "b:\\VLT.EXE");
+    onC = CheckProgramDrive(c.tk, "C:\\VLT.EXE");
+    noDrive = CheckProgramDrive(c.tk, "VLT.EXE");
+    onB = CheckProgramDrive(c.tk, "b:\\VLT.EXE");
   }));
   EXPECT_EQ(123456, onC);
   EXPECT_EQ(-1, noDrive);

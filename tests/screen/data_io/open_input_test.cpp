@@ -28,7 +28,9 @@ struct OpenInput : DataIoTest {
   void WriteRaw(const std::string& name, const std::string& bytes) {
     std::ofstream(h.dir.File(name), std::ios::binary) << bytes;
   }
-  bool Init() { return Call([this](CalcContext& c) { end = InitializeInputFiles(c); }); }
+  bool Init(InputPass pass = InputPass::StartUp) {
+    return Call([this, pass](CalcContext& c) { end = InitializeInputFiles(c.tk, c.data, pass, std::nullopt); });
+  }
   InputEnd end = InputEnd::Ready;  // of the last Init
   FileState& Slot(int k) { return c().data.File(InputSlot(k)); }
   int Tones(int hz) const {
@@ -96,7 +98,7 @@ TEST_F(OpenInput, UnreadableChipBseIsReportedAndNeverWrittenOver) {
   AddChip(c().data.dataBase.list, 1, "7400");
   c().data.dataBase.isEmpty = false;
   con.Type("other\r");
-  ASSERT_TRUE(Call([](CalcContext& c) { SaveDataBase(c); }));
+  ASSERT_TRUE(Call([](CalcContext& c) { SaveDataBase(c.tk, c.data); }));
   EXPECT_SEEN(26, 12, " File must be saved somewhere,");
   EXPECT_SEEN(26, 15, " default extension is '.BSE'.");
   EXPECT_EQ("C:\\OTHER.BSE", c().data.dataBase.name);
@@ -176,7 +178,7 @@ TEST_F(OpenInput, FilesAnotherProgramHoldsAreReadOnlyOrRefusedWithTheSharingBox)
   // Its changes go elsewhere; the file the other program holds stays as it was.
   AddChip(c().data.dataBase.list, 3, "7404");
   con.Type("other\r");
-  ASSERT_TRUE(Call([](CalcContext& c) { SaveDataBase(c); }));
+  ASSERT_TRUE(Call([](CalcContext& c) { SaveDataBase(c.tk, c.data); }));
   EXPECT_EQ("C:\\OTHER.BSE", c().data.dataBase.name);
   EXPECT_EQ(chipBse, h.ReadBytes("CHIP.BSE"));
   EXPECT_EQ(dos::kSharingViolation, DosLockFile(other, "OTHER.BSE")) << "the new file is held";
@@ -190,7 +192,7 @@ struct ReadWhileHeld : OpenInput {
     Dos other = c().pf.dos.Peer();
     EXPECT_EQ(dos::kOk, DosLockFile(other, "CHIP.BSE"));
     con.Type("a");  // Abort at the sharing violation: read it all the same
-    EXPECT_TRUE(Call([](CalcContext& c) { OpenDataBaseFile(c); }));
+    EXPECT_TRUE(Call([](CalcContext& c) { OpenDataBaseFile(c.tk, c.data); }));
     if (otherSaves) {
       DosFile f;
       EXPECT_EQ(dos::kOk, DosCreate(other, "CHIP.BSE", kDataBaseRecordSize, f));
@@ -201,7 +203,7 @@ struct ReadWhileHeld : OpenInput {
     AddChip(c().data.dataBase.list, 3, "MINE");
     con.Type("chip\r");
     con.Type("mine\r");  // asked again only when CHIP.BSE changed
-    EXPECT_TRUE(Call([](CalcContext& c) { SaveDataBase(c); }));
+    EXPECT_TRUE(Call([](CalcContext& c) { SaveDataBase(c.tk, c.data); }));
     return theirs;
   }
 };
@@ -379,7 +381,7 @@ TEST_F(OpenInput, APartialLastRecordIsLeftOutOnlyAfterABoxSaysSo) {
   EXPECT_EQ(3, CountNodes(c().data.dataBase.list));
   EXPECT_EQ(3, CountNodes(Slot(1).list));
   EXPECT_EQ(300u, h.ReadBytes("SAMPLE.DAT").size());  // reading changes nothing
-  ASSERT_TRUE(Call([](CalcContext& c) { SaveDataFile(c, vlt::Slot::First); }));
+  ASSERT_TRUE(Call([](CalcContext& c) { SaveDataFile(c.tk, c.data, vlt::Slot::First); }));
   EXPECT_EQ(4u * 65, h.ReadBytes("SAMPLE.DAT").size());
 }
 
@@ -423,12 +425,11 @@ TEST_F(OpenInput, AWriteProtectedDisketteServesAFileToRead) {
 }
 
 TEST_F(OpenInput, ReinitializationLeavesChipBseAlone) {
-  c().shell.reinitializing = true;
   c().data.dataBase.isEmpty = false;
   c().data.dataBase.isChanged = true;
   h.WriteDataFile("SAMPLE.DAT", 5, kTwoChips);
   con.Type("sample\r\r");
-  ASSERT_TRUE(Init());
+  ASSERT_TRUE(Init(InputPass::Reinitialization));
   EXPECT_FALSE(h.Exists("CHIP.BSE"));
   EXPECT_FALSE(c().data.dataBase.isEmpty);
   EXPECT_TRUE(c().data.dataBase.isChanged);

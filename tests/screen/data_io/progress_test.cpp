@@ -70,7 +70,7 @@ TEST_F(Progress, ALargeFilePausesAtMostTwoSecondsAndTheBarStillTurns) {
         boxMs = 100;
       } else {
         s.name = "C:\\OUT.DAT";
-        SaveDataFile(c, vlt::Slot::First);  // the list just read above
+        SaveDataFile(c.tk, c.data, vlt::Slot::First);  // the list just read above
         boxMs = 2000;
       }
       CloseAllWindows(c.tk);

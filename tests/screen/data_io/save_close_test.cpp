@@ -27,13 +27,15 @@ struct SaveClose : DataIoTest {
   }
   bool Save(int slot) {
     return Call([this, slot](CalcContext& c) {
-      if (slot == 0) saved = SaveDataBase(c);
-      else SaveDataFile(c, InputSlot(slot));
+      if (slot == 0) saved = SaveDataBase(c.tk, c.data);
+      else SaveDataFile(c.tk, c.data, InputSlot(slot));
     });
   }
   SaveEnd saved = SaveEnd::Saved;  // of the last Save(0)
-  bool Summary() {
-    return Call([](CalcContext& c) { ShowClosingSummary(c.tk, c.data, SummaryForm::Exit, c.shell.programAborted); });
+  bool Summary(bool programAborted = false) {
+    return Call([programAborted](CalcContext& c) {
+      ShowClosingSummary(c.tk, c.data, SummaryForm::Exit, programAborted);
+    });
   }
   static int16_t ItemAt(const std::string& bytes, int record, int size) {
     return static_cast<int16_t>(uint8_t(bytes[record * size]) | uint8_t(bytes[record * size + 1]) << 8);
@@ -262,7 +264,7 @@ TEST_F(SaveClose, CreatingChipBseWithoutRoomOffersEscapeToAbort) {
   SetEnv("VLT_DRIVE_C_FREE", "100");
   con.Key(key::kEsc);
   InputEnd end = InputEnd::Ready;
-  ASSERT_TRUE(Call([&end](CalcContext& c) { end = InitializeInputFiles(c); }));
+  ASSERT_TRUE(Call([&end](CalcContext& c) { end = InitializeInputFiles(c.tk, c.data, InputPass::StartUp, std::nullopt); }));
   EXPECT_SEEN(25, 14, " File must be created somewhere.");
   EXPECT_SEEN(25, 15, " Enter new path and filename;");
   EXPECT_SEEN(25, 16, " default extension is '.BSE'.");
@@ -274,10 +276,9 @@ TEST_F(SaveClose, CreatingChipBseWithoutRoomOffersEscapeToAbort) {
   EXPECT_EQ(nullptr, SeenAnywhere("missing in current directory"));
 
   // The exit summary then has no DataBase line.
-  c().shell.programAborted = true;
   CloseAllWindows(c().tk);
   con.pauseSnapshots.clear();
-  ASSERT_TRUE(Summary());
+  ASSERT_TRUE(Summary(true));
   const Screen* s = SeenAnywhere(" Program Aborted");
   ASSERT_NE(nullptr, s);
   EXPECT_EQ(0, Find(*s, "(DataBase)").first);
@@ -289,7 +290,7 @@ TEST_F(SaveClose, CreatingChipBseElsewhereThenShowsTheMissingBox) {
   con.Type("d:\\base\r");
   con.Key(' ');                            // the "missing" box
   con.Key(key::kEsc), con.Key(key::kEsc);  // abort at the first name
-  ASSERT_TRUE(Call([](CalcContext& c) { InitializeInputFiles(c); }));
+  ASSERT_TRUE(Call([](CalcContext& c) { InitializeInputFiles(c.tk, c.data, InputPass::StartUp, std::nullopt); }));
   EXPECT_EQ("D:\\BASE.BSE", c().data.dataBase.name);
   EXPECT_EQ(114u, h.ReadBytes("d/BASE.BSE").size());
   EXPECT_NE(nullptr, SeenAnywhere(" CHIP.BSE (DataBase file) missing in current directory"));
@@ -376,9 +377,8 @@ TEST_F(SaveClose, ExitSummaryTellsTheDataBasesState) {
     SCOPED_TRACE(tc.lines[0]);
     c().data.dataBase.wasSaved = tc.wasSaved;
     c().data.dataBase.isEmpty = tc.isEmpty;
-    c().shell.programAborted = tc.aborted;
     con.pauseSnapshots.clear();
-    ASSERT_TRUE(Summary());
+    ASSERT_TRUE(Summary(tc.aborted));
     const Screen* s = SeenAnywhere(" C:\\CHIP.BSE (DataBase)");
     ASSERT_NE(nullptr, s);
     auto [col, row] = Find(*s, " C:\\CHIP.BSE (DataBase)");
@@ -394,7 +394,6 @@ TEST_F(SaveClose, ExitSummaryTellsTheDataBasesState) {
 }
 
 TEST_F(SaveClose, ReinitializationSummaryReleasesTheDataFileLists) {
-  c().shell.reinitializing = true;
   c().data.dataBase.name = "C:\\CHIP.BSE";
   AddChip(c().data.dataBase.list, 1, "7400");
   c().data.secondSlotUnused = false;
@@ -422,7 +421,6 @@ TEST_F(SaveClose, ReinitializationSummaryReleasesTheDataFileLists) {
 }
 
 TEST_F(SaveClose, ReinitializationSummaryKeepsTheEndOfALongNameInItsRow) {
-  c().shell.reinitializing = true;
   c().data.secondSlotUnused = true;
   SetSlot(1, "C:\\A_DIRECTORY_WITH_A_LONG_NAME\\SAMPLE_BOARD.DAT", {1});  // 48 characters
   c().data.File(Slot::First).wasSaved = true;

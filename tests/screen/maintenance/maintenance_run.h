@@ -50,9 +50,9 @@ struct MaintenanceRun {
     return h.Call(action) && h.con.keys.empty();
   }
   bool MergeInto(int slot) {
-    return Run([slot](CalcContext& c) { MergeDataFiles(c, InputSlot(slot)); });
+    return Run([slot](CalcContext& c) { MergeDataFiles(c.tk, c.data, InputSlot(slot)); });
   }
-  bool MergeDataBase() { return Run([](CalcContext& c) { vlt::MergeDataBase(c); }); }
+  bool MergeDataBase() { return Run([](CalcContext& c) { vlt::MergeDataBase(c.tk, c.data); }); }
 
   // The first screen at a key read (from index `from` on) that shows text; null when none.
   const Screen* ReadShowing(const std::string& text, size_t from = 0) const {

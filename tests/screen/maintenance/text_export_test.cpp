@@ -28,9 +28,8 @@ std::string Fixture(const std::string& name) {
 struct ExportRun : MaintenanceRun {
   explicit ExportRun(const Env& env = {}) : MaintenanceRun(env) {
     h.LoadSlot(1, "SAMPLE.DAT", 5, kSample);
-    c().shell.selectedFile = 1;
   }
-  bool Export() { return Run([](CalcContext& c) { SaveDataFileAsText(c, vlt::Slot::First); }); }
+  bool Export() { return Run([](CalcContext& c) { SaveDataFileAsText(c.tk, c.data, vlt::Slot::First, c.proc.reportName); }); }
   // The " Aborted" pause of the I/O INFORMATION window, or null.
   const Screen* Aborted() const {
     const Screen* s = PauseShowing("Aborted");

@@ -45,9 +45,13 @@ struct ProcessingRun {
     LoadSlot(2, "SECOND.DAT", 12.0, kSecond);
   }
 
-  // Runs the session; true when it ended with every scripted key read.
+  // Runs the session; true when it ended with every scripted key read. The DataFile is
+  // the one command 6 names: slot 1 while one DataFile is loaded, else none.
   bool Process() {
-    const bool done = h.Call(ProcessDataFiles);
+    const bool done = h.Call([](CalcContext& c) {
+      const std::optional<Slot> file = c.data.loadedFileCount == 1 ? std::optional(Slot::First) : std::nullopt;
+      ProcessDataFiles(c.tk, c.data, c.proc, file);
+    });
     return done && h.con.keys.empty();
   }
 

@@ -42,13 +42,15 @@ TEST(Reinitialize, ClosesTheDataFilesAndLoadsANewSet) {
 
 TEST(Reinitialize, AbortAtTheFirstNameEndsTheProgram) {
   ShellRun r;
+  r.h.con.snapshotOnPause = true;
   r.LoadOne();
   r.Command("7");
   r.h.con.Type(" ");
   r.h.con.Key(27);
   r.h.con.Key(27);  // confirms the abort; no further key is read
   EXPECT_EQ(r.h.Run(), 0);
-  EXPECT_TRUE(r.h.c->shell.programAborted);
+  // The run ends aborted: the exit summary says so.
+  EXPECT_GE(FirstPauseShowing(r.h.con, {" Program Aborted"}), 0);
 }
 
 TEST(Reinitialize, KeepsTheDataBaseAndItsChangedStateInMemory) {
@@ -69,15 +71,14 @@ TEST(Reinitialize, KeepsTheDataBaseAndItsChangedStateInMemory) {
   c.data.secondSlotUnused = true;
   r.h.con.Type(" SECOND\r\r");
   ASSERT_TRUE(r.h.Call([](CalcContext& c) {
-    OpenMainMenu(c);
-    ReinitializeProgram(c);
+    OpenMainMenu(c.tk);
+    ReinitializeProgram(c.tk, c.data, c.config, Slot::First);
   }));
   EXPECT_FALSE(r.h.Exists("CHIP.BSE")) << "CHIP.BSE is neither read nor created";
   EXPECT_TRUE(c.data.dataBase.isChanged);
   ASSERT_NE(c.data.dataBase.list.head, nullptr);
   EXPECT_EQ(ItemNumber(*c.data.dataBase.list.tail), 7);
   EXPECT_EQ(c.data.File(Slot::First).name, "C:\\SECOND.DAT");
-  EXPECT_FALSE(c.shell.reinitializing);
 }
 
 }  // namespace

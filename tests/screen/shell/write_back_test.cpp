@@ -32,7 +32,7 @@ TEST(WriteBack, ChangedDataFileThenChangedDataBaseAreSaved) {
   WriteBackRun w;
   w.c.data.File(Slot::First).isChanged = true;
   w.c.data.dataBase.isChanged = true;
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { EXPECT_TRUE(WriteBackChangedFiles(c, Slot::First, {})); }));
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { EXPECT_TRUE(WriteBackChangedFiles(c.tk, c.data, Slot::First, {})); }));
   EXPECT_EQ(w.r.h.ReadBytes("OUT.DAT").size(), 2u * 65);
   EXPECT_EQ(w.r.h.ReadBytes("NEW.BSE").size(), 2u * 57);
   for (const FileState* f : {&w.c.data.File(Slot::First), &w.c.data.dataBase}) {
@@ -47,7 +47,7 @@ TEST(WriteBack, ChangedDataFileThenChangedDataBaseAreSaved) {
 
 TEST(WriteBack, UnchangedFilesAreLeftAlone) {
   WriteBackRun w;
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, Slot::First, {}); }));
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c.tk, c.data, Slot::First, {}); }));
   EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
   EXPECT_FALSE(w.r.h.Exists("NEW.BSE"));
   EXPECT_FALSE(w.c.data.File(Slot::First).wasSaved);
@@ -58,7 +58,7 @@ TEST(WriteBack, DataBaseMenuWritesOnlyTheDataBase) {
   WriteBackRun w;
   w.c.data.File(Slot::First).isChanged = true;
   w.c.data.dataBase.isChanged = true;
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, std::nullopt, {}); }));
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c.tk, c.data, std::nullopt, {}); }));
   EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
   EXPECT_TRUE(w.c.data.File(Slot::First).isChanged);
   EXPECT_TRUE(w.r.h.Exists("NEW.BSE"));
@@ -67,7 +67,7 @@ TEST(WriteBack, DataBaseMenuWritesOnlyTheDataBase) {
 TEST(WriteBack, ActionWithoutFileWritesNoDataFile) {
   WriteBackRun w;
   w.c.data.File(Slot::First).isChanged = true;
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, std::nullopt, {}); }));
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c.tk, c.data, std::nullopt, {}); }));
   EXPECT_FALSE(w.r.h.Exists("OUT.DAT"));
 }
 
@@ -77,10 +77,9 @@ TEST(WriteBack, AbortWhileCreatingTheDataBaseEndsBothMenus) {
   const size_t prompt = w.r.Mark();
   w.r.h.con.Key(27);
   bool goesOn = true;
-  ASSERT_TRUE(w.r.h.Call([&](CalcContext& c) { goesOn = WriteBackChangedFiles(c, std::nullopt, kNoData); }));
+  ASSERT_TRUE(w.r.h.Call([&](CalcContext& c) { goesOn = WriteBackChangedFiles(c.tk, c.data, std::nullopt, kNoData); }));
   EXPECT_TRUE(Shows(w.r.At(prompt), " Or press ESC to abort program."));
-  EXPECT_TRUE(w.c.shell.programAborted);
-  EXPECT_FALSE(goesOn) << "both menus end";
+  EXPECT_FALSE(goesOn) << "both menus end: the run ends aborted";
   EXPECT_FALSE(w.r.h.Exists("NEW.BSE"));
   EXPECT_FALSE(w.c.data.dataBase.wasSaved);
 }
@@ -101,7 +100,6 @@ TEST(WriteBack, OneEscAtTheDataBaseCreationPromptFromTheDataBaseMenuAborts) {
   r.h.con.Key(key::kEsc);  // the last key: nothing may ask for another
   ASSERT_EQ(r.h.Run(), 0);
   EXPECT_TRUE(Shows(r.At(prompt), " Or press ESC to abort program."));
-  EXPECT_TRUE(r.h.c->shell.programAborted);
   EXPECT_GE(FirstPauseShowing(r.h.con, {" Program Aborted"}), 0);
   EXPECT_EQ(r.h.ReadBytes("CHIP.BSE").size(), 2u * 57) << "the DataBase file is left as it was";
 }
@@ -110,7 +108,7 @@ TEST(WriteBack, PendingNoDataBoxIsShownOnceAfterTheAction) {
   WriteBackRun w;
   const size_t box = w.r.Mark();
   w.r.h.con.Type(" ");
-  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c, Slot::First, kNoData); }));
+  ASSERT_TRUE(w.r.h.Call([](CalcContext& c) { WriteBackChangedFiles(c.tk, c.data, Slot::First, kNoData); }));
   EXPECT_TRUE(Shows(w.r.At(box), " No data, records are empty"));
   EXPECT_EQ(WindowDepth(w.c.tk), 0);
 }

@@ -84,7 +84,7 @@ struct ViewerRun {
   // Runs the viewer as the main loop does; false when the key script ran out.
   bool View() {
     return h.Call([this](CalcContext& c) {
-      ViewInWindow(c, file(), dataBase ? win::kViewingDataBase : win::kViewingDataFile);
+      ViewInWindow(c.tk, c.settings, file(), dataBase ? win::kViewingDataBase : win::kViewingDataFile);
     });
   }
 
