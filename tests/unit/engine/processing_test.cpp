@@ -8,7 +8,7 @@
 
 #include "calc/engine/processing_cycle.h"
 #include "calc/engine/text_file.h"
-#include "slot_fixture.h"
+#include "engine_drive.h"
 
 namespace vlt::test {
 namespace {
@@ -37,9 +37,9 @@ void ExpectTotals(const ProcessingResults& r, const Expected& e) {
 }
 
 // Slot 1 the worked example at 5 V, slot 2 the second file at 12 V.
-struct TwoFiles : SlotFixture {
+struct TwoFiles : EngineDrive {
   explicit TwoFiles(const EngineEnv& env = {})
-      : SlotFixture(env) {
+      : EngineDrive(env) {
     Load(Slot::First, "SAMPLE.DAT", 5.0, kExample);
     Load(Slot::Second, "SECOND.DAT", 12.0, kSecond);
   }
@@ -83,7 +83,7 @@ TEST(ProcessingCycle, EachSlotAloneKeepsItsOwnResultsAndTheListsStayAsTheyWere) 
 }
 
 TEST(ProcessingCycle, ABlankFileAddsNothingAndIsOneLineOfZeros) {
-  SlotFixture f;
+  EngineDrive f;
   f.Load(Slot::First, "BLANK.DAT", 5.0, {});
   const ProcessingResults r = ComputeCycle(f.data, {Slot::First}, std::nullopt);
   ExpectTotals(r, {0, 0, 0, 0, 0, 0, 0, 0});
