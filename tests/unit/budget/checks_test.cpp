@@ -11,10 +11,7 @@
 namespace vlt::test {
 namespace {
 
-struct Checks : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-};
+using Checks = BudgetTest;
 
 TEST_F(Checks, EachKindNamesTheLineThatEarnsIt) {
   h.WriteDataFile("CHECKS.DAT", 5.0,

@@ -11,10 +11,7 @@
 namespace vlt::test {
 namespace {
 
-struct Figures : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-};
+using Figures = BudgetTest;
 
 TEST_F(Figures, WorkedExampleGivesTheCalculatorsTotalsAndEveryLinesShare) {
   h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);

@@ -8,9 +8,7 @@
 namespace vlt::test {
 namespace {
 
-struct PartialRecord : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
+struct PartialRecord : BudgetTest {
   // Appends bytes that make no whole record.
   void CutShort(const std::string& name, size_t bytes) {
     std::ofstream(File(name), std::ios::binary | std::ios::app) << std::string(bytes, 'x');
