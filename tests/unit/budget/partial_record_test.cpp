@@ -20,8 +20,8 @@ struct PartialRecord : BudgetTest {
 };
 
 TEST_F(PartialRecord, EveryReaderWarnsAndTheStrictRunsFail) {
-  h.WriteDataFile("A.DAT", 5, kWorkedExample);
-  h.WriteDataFile("WHOLE.DAT", 5, kWorkedExample);
+  h.WriteDataFile("A.DAT", 5, kExample);
+  h.WriteDataFile("WHOLE.DAT", 5, kExample);
   CutShort("A.DAT", 40);
   h.WriteDataBase("CHIP.BSE", {{1, "NE555", "TI", 0, 18, 0, 3, 6, 8}});
   CutShort("CHIP.BSE", 20);
