@@ -23,14 +23,6 @@ run_in() {
   start_program -a "$typed" "$1" VLT_PACE=0 VLT_DRIVE_D="$work/d" $3 "./$2"
 }
 
-# Starts the clone of the ZIP package and installs into D:\ZIPPED, up to the archive's end.
-install_zipped() {
-  run_in "$work/zip" install ""
-  start_on_d "Target: \\ZIPPED"
-  send Enter
-  wait_for "Press a key to return..."
-}
-
 # From the start window: any key, drive D:, and waits for the directory question to show
 # the text (the default directory after "Target:").
 start_on_d() {
@@ -40,6 +32,14 @@ start_on_d() {
   send -l "d"
   send Enter
   wait_for "$1"
+}
+
+# Starts the clone of the ZIP package and installs into D:\ZIPPED, up to the archive's end.
+install_zipped() {
+  run_in "$work/zip" install ""
+  start_on_d "Target: \\ZIPPED"
+  send Enter
+  wait_for "Press a key to return..."
 }
 
 # From the start window: drive D:, and the directory text replacing the default one

@@ -89,7 +89,7 @@ open_one_file() {
 }
 
 # At the ACTION prompt: resequences the one input file (action 4) and takes the box
-# that comes before its save.
+# that tells the item numbers resequenced; the file is saved after it.
 resequence() {
   send -l "4"
   send Enter
