@@ -68,6 +68,16 @@ std::string InstallHarness::Contents(const std::string& name, size_t size) {
   return s;
 }
 
+void InstallHarness::StartOn(const std::string& drive, const std::string& directory) {
+  constexpr uint8_t kCtrlY = 25, kEnter = 13;
+  con.Key(' ');
+  con.Type(drive);
+  con.Key(kEnter);
+  con.Key(kCtrlY);
+  con.Type(directory);
+  con.Key(kEnter);
+}
+
 void InstallHarness::WriteSource(const std::string& name, size_t size) {
   WriteHost(SourceDir() + "/" + name, Contents(name, size));
 }

@@ -29,6 +29,8 @@ struct InstallHarness {
   // Runs the installer with these parameters; the exit code, or -1 (after failing the
   // test) when the key script ran out.
   int Run(const std::vector<std::string>& args = {});
+  // Keys that start, pick the drive and type a directory replacing the default one.
+  void StartOn(const std::string& drive, const std::string& directory);
   // A source file of `size` bytes (content made from its name).
   void WriteSource(const std::string& name, size_t size);
   static std::string Contents(const std::string& name, size_t size);

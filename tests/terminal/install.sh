@@ -23,15 +23,21 @@ run_in() {
   start_program -a "$typed" "$1" VLT_PACE=0 VLT_DRIVE_D="$work/d" $3 "./$2"
 }
 
-# Starts the clone of the ZIP package and installs into D:\ZIPPED, up to the archive's end.
-install_zipped() {
-  run_in "$work/zip" install ""
+# From the start window: any key, drive D:, and waits for the directory question to show
+# the text (the default directory after "Target:").
+start_on_d() {
   wait_for "Press any key to start"
   send Space
   wait_for "Available drives are:"
   send -l "d"
   send Enter
-  wait_for "Target: \\ZIPPED"
+  wait_for "$1"
+}
+
+# Starts the clone of the ZIP package and installs into D:\ZIPPED, up to the archive's end.
+install_zipped() {
+  run_in "$work/zip" install ""
+  start_on_d "Target: \\ZIPPED"
   send Enter
   wait_for "Press a key to return..."
 }
@@ -39,12 +45,7 @@ install_zipped() {
 # From the start window: drive D:, and the directory text replacing the default one
 # (empty for the root).
 install_on_d() {
-  wait_for "Press any key to start"
-  send Space
-  wait_for "Available drives are:"
-  send -l "d"
-  send Enter
-  wait_for "Target:"
+  start_on_d "Target:"
   send C-y
   [ -z "$1" ] || send -l "$1"
   send Enter
@@ -130,12 +131,7 @@ cmp -s "$work/pkg/ONE.TXT" "$work/d/TOOLS/NEW/ONE.TXT" || fail "ONE.TXT not copi
 
 # Where the keystrokes cannot be typed, the restored screen asks the user to type them.
 run_in "$work/pkg" install "VLT_NO_TYPEAHEAD=1"
-wait_for "Press any key to start"
-send Space
-wait_for "Available drives are:"
-send -l "d"
-send Enter
-wait_for "Target:"
+start_on_d "Target:"
 send Enter
 wait_for "Directory already exists."
 send -l "y"

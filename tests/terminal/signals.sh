@@ -132,10 +132,7 @@ save_run() {
   cp "$work/BIG.DAT" "$src/CHIP.BSE" "$d/"
   start_program "$d" VLT_PACE=0.5 "$vlt"
   open_one_file "big"
-  send -l "4"
-  send Enter
-  wait_for "Hit any key"
-  send " "
+  resequence
   wait_for "Writing to disk..."
   if [ "$sig" = none ]; then
     wait_for "-updated and closed"

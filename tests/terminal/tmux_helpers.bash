@@ -88,6 +88,15 @@ open_one_file() {
   wait_for " ACTION? "
 }
 
+# At the ACTION prompt: resequences the one input file (action 4) and takes the box
+# that tells the item numbers resequenced; the file is saved after it.
+resequence() {
+  send -l "4"
+  send Enter
+  wait_for "Hit any key"
+  send " "
+}
+
 # Types each field and Enter after it.
 type_fields() {
   local field

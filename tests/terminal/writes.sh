@@ -78,10 +78,7 @@ mkdir -p "$work/limit"
 cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$work/limit/"
 start_program -b "ulimit -S -f 64" "$work/limit" VLT_PACE=0 "$vlt"
 open_one_file "big"
-send -l "4"
-send Enter
-wait_for "Hit any key"
-send " "
+resequence
 wait_for " not enough disk space."
 wait_for " File must be saved somewhere,"
 cmp -s "$work/limit/BIG.DAT" "$work/BIG.DAT" || fail "BIG.DAT changed by the failed save"
@@ -104,10 +101,7 @@ kill_save() {
   cp "$work/BIG.DAT" "$demo/CHIP.BSE" "$d/"
   start_program "$d" VLT_PACE=0.5 ${2:-} "$vlt"
   open_one_file "big"
-  send -l "4"
-  send Enter
-  wait_for "Hit any key"
-  send " "
+  resequence
   wait_for "Writing to disk..."
   sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
   kill -KILL "$(vlt_pid "$vlt")"
@@ -124,10 +118,7 @@ kill_save named VLT_NAMED_TEMPORARIES=1
 ls -A "$work/killnamed" | grep -q '^\.BIG\.DAT\.vlt-' || echo "note: the kill came after the save"
 start_program "$work/killnamed" VLT_PACE=0 VLT_NAMED_TEMPORARIES=1 "$vlt"
 open_one_file "big"
-send -l "4"
-send Enter
-wait_for "Hit any key"
-send " "
+resequence
 wait_for " ACTION? "
 send -l "0"
 send Enter

@@ -12,17 +12,7 @@
 namespace vlt::test {
 namespace {
 
-constexpr uint8_t kCtrlY = 25, kEnter = 13, kEsc = 27;
-
-// Keys that start, pick drive D: and a directory replacing the default one.
-void StartOnD(HeadlessConsole& con, const std::string& dir) {
-  con.Key(' ');
-  con.Type("d");
-  con.Key(kEnter);
-  con.Key(kCtrlY);
-  con.Type(dir);
-  con.Key(kEnter);
-}
+constexpr uint8_t kEnter = 13, kEsc = 27;
 
 // The screen at the first timed pause of `ms`, or the screen now.
 const Screen& AtPause(const HeadlessConsole& con, int ms, const Screen& fallback) {
@@ -106,7 +96,7 @@ TEST(InstallerFiles, InstallsIntoANewNestedDirectoryInBlocks) {
   fs::permissions(h.SourceDir() + "/BIG.BIN", fs::perms(0750));
   fs::permissions(h.SourceDir() + "/ONE.TXT", fs::perms(0640));
   h.con.snapshotOnPause = true;
-  StartOnD(h.con, "\\new\\deep\\pkg");
+  h.StartOn("d", "\\new\\deep\\pkg");
   h.con.Key(' ');  // the end box
   EXPECT_EQ(h.Run(), 0);
   const std::string dir = h.TargetDrive() + "/NEW/DEEP/PKG";
@@ -152,7 +142,7 @@ TEST(InstallerFiles, AnExistingDirectoryIsUsedAfterYes) {
 TEST(InstallerFiles, AnEmptyDirectoryFieldInstallsIntoTheRoot) {
   InstallHarness h(TestPackage({"ONE.TXT"}));
   h.WriteSource("ONE.TXT", 10);
-  StartOnD(h.con, "");
+  h.StartOn("d", "");
   h.con.Key(' ');
   EXPECT_EQ(h.Run(), 0);
   EXPECT_EQ(InstallHarness::ReadHost(h.TargetDrive() + "/ONE.TXT"),
@@ -293,7 +283,7 @@ TEST(InstallerFiles, KeystrokesTheTerminalRefusesAreShownToType) {
   InstallHarness h(p);
   h.WriteSource("ONE.TXT", 10);
   h.con.acceptTypeAhead = false;
-  StartOnD(h.con, "\\TESTPKG");
+  h.StartOn("d", "\\TESTPKG");
   h.con.Key(' ');
   EXPECT_EQ(h.Run(), 0);
   EXPECT_EQ(h.plain, (std::vector<std::string>{"To finish the installation, please type:",
@@ -324,7 +314,7 @@ TEST(InstallerZip, TheArchiveRunsInTheTargetWithItsPathAsOneArgument) {
                             "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > ARGS.TXT\n"
                             "pwd >> ARGS.TXT\n");
   std::filesystem::permissions(h.SourceDir() + "/PKG.EXE", std::filesystem::perms::owner_all);
-  StartOnD(h.con, "\\ZIPPED; rm -rf x");
+  h.StartOn("d", "\\ZIPPED; rm -rf x");
   h.con.Key(' ');  // Press a key to return...
   EXPECT_EQ(h.Run(), 0);
   const std::string dir = h.TargetDrive() + "/ZIPPED; RM -RF X";
@@ -343,7 +333,7 @@ TEST(InstallerZip, TheArchiveIsDeletedOnRequestAfterItRan) {
   InstallHarness::WriteHost(h.SourceDir() + "/PKG.EXE", "#!/bin/sh\necho extracted > OUT.TXT\n");
   std::filesystem::permissions(h.SourceDir() + "/PKG.EXE", std::filesystem::perms::owner_all);
   h.con.snapshotOnRead = true;
-  StartOnD(h.con, "\\Z");
+  h.StartOn("d", "\\Z");
   h.con.Key(' ');  // Press a key to return...
   h.con.Key('y');  // delete the archive
   EXPECT_EQ(h.Run(), 0);

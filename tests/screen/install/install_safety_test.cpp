@@ -19,7 +19,7 @@ namespace vlt::test {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr uint8_t kCtrlY = 25, kEnter = 13, kEsc = 27;
+constexpr uint8_t kEnter = 13, kEsc = 27;
 
 bool AnyShows(const std::vector<Screen>& shots, const std::string& text) {
   for (const Screen& s : shots)
@@ -56,12 +56,7 @@ TEST(InstallerSafety, ATargetThatIsTheSourceDirectoryIsNeitherCopiedOntoNorDelet
     const auto before = fs::last_write_time(h.SourceDir() + "/ONE.TXT");
     h.con.snapshotOnRead = true;
     h.con.snapshotOnPause = true;
-    h.con.Key(' ');
-    h.con.Type(c.drive);
-    h.con.Key(kEnter);
-    h.con.Key(kCtrlY);
-    h.con.Type(c.directory);
-    h.con.Key(kEnter);
+    h.StartOn(c.drive, c.directory);
     h.con.Key('y');  // the directory exists: install there
     h.con.Key('y');  // the end box (a deletion offer would take it as yes)
     h.con.Key(' ');
@@ -86,12 +81,7 @@ TEST(InstallerSafety, ATargetFileLinkedToItsSourceIsNeverDeleted) {
   h.WriteSource("TWO.TXT", 10);
   fs::create_directories(h.dir.path + "/c/NEW");
   fs::create_symlink("../PKG/ONE.TXT", h.dir.path + "/c/NEW/ONE.TXT");
-  h.con.Key(' ');
-  h.con.Type("c");
-  h.con.Key(kEnter);
-  h.con.Key(kCtrlY);
-  h.con.Type("\\NEW");
-  h.con.Key(kEnter);
+  h.StartOn("c", "\\NEW");
   h.con.Key('y');  // the directory exists
   h.con.Key('y');  // delete the installation files
   h.con.Key(' ');
@@ -109,12 +99,7 @@ TEST(InstallerSafety, ThreeDotsAreADirectoryNameAndNeverTheParent) {
   InstallHarness h(p);
   fs::create_directories(h.dir.path + "/c/X");
   h.WriteSource("ONE.TXT", 10);
-  h.con.Key(' ');
-  h.con.Type("c");
-  h.con.Key(kEnter);
-  h.con.Key(kCtrlY);
-  h.con.Type("\\X\\...\\PKG");  // a new directory: no "already exists" question
-  h.con.Key(kEnter);
+  h.StartOn("c", "\\X\\...\\PKG");  // a new directory: no "already exists" question
   h.con.Key('y');  // delete the installation files: they are in C:\X\...\PKG now
   h.con.Key(' ');
   EXPECT_EQ(h.Run(), 0);
@@ -171,12 +156,7 @@ TEST(InstallerSafety, AColonOrACharacterNoDosNameHoldsIsNoValidName) {
     InstallHarness h(TestPackage({"ONE.TXT"}));
     h.WriteSource("ONE.TXT", 10);
     h.con.snapshotOnRead = true;
-    h.con.Key(' ');
-    h.con.Type("d");
-    h.con.Key(kEnter);
-    h.con.Key(kCtrlY);
-    h.con.Type(text);
-    h.con.Key(kEnter);
+    h.StartOn("d", text);
     h.con.Key(' ');  // the error box; the question again
     h.con.Key(kEsc);
     h.con.Key(kEsc);
@@ -208,12 +188,7 @@ TEST(InstallerSafety, AFailedArchiveEndsWithItsErrorAndKeepsTheArchive) {
     InstallHarness h(p, {{"COMSPEC", c.comspec}});
     InstallHarness::WriteHost(h.SourceDir() + "/PKG.EXE", c.script);
     fs::permissions(h.SourceDir() + "/PKG.EXE", fs::perms::owner_all);
-    h.con.Key(' ');
-    h.con.Type("d");
-    h.con.Key(kEnter);
-    h.con.Key(kCtrlY);
-    h.con.Type("\\Z");
-    h.con.Key(kEnter);
+    h.StartOn("d", "\\Z");
     h.con.Key(' ');  // Press a key to return...
     EXPECT_EQ(h.Run(), 1) << c.what;
     std::vector<std::string> expected = {" Executing C:\\PKG\\PKG.EXE"};

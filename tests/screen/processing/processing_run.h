@@ -12,13 +12,6 @@
 
 namespace vlt::test {
 
-// The worked example: one file at 5 V, 2 x (10 mA typ, 20 mA max) and 1 x (5, 5).
-inline const std::vector<ChipLine> kExample = {
-    {1, "74HC00", "TI", 2, 6.0, 5.0, 10, 20, 14},
-    {2, "74HC04", "NXP", 1, 6.0, 5.0, 5, 5, 14}};
-// A second file at 12 V: 4 x (70 mA typ, 100 mA max).
-inline const std::vector<ChipLine> kSecond = {{1, "LM324", "ST", 4, 32.0, 12.0, 70, 100, 14}};
-
 // Cells of the results window's value row on the screen (window at column 1, row 4).
 namespace results_at {
 constexpr int kRow = 11;

@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -25,11 +26,22 @@ inline BudgetResult RunVltBudget(const std::vector<std::string>& args) {
   return r;
 }
 
-// The worked example: one file at 5 V, 2 x (10 mA typ, 20 mA max) and 1 x (5, 5).
-inline const std::vector<ChipLine> kWorkedExample = {{1, "74HC00", "TI", 2, 6.0, 5.0, 10, 20, 14},
-                                                    {2, "74HC04", "NXP", 1, 6.0, 5.0, 5, 5, 14}};
-// A second file at 12 V: 4 x (70 mA typ, 100 mA max).
-inline const std::vector<ChipLine> kTwelveVolt = {{1, "LM324", "ST", 4, 32.0, 12.0, 70, 100, 14}};
+// A test of vlt-budget: a temporary directory with the calculator's writers of DataFiles
+// and DataBases, the host path of a file there and a text file written there.
+struct BudgetTest : ::testing::Test {
+  CalcHarness h;
+  std::string File(const std::string& name) const { return h.dir.File(name); }
+  void WriteText(const std::string& name, const std::string& text) const {
+    std::ofstream(File(name), std::ios::binary) << text;
+  }
+  // vlt-budget tree over the text written as POWER.toml, with the arguments `more` after it.
+  BudgetResult RunTree(const std::string& toml, const std::vector<std::string>& more = {"--format", "json"}) const {
+    WriteText("POWER.toml", toml);
+    std::vector<std::string> args = {"tree", File("POWER.toml")};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunVltBudget(args);
+  }
+};
 
 inline nlohmann::json Json(const BudgetResult& r) { return nlohmann::json::parse(r.out); }
 

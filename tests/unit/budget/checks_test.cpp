@@ -11,10 +11,7 @@
 namespace vlt::test {
 namespace {
 
-struct Checks : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-};
+using Checks = BudgetTest;
 
 TEST_F(Checks, EachKindNamesTheLineThatEarnsIt) {
   h.WriteDataFile("CHECKS.DAT", 5.0,
@@ -51,7 +48,7 @@ TEST_F(Checks, EachKindNamesTheLineThatEarnsIt) {
 }
 
 TEST_F(Checks, ARegulatorInputBelowTheRailIsACheckAndNoLoss) {
-  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kExample);
   const auto j = Json(RunVltBudget({File("EXAMPLE.DAT"), "--vin", "3.3", "--format", "json"}));
   ASSERT_EQ(j["checks"].size(), 1u);
   EXPECT_EQ(j["checks"][0]["kind"], "vin_below_vcc");
@@ -60,7 +57,7 @@ TEST_F(Checks, ARegulatorInputBelowTheRailIsACheckAndNoLoss) {
 }
 
 TEST_F(Checks, LimitsAndStrictDecideTheExitCode) {
-  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);  // 0.045 A, 0.225 W
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kExample);  // 0.045 A, 0.225 W
   h.WriteDataFile("CHECKED.DAT", 5.0, {{1, "LOWVCC", "X", 1, 3.6, 5.0, 1, 2, 14}});
   const struct { const char* file; std::vector<std::string> args; int code; } cases[] = {
       {"EXAMPLE.DAT", {"--limit-current", "0.045"}, 0},  // exactly at the limit passes
@@ -89,8 +86,8 @@ TEST_F(Checks, LimitsAndStrictDecideTheExitCode) {
 }
 
 TEST_F(Checks, WithRailsACurrentLimitHoldsForEachRailAndNeverForTheirSum) {
-  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);  // 0.045 A at 5 V
-  h.WriteDataFile("TWELVE.DAT", 12.0, kTwelveVolt);     // 0.4 A at 12 V
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kExample);  // 0.045 A at 5 V
+  h.WriteDataFile("TWELVE.DAT", 12.0, kSecond);     // 0.4 A at 12 V
   const std::string five = File("EXAMPLE.DAT"), twelve = File("TWELVE.DAT");
   const struct { std::vector<std::string> limits; int code; } cases[] = {
       {{"--limit-current", "0.42"}, 0},  // both rails within it, although their sum 0.445 is not

@@ -9,10 +9,7 @@
 namespace vlt::test {
 namespace {
 
-struct CsvFormula : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-};
+using CsvFormula = BudgetTest;
 
 // Part numbers and manufacturers as typed, and the cell each csv output gives them.
 struct Cell {

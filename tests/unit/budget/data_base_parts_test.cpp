@@ -14,13 +14,7 @@
 namespace vlt::test {
 namespace {
 
-struct DataBaseParts : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-  void WriteText(const std::string& name, const std::string& text) {
-    std::ofstream(File(name), std::ios::binary) << text;
-  }
-};
+using DataBaseParts = BudgetTest;
 
 TEST_F(DataBaseParts, ImportAddsNewPartsAsTheMergeDoesAndExportGivesThemBack) {
   h.WriteDataBase("CHIP.BSE", {{1, "LM358", "TI", 0, 32, 0, 0.7, 1.2, 8}, {7, "NE555", "TI", 0, 18, 0, 3, 6, 8}});

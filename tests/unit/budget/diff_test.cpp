@@ -10,13 +10,10 @@
 namespace vlt::test {
 namespace {
 
-struct Diff : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-  void Write(const std::string& name, const std::string& text) { std::ofstream(File(name), std::ios::binary) << text; }
+struct Diff : BudgetTest {
   BudgetResult Run(const std::string& oldText, const std::string& newText, std::vector<std::string> more = {}) {
-    Write("OLD.json", oldText);
-    Write("NEW.json", newText);
+    WriteText("OLD.json", oldText);
+    WriteText("NEW.json", newText);
     std::vector<std::string> args = {"diff", File("OLD.json"), File("NEW.json")};
     args.insert(args.end(), more.begin(), more.end());
     return RunVltBudget(args);
@@ -89,9 +86,9 @@ TEST_F(Diff, TreesAddedRemovedGrownAndShrunk) {
 
 TEST_F(Diff, ReadsTheJsonOfVltBudgetTree) {
   const auto tree = [&](const std::string& name, const char* current) {
-    Write(name + ".toml", std::string("[sources.usb]\nvoltage = 5\n[converters.ldo]\nkind = \"ldo\"\nfrom = \"usb\"\n"
-                                      "vout = 3.3\ndropout = 0.3\nquiescent = 0.001\n[loads.led]\non = \"ldo\"\n"
-                                      "current = ") + current + "\n");
+    WriteText(name + ".toml", std::string("[sources.usb]\nvoltage = 5\n[converters.ldo]\nkind = \"ldo\"\nfrom = \"usb\"\n"
+                                          "vout = 3.3\ndropout = 0.3\nquiescent = 0.001\n[loads.led]\non = \"ldo\"\n"
+                                          "current = ") + current + "\n");
     const BudgetResult r = RunVltBudget({"tree", File(name + ".toml"), "--format", "json", "-o", File(name + ".json")});
     ASSERT_EQ(r.code, 0) << r.err;
   };
@@ -110,13 +107,13 @@ TEST_F(Diff, ReadsTheJsonOfVltBudgetTreeWithModes) {
   // A battery with an LDO (10 uA quiescent) for the MCU and a radio's switcher that is
   // off while the board sleeps; the MCU's sleep current grows 20 %.
   const auto tree = [&](const std::string& name, const char* sleep) {
-    Write(name + ".toml", std::string("[modes.active]\nseconds = 2\n[modes.sleep]\nseconds = 58\n"
-                                      "[sources.bat]\nvoltage = 3.7\ncapacity_mah = 1000\n"
-                                      "[converters.ldo]\nkind = \"ldo\"\nfrom = \"bat\"\nvout = 3.3\ndropout = 0.3\n"
-                                      "quiescent = 0.00001\n[converters.radio]\nkind = \"switcher\"\nfrom = \"bat\"\n"
-                                      "vout = 1.8\nefficiency = 0.9\noff = [\"sleep\"]\nshutdown = 0.000001\n"
-                                      "[loads.mcu]\non = \"ldo\"\ncurrent = 0.01\nmax = 0.02\nmodes.sleep = ") +
-                              sleep + "\n[loads.rf]\non = \"radio\"\ncurrent = 0.05\n");
+    WriteText(name + ".toml", std::string("[modes.active]\nseconds = 2\n[modes.sleep]\nseconds = 58\n"
+                                          "[sources.bat]\nvoltage = 3.7\ncapacity_mah = 1000\n"
+                                          "[converters.ldo]\nkind = \"ldo\"\nfrom = \"bat\"\nvout = 3.3\ndropout = 0.3\n"
+                                          "quiescent = 0.00001\n[converters.radio]\nkind = \"switcher\"\nfrom = \"bat\"\n"
+                                          "vout = 1.8\nefficiency = 0.9\noff = [\"sleep\"]\nshutdown = 0.000001\n"
+                                          "[loads.mcu]\non = \"ldo\"\ncurrent = 0.01\nmax = 0.02\nmodes.sleep = ") +
+                                  sleep + "\n[loads.rf]\non = \"radio\"\ncurrent = 0.05\n");
     const BudgetResult r = RunVltBudget({"tree", File(name + ".toml"), "--format", "json", "-o", File(name + ".json")});
     ASSERT_EQ(r.code, 0) << r.err;
   };

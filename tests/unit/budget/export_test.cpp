@@ -5,10 +5,7 @@
 namespace vlt::test {
 namespace {
 
-struct Export : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-};
+using Export = BudgetTest;
 
 TEST_F(Export, DataFileRecordsComeOutAsTheyAreHeld) {
   // 0xE6 is the micro sign and 0x81 u with diaeresis in code page 437.

@@ -11,13 +11,10 @@
 namespace vlt::test {
 namespace {
 
-struct Figures : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-};
+using Figures = BudgetTest;
 
 TEST_F(Figures, WorkedExampleGivesTheCalculatorsTotalsAndEveryLinesShare) {
-  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kExample);
   const BudgetResult r = RunVltBudget({File("EXAMPLE.DAT"), "--format", "json"});
   ASSERT_EQ(r.code, 0) << r.err;
   const auto j = Json(r);
@@ -47,7 +44,7 @@ TEST_F(Figures, WorkedExampleGivesTheCalculatorsTotalsAndEveryLinesShare) {
 }
 
 TEST_F(Figures, TextPrintsTheResultsWindowsRowsWithItsDigits) {
-  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kExample);
   const BudgetResult r = RunVltBudget({File("EXAMPLE.DAT")});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string bar = Cp437ToUtf8("\xB3");
@@ -117,8 +114,8 @@ TEST_F(Figures, AValueTooWideForItsCellKeepsEveryBorder) {
 }
 
 TEST_F(Figures, TwoFilesAddUpAtTheCommonVccWithOneRootOfAllSquares) {
-  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
-  h.WriteDataFile("TWELVE.DAT", 12.0, kTwelveVolt);
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kExample);
+  h.WriteDataFile("TWELVE.DAT", 12.0, kSecond);
   const BudgetResult r = RunVltBudget({File("EXAMPLE.DAT"), File("TWELVE.DAT"), "--vcc", "10", "--format", "json"});
   ASSERT_EQ(r.code, 0) << r.err;
   const auto j = Json(r);
@@ -137,7 +134,7 @@ TEST_F(Figures, TwoFilesAddUpAtTheCommonVccWithOneRootOfAllSquares) {
 }
 
 TEST_F(Figures, VccGivenForOneFileChangesOnlyThePowers) {
-  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kExample);
   const auto j = Json(RunVltBudget({File("EXAMPLE.DAT"), "--vcc", "3.3", "--format", "json"}));
   EXPECT_EQ(j["vcc"], 3.3);
   EXPECT_EQ(j["totals"]["typ_current_a"], 0.025);
@@ -147,8 +144,8 @@ TEST_F(Figures, VccGivenForOneFileChangesOnlyThePowers) {
 }
 
 TEST_F(Figures, RailsRunEachFileAtItsOwnVccWithHeadroomAndRegulatorLoss) {
-  h.WriteDataFile("EXAMPLE.DAT", 5.0, kWorkedExample);
-  h.WriteDataFile("TWELVE.DAT", 12.0, kTwelveVolt);
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, kExample);
+  h.WriteDataFile("TWELVE.DAT", 12.0, kSecond);
   const BudgetResult r = RunVltBudget({File("EXAMPLE.DAT"), File("TWELVE.DAT"), "--rails", "--supply-current", "0.5",
                                        "--vin", "15", "--format", "json"});
   ASSERT_EQ(r.code, 0) << r.err;
@@ -177,7 +174,7 @@ TEST_F(Figures, RailsRunEachFileAtItsOwnVccWithHeadroomAndRegulatorLoss) {
 }
 
 TEST_F(Figures, CsvHasOneRowPerLineAndATotalRow) {
-  h.WriteDataFile("EXAMPLE.DAT", 5.0, {{1, "74HC00", "A, B & C", 2, 6.0, 5.0, 10, 20, 14}, kWorkedExample[1]});
+  h.WriteDataFile("EXAMPLE.DAT", 5.0, {{1, "74HC00", "A, B & C", 2, 6.0, 5.0, 10, 20, 14}, kExample[1]});
   const BudgetResult r = RunVltBudget({File("EXAMPLE.DAT"), "--format", "csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string f = File("EXAMPLE.DAT");

@@ -16,13 +16,8 @@ const std::vector<ChipLine> kParts = {
     {3, "NE555", "TI", 0, 18, 0, 3, 6, 8},          {4, "LM358", "TI", 0, 32, 0, 0.7, 1.2, 8},
     {5, "ATMEGA328P", "MICROCHIP", 0, 6, 0, 5.2, 9, 28}, {6, "SN74LS00", "OTHER", 0, 5, 0, 9, 9, 14}};
 
-struct Import : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
+struct Import : BudgetTest {
   void SetUp() override { h.WriteDataBase("CHIP.BSE", kParts); }
-  void WriteText(const std::string& name, const std::string& text) {
-    std::ofstream(File(name), std::ios::binary) << text;
-  }
   BudgetResult ImportBom(const std::string& bom, std::vector<std::string> more = {}) {
     std::vector<std::string> args = {"import", bom, "--db", File("CHIP.BSE"), "-o", File("DESIGN.DAT"), "--vcc", "5"};
     args.insert(args.end(), more.begin(), more.end());

@@ -53,13 +53,8 @@ TEST(Matching, EachRuleFindsOnlyWhatTheBomSpells) {
   }
 }
 
-struct Boards : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
+struct Boards : BudgetTest {
   void SetUp() override { h.WriteDataBase("CHIP.BSE", kBoardParts); }
-  void WriteText(const std::string& name, const std::string& text) {
-    std::ofstream(File(name), std::ios::binary) << text;
-  }
   BudgetResult Import(const std::string& bom, std::vector<std::string> more = {}) {
     std::vector<std::string> args = {"import", bom, "--db", File("CHIP.BSE"), "-o", File("BOARD.DAT"), "--vcc", "5", "--force"};
     args.insert(args.end(), more.begin(), more.end());

@@ -82,8 +82,7 @@ const std::vector<ChipLine> kTwelve = {{1, "LM324", "ST", 4, 32.0, 12.0, 70, 100
                                        {2, "LM7805", "ST", 1, 35.0, 12.0, 5, 8, 3},
                                        {3, "HOT", "ST", 1, 10.0, 12.0, 1, 2, 3}};
 
-struct Outputs : ::testing::Test {
-  CalcHarness h;
+struct Outputs : BudgetTest {
   void SetUp() override {
     h.WriteDataFile("ALL.DAT", 5.0, kAll);
     h.WriteDataFile("TWELVE.DAT", 12.0, kTwelve);
@@ -192,11 +191,7 @@ TEST_F(Outputs, ALongFileCutIntoPiecesWritesTheSameBytes) {
   };
   std::string got;
   for (const Case& k : cases) {
-    const bool chart = std::string(k.name).rfind("svg", 0) == 0;
-    std::optional<InDirectory> in;
-    if (chart) in.emplace(h.dir.path);
-    const std::vector<std::string> args = chart ? k.args : Args(k.args);
-    const BudgetResult r = RunVltBudget(args);
+    const BudgetResult r = RunVltBudget(Args(k.args));
     const std::string out = Shown(r.out), err = Shown(r.err);
     char line[160];
     std::snprintf(line, sizeof line, "%s exit %d out %zu %016" PRIx64 " err %zu %016" PRIx64 "\n", k.name, r.code,

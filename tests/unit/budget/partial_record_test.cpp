@@ -8,9 +8,7 @@
 namespace vlt::test {
 namespace {
 
-struct PartialRecord : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
+struct PartialRecord : BudgetTest {
   // Appends bytes that make no whole record.
   void CutShort(const std::string& name, size_t bytes) {
     std::ofstream(File(name), std::ios::binary | std::ios::app) << std::string(bytes, 'x');
@@ -22,8 +20,8 @@ struct PartialRecord : ::testing::Test {
 };
 
 TEST_F(PartialRecord, EveryReaderWarnsAndTheStrictRunsFail) {
-  h.WriteDataFile("A.DAT", 5, kWorkedExample);
-  h.WriteDataFile("WHOLE.DAT", 5, kWorkedExample);
+  h.WriteDataFile("A.DAT", 5, kExample);
+  h.WriteDataFile("WHOLE.DAT", 5, kExample);
   CutShort("A.DAT", 40);
   h.WriteDataBase("CHIP.BSE", {{1, "NE555", "TI", 0, 18, 0, 3, 6, 8}});
   CutShort("CHIP.BSE", 20);

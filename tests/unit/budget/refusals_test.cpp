@@ -12,10 +12,7 @@
 namespace vlt::test {
 namespace {
 
-struct Refusals : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-};
+using Refusals = BudgetTest;
 
 TEST_F(Refusals, FilesThatAreNoDataFiles) {
   h.WriteDataFile("GOOD.DAT", 5.0, {});

@@ -18,12 +18,7 @@ constexpr const char* kBomCsv = "Reference,Value,MPN,Qty\nU1,NE555,NE555,1\n";
 constexpr const char* kTree =
     "[sources.usb]\nvoltage = 5.0\n[loads.logic]\non = \"usb\"\ndatafile = \"SAMPLE.DAT\"\n";
 
-struct Replacing : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-  void WriteText(const std::string& name, const std::string& text) {
-    std::ofstream(File(name), std::ios::binary) << text;
-  }
+struct Replacing : BudgetTest {
   void SetUp() override {
     h.WriteDataBase("CHIP.BSE", {{1, "NE555", "TI", 0, 18, 0, 3, 6, 8}});
     h.WriteDataFile("SAMPLE.DAT", 5.0, {{1, "NE555", "TI", 1, 18, 5, 3, 6, 8}});

@@ -47,16 +47,15 @@ current = 0.05
 max = 0.06
 )";
 
-struct TreePicture : ::testing::Test {
-  CalcHarness h;
+struct TreePicture : BudgetTest {
   void SetUp() override {
-    std::ofstream(h.dir.File("POWER.toml"), std::ios::binary) << kTree;
+    WriteText("POWER.toml", kTree);
     // A.DAT: typical 24 mA, maximum 38 mA, delta squared 100 mA squared: 34 mA required.
     h.WriteDataFile("A.DAT", 3.0, {{1, "74HC00", "TI", 2, 6, 3.0, 10, 13, 14}, {2, "NE555", "TI", 1, 18, 3.0, 4, 12, 8}});
     h.WriteDataFile("B.DAT", 3.3, {{1, "MCU", "ST", 1, 3.6, 3.3, 80, 110, 48}});
   }
   std::string Draw(const char* format) {
-    const BudgetResult r = RunVltBudget({"tree", h.dir.File("POWER.toml"), "--format", format});
+    const BudgetResult r = RunVltBudget({"tree", File("POWER.toml"), "--format", format});
     EXPECT_EQ(r.code, 1) << r.err;  // the battery's limit
     return r.out;
   }
@@ -95,7 +94,7 @@ TEST_F(TreePicture, BoxesSayWhatFails) {
   size_t digits = 0;
   const double perPoint = std::stod(svg.substr(scale + scaleText.size()), &digits);
   EXPECT_EQ(svg.compare(scale + scaleText.size() + digits, 26, " mW of required power (at "), 0);
-  const auto tree = nlohmann::json::parse(RunVltBudget({"tree", h.dir.File("POWER.toml"), "--format", "json"}).out);
+  const auto tree = nlohmann::json::parse(RunVltBudget({"tree", File("POWER.toml"), "--format", "json"}).out);
   double widest = 0;
   for (const auto& n : tree["nodes"]) widest = std::max(widest, n["required_power_in_w"].get<double>());
   EXPECT_NEAR(perPoint, widest / 9 * 1000, 0.05);
@@ -103,7 +102,7 @@ TEST_F(TreePicture, BoxesSayWhatFails) {
 
 TEST_F(TreePicture, ParetoChartCountsEverythingARailFeeds) {
   const std::string html = Draw("html");
-  const std::string json = RunVltBudget({"tree", h.dir.File("POWER.toml"), "--format", "json"}).out;
+  const std::string json = RunVltBudget({"tree", File("POWER.toml"), "--format", "json"}).out;
   const auto tree = nlohmann::json::parse(json);
   const auto required = [&](const std::string& name) {
     for (const auto& n : tree["nodes"])
@@ -153,9 +152,9 @@ TEST_F(TreePicture, EachModeSaysWhatFailsInIt) {
   after("efficiency = 0.8\n", "off = [\"sleep\"]\n");
   after("datafile = \"B.DAT\"\n", "waive = [{ check = \"vcc_mismatch\", reason = \"3.6 V part\" }]\n");
   tree += "[modes.run]\nseconds = 1\n[modes.sleep]\nseconds = 9\n";
-  std::ofstream(h.dir.File("MODES.toml"), std::ios::binary) << tree;
+  WriteText("MODES.toml", tree);
   const auto draw = [&](const char* mode) {
-    const BudgetResult r = RunVltBudget({"tree", h.dir.File("MODES.toml"), "--format", "svg", "--mode", mode});
+    const BudgetResult r = RunVltBudget({"tree", File("MODES.toml"), "--format", "svg", "--mode", mode});
     EXPECT_EQ(r.code, 1) << r.err;
     return r.out;
   };
@@ -173,7 +172,7 @@ TEST_F(TreePicture, EachModeSaysWhatFailsInIt) {
     for (const char* text : b.not_lines) EXPECT_EQ(box.find(text), std::string::npos) << b.mode << " " << b.node << ": " << text;
   }
   // The page: the run mode's charts count A.DAT's lines; asleep, nothing below the battery draws.
-  const BudgetResult page = RunVltBudget({"tree", h.dir.File("MODES.toml"), "--format", "html"});
+  const BudgetResult page = RunVltBudget({"tree", File("MODES.toml"), "--format", "html"});
   const size_t sleep = page.out.find("<section class=\"mode\" data-mode=\"sleep\">");
   ASSERT_NE(sleep, std::string::npos);
   EXPECT_NE(page.out.substr(0, sleep).find("74HC00 (item 1)"), std::string::npos);

@@ -12,15 +12,7 @@
 namespace vlt::test {
 namespace {
 
-struct TreeRules : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-  BudgetResult Run(const std::string& toml, std::vector<std::string> more = {"--format", "json"}) {
-    std::ofstream(File("POWER.toml"), std::ios::binary) << toml;
-    std::vector<std::string> args = {"tree", File("POWER.toml")};
-    args.insert(args.end(), more.begin(), more.end());
-    return RunVltBudget(args);
-  }
+struct TreeRules : BudgetTest {
   // Each {node, key, value} of the table; a key "mode/key" is looked up in that mode.
   struct Figure {
     const char* node;
@@ -50,7 +42,7 @@ struct TreeRules : ::testing::Test {
 // required input, exactly, and required never passes maximum.
 TEST_F(TreeRules, RequiredIsOneFigureAlongAChain) {
   h.WriteDataFile("A.DAT", 3.3, {{1, "MCU", "ST", 1, 3.6, 3.3, 8, 12, 48}, {2, "RADIO", "NXP", 1, 3.6, 3.3, 5, 14, 32}});
-  const BudgetResult r = Run(R"([sources.cell]
+  const BudgetResult r = RunTree(R"([sources.cell]
 voltage = 12
 [converters.buck]
 kind = "switcher"
@@ -90,7 +82,7 @@ datafile = "A.DAT"
 // 3.0 V into a 3.3 V LDO with 0.1 V dropout: its output follows its input at 2.9 V, its
 // load runs there, it loses what it drops, and the dropout error stays.
 TEST_F(TreeRules, AnLdoInDropoutPassesItsInputLessItsDropout) {
-  const BudgetResult r = Run(R"([sources.s]
+  const BudgetResult r = RunTree(R"([sources.s]
 voltage = 3.0
 [converters.ldo]
 kind = "ldo"
@@ -118,7 +110,7 @@ current = 0.1
 // A switch passes its current and drops I x R: 0.2 A typical through 0.5 ohm leaves 4.9 V,
 // the required 0.4 A leaves 4.8 V, below the load's vmin.
 TEST_F(TreeRules, ASwitchDropFeedsAnUndervoltageLoad) {
-  const BudgetResult r = Run(R"([sources.s]
+  const BudgetResult r = RunTree(R"([sources.s]
 voltage = 5.0
 [converters.sw]
 kind = "switch"
@@ -163,13 +155,13 @@ current = CURRENT
 )";
   std::string one = toml;
   one.replace(one.find("CURRENT"), 7, "1");
-  const BudgetResult r = Run(one);
+  const BudgetResult r = RunTree(one);
   ASSERT_EQ(r.code, 0) << r.err;
   const double i = (5 - std::sqrt(21.0)) / 2;
   Expect(Json(r), {{"sw", "typ_current_out_a", i}, {"sw", "voltage", 5 - i}, {"buck", "typ_current_in_a", i}});
   std::string ten = toml;
   ten.replace(ten.find("CURRENT"), 7, "10");
-  const BudgetResult over = Run(ten, {"-o", File("OUT.json")});
+  const BudgetResult over = RunTree(ten, {"-o", File("OUT.json")});
   EXPECT_EQ(over.code, 2);
   EXPECT_NE(over.err.find(":3:1: sw: cannot carry what it feeds"), std::string::npos) << over.err;
   EXPECT_FALSE(h.Exists("OUT.json"));
@@ -181,7 +173,7 @@ TEST_F(TreeRules, ASwitcherCurveInTwoInputVoltages) {
       {5, 0.1, 0.80}, {3, 1.0, 0.90}, {12, 0.55, 0.78}, {20, 0.1, 0.70}, {8.5, 0.1, 0.75}, {8.5, 1.0, 0.88}, {8.5, 0.55, 0.815}};
   for (const auto& k : cases)
     EXPECT_NEAR(EfficiencyAt(curves, k.vin, k.current), k.efficiency, 1e-12) << k.vin << " V " << k.current << " A";
-  const BudgetResult r = Run(R"([sources.s]
+  const BudgetResult r = RunTree(R"([sources.s]
 voltage = 8.5
 [converters.buck]
 kind = "switcher"
@@ -200,7 +192,7 @@ current = 0.55
 // there; at 3.0 V it is in dropout, at 4.2 V its junction (25 + 500 x 0.9 V x 0.1 A) is
 // above 60 degrees.
 TEST_F(TreeRules, CornersFlipADropoutAndATjCheck) {
-  const BudgetResult r = Run(R"([sources.cell]
+  const BudgetResult r = RunTree(R"([sources.cell]
 voltage = 3.7
 voltage_min = 3.0
 voltage_max = 4.2
@@ -233,7 +225,7 @@ current = 0.1
 // failing at both corners, with the low corner's message; the switcher draws 5 W / 0.9 /
 // 24 V = 0.231 A at the nominal voltage, within the rail's 0.25 A, and 0.309 A at 18 V.
 TEST_F(TreeRules, ASwitcherInputRangeAndLimitAtTheCorners) {
-  const BudgetResult r = Run(R"([sources.rail]
+  const BudgetResult r = RunTree(R"([sources.rail]
 voltage = 24
 voltage_min = 18
 voltage_max = 32
@@ -277,7 +269,7 @@ TEST_F(TreeRules, OneReadPerDataFileAndEscapedPaths) {
   ASSERT_TRUE(ReadTreeLoads(run, reason)) << reason;
   EXPECT_EQ(run.files.size(), 1u);
   EXPECT_EQ(run.budgets.size(), 1u);
-  const BudgetResult r = Run(toml, {});
+  const BudgetResult r = RunTree(toml, {});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("A\\x07\\x1B[31m.DAT\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
@@ -289,7 +281,7 @@ TEST_F(TreeRules, OneReadPerDataFileAndEscapedPaths) {
 TEST_F(TreeRules, ABatteryNodeInThreeModes) {
   h.WriteDataFile("MCU.DAT", 3.0, {{1, "MCU", "ST", 1, 3.6, 3.0, 10, 20, 48}});
   h.WriteDataFile("MCU_SLEEP.DAT", 3.0, {{1, "MCU", "ST", 1, 3.6, 3.0, 0.002, 0.005, 48}});
-  const BudgetResult r = Run(R"([modes.active]
+  const BudgetResult r = RunTree(R"([modes.active]
 seconds = 1
 [modes.idle]
 seconds = 9
@@ -350,7 +342,7 @@ modes.sleep = "off"
   EXPECT_EQ(j["modes"][1]["share"], 0.09);
   EXPECT_TRUE(j["checks"].empty()) << j["checks"].dump();
   // The text gives every mode's rows and the average's.
-  const BudgetResult text = Run(R"([modes.on]
+  const BudgetResult text = RunTree(R"([modes.on]
 seconds = 1
 [modes.off]
 seconds = 3
@@ -391,7 +383,7 @@ current = 0.2
 )";
   std::string listed = toml;
   listed.replace(listed.find("WAIVE"), 5, "");
-  BudgetResult r = Run(listed, {"--format", "json", "--strict"});
+  BudgetResult r = RunTree(listed, {"--format", "json", "--strict"});
   EXPECT_EQ(r.code, 0) << r.err;
   auto j = Json(r);
   ASSERT_EQ(j["checks"].size(), 2u) << j["checks"].dump();
@@ -407,19 +399,19 @@ current = 0.2
 
   std::string stale = toml;
   stale.replace(stale.find("WAIVE"), 5, ", { check = \"dropout\", reason = \"bench supply\" }");
-  r = Run(stale, {"--format", "json"});
+  r = RunTree(stale, {"--format", "json"});
   EXPECT_EQ(r.code, 0) << r.err;
   j = Json(r);
   ASSERT_EQ(j["checks"].size(), 3u);
   EXPECT_EQ(j["checks"][2]["kind"], "stale_waiver");
   EXPECT_TRUE(j["checks"][2]["mode"].is_null());
   EXPECT_EQ(j["checks"][2]["message"], "the waiver of dropout (bench supply) matches no check");
-  EXPECT_EQ(Run(stale, {"--strict"}).code, 1);
+  EXPECT_EQ(RunTree(stale, {"--strict"}).code, 1);
 
   for (const char* reasonless : {", { check = \"dropout\" }", ", { check = \"dropout\", reason = \"  \" }"}) {
     std::string bad = toml;
     bad.replace(bad.find("WAIVE"), 5, reasonless);
-    r = Run(bad);
+    r = RunTree(bad);
     EXPECT_EQ(r.code, 2) << reasonless;
     EXPECT_NE(r.err.find(":13:60: the waiver of dropout needs its reason"), std::string::npos) << r.err;
   }

@@ -45,29 +45,18 @@ current = 0.05
 max = 0.06
 )";
 
-struct Tree : ::testing::Test {
-  CalcHarness h;
-  std::string File(const std::string& name) { return h.dir.File(name); }
-  void WriteText(const std::string& name, const std::string& text) {
-    std::ofstream(File(name), std::ios::binary) << text;
-  }
+struct Tree : BudgetTest {
   // A.DAT: typical 24 mA, maximum 38 mA, delta squared 4 x 3 squared + 8 squared = 100 mA squared.
   // B.DAT: typical 100 mA, maximum 170 mA, delta squared 30 squared + 40 squared = 2500 mA squared.
   void WriteLoads(double aVcc = 3.0) {
     h.WriteDataFile("A.DAT", aVcc, {{1, "74HC00", "TI", 2, 6, aVcc, 10, 13, 14}, {2, "NE555", "TI", 1, 18, aVcc, 4, 12, 8}});
     h.WriteDataFile("B.DAT", 2.0, {{1, "MCU", "ST", 1, 3.6, 2.0, 80, 110, 48}, {2, "RADIO", "NXP", 1, 3.6, 2.0, 20, 60, 32}});
   }
-  BudgetResult Run(const std::string& toml, std::vector<std::string> more = {"--format", "json"}) {
-    WriteText("POWER.toml", toml);
-    std::vector<std::string> args = {"tree", File("POWER.toml")};
-    args.insert(args.end(), more.begin(), more.end());
-    return RunVltBudget(args);
-  }
 };
 
 TEST_F(Tree, FiguresOfEveryNodeAsWorkedByHand) {
   WriteLoads();
-  const BudgetResult r = Run(kTree);
+  const BudgetResult r = RunTree(kTree);
   ASSERT_EQ(r.code, 0) << r.err;
   const auto j = Json(r);
   // Worked by hand, in A, W and degrees C.
@@ -145,7 +134,7 @@ TEST_F(Tree, ChecksAndTheExitCodesTheyGive) {
   toml.replace(toml.find("voltage = 4.0"), 13, "voltage = 3.1");
   toml.replace(toml.find("current_limit = 1.0"), 19, "current_limit = 0.1");
   toml.replace(toml.find("theta_ja = 100"), 14, "theta_ja = 100\ntj_max = 26");
-  const BudgetResult r = Run(toml);
+  const BudgetResult r = RunTree(toml);
   EXPECT_EQ(r.code, 1) << r.err;
   const auto j = Json(r);
   std::vector<std::string> kinds;
@@ -157,8 +146,8 @@ TEST_F(Tree, ChecksAndTheExitCodesTheyGive) {
   // for all the lines of its kind.
   h.WriteDataFile("B.DAT", 2.0, {{1, "MCU", "ST", 1, 1.8, 2.0, 80, 110, 48}, {2, "RADIO", "NXP", 1, 1.8, 2.0, 20, 60, 32},
                                  {3, "FLASH", "ISSI", 1, 1.9, 2.0, 2, 5, 8}});
-  EXPECT_EQ(Run(kTree, {"--format", "json"}).code, 0);
-  const BudgetResult strict = Run(kTree, {"--strict"});
+  EXPECT_EQ(RunTree(kTree, {"--format", "json"}).code, 0);
+  const BudgetResult strict = RunTree(kTree, {"--strict"});
   EXPECT_EQ(strict.code, 1);
   EXPECT_NE(strict.out.find("warning: a: vcc_mismatch: ASSIGNED Vcc 5.00 V of " + File("A.DAT") + " is not the rail's 3.00 V"),
             std::string::npos) << strict.out;
@@ -205,7 +194,7 @@ TEST_F(Tree, RefusalsNameTheLineAndWriteNothing) {
       {"[sources.s]\nvoltage = 5\n[loads.x]\non = \"s\"\ncurrent = 1e308\n", ":3:1:", "x: its figures overflow"},
   };
   for (const auto& k : cases) {
-    const BudgetResult r = Run(k.toml, {"-o", File("OUT.TXT")});
+    const BudgetResult r = RunTree(k.toml, {"-o", File("OUT.TXT")});
     EXPECT_EQ(r.code, 2) << k.toml;
     EXPECT_EQ(r.err.rfind("vlt-budget: " + File("POWER.toml") + k.where, 0), 0u) << r.err;
     EXPECT_NE(r.err.find(k.reason), std::string::npos) << r.err;
@@ -227,19 +216,19 @@ TEST_F(Tree, LimitsBeforeParsingAndBeforeDrawing) {
       {"x = { a = { a = { a = " + std::string(5000, '{') + "\n", ":1:"},
   };
   for (const auto& k : cases) {
-    const BudgetResult r = Run(k.toml);
+    const BudgetResult r = RunTree(k.toml);
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find(k.reason), std::string::npos) << r.err;
   }
   std::string keys;
   for (int k = 0; k <= 500000; ++k) keys += "k" + std::to_string(k) + " = 1\n";
-  BudgetResult r = Run(keys);
+  BudgetResult r = RunTree(keys);
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find(":500001:9: more than 500000 keys"), std::string::npos) << r.err;
 
   std::string star = "[sources.s]\nvoltage = 5\n";
   for (int k = 0; k < 10000; ++k) star += "[loads.l" + std::to_string(k) + "]\non = \"s\"\ncurrent = 0.001\n";
-  r = Run(star, {"--format", "svg", "-o", File("OUT.svg")});
+  r = RunTree(star, {"--format", "svg", "-o", File("OUT.svg")});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("the tree has 10001 nodes; a picture (svg, html) is drawn of at most 10000"), std::string::npos) << r.err;
   EXPECT_FALSE(h.Exists("OUT.svg"));
@@ -248,7 +237,7 @@ TEST_F(Tree, LimitsBeforeParsingAndBeforeDrawing) {
   for (int k = 0; k < 20000; ++k)
     chain += "[converters.c" + std::to_string(k) + "]\nkind = \"switch\"\nfrom = \"" + (k ? "c" + std::to_string(k - 1) : "s") +
              "\"\non_resistance = 0\n";
-  r = Run(chain, {});
+  r = RunTree(chain, {});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_LT(r.out.size(), 20001u * 600) << "text of " << r.out.size() << " bytes";
 }
@@ -256,7 +245,7 @@ TEST_F(Tree, LimitsBeforeParsingAndBeforeDrawing) {
 TEST_F(Tree, OutputNeverWritesOverATreesDataFile) {
   WriteLoads();
   const std::string before = h.ReadBytes("A.DAT");
-  const BudgetResult r = Run(kTree, {"-o", File("A.DAT")});
+  const BudgetResult r = RunTree(kTree, {"-o", File("A.DAT")});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("is an input, not written over"), std::string::npos) << r.err;
   EXPECT_EQ(h.ReadBytes("A.DAT"), before);

@@ -1,9 +1,11 @@
 // Opening a DataFile into an input slot and CHIP.BSE at start-up, with no
 // console: what each kind of file gives, where the locks are held, and the
 // DataBase found along APPEND.
+#include <filesystem>
+
 #include "calc/engine/data_base_open.h"
 #include "calc/engine/data_file_open.h"
-#include "file_work_fixture.h"
+#include "engine_drive.h"
 
 namespace vlt::test {
 namespace {
@@ -26,7 +28,7 @@ TEST(DataFileOpen, EachKindOfFileEndsAsItShouldWithTheLockOnlyOnADataFile) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
-    FileWork w;
+    EngineDrive w;
     if (k.kind == FileKind::Unrecognized) w.Put("PARTS.DAT", "short");
     else w.PutList("PARTS.DAT", k.kind, k.records, k.extra);
     FileState slot;
@@ -53,7 +55,7 @@ TEST(DataFileOpen, EachKindOfFileEndsAsItShouldWithTheLockOnlyOnADataFile) {
 }
 
 TEST(DataFileOpen, AMissingFileIsCreatedAsItsHeaderAloneAndLocked) {
-  FileWork w;
+  EngineDrive w;
   FileState slot;
   slot.name = "C:\\NEW.DAT";
   DosFile f;
@@ -61,7 +63,7 @@ TEST(DataFileOpen, AMissingFileIsCreatedAsItsHeaderAloneAndLocked) {
   EXPECT_FALSE(w.Exists("NEW.DAT"));
   slot.assignedVcc = 3.3;
   ASSERT_EQ(dos::kOk, CreateDataFile(w.dos, slot));
-  const std::string bytes = w.Get("NEW.DAT");
+  const std::string bytes = w.Read("NEW.DAT");
   uint8_t header[kDf];
   MakeHeader(FileKind::DataFile, 3.3, header);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(header), kDf), bytes);
@@ -70,7 +72,7 @@ TEST(DataFileOpen, AMissingFileIsCreatedAsItsHeaderAloneAndLocked) {
 }
 
 TEST(DataFileOpen, AFileAnotherProgramHoldsIsRefusedUntilItLetsGo) {
-  FileWork w;
+  EngineDrive w;
   w.PutList("PARTS.DAT", FileKind::DataFile, 1);
   Dos other = w.dos.Peer();
   ASSERT_EQ(dos::kOk, DosLockFile(other, "PARTS.DAT"));
@@ -85,7 +87,7 @@ TEST(DataFileOpen, AFileAnotherProgramHoldsIsRefusedUntilItLetsGo) {
 }
 
 TEST(DataBaseOpen, ChipBseIsFoundHereFirstThenAlongAppend) {
-  FileWork w;
+  EngineDrive w;
   std::filesystem::create_directory(w.dir.File("LIB"));
   w.PutList("LIB/CHIP.BSE", FileKind::DataBase, 1);
   EXPECT_EQ("C:\\LIB\\CHIP.BSE", FindDataBase(w.dos, true, "C:\\NONE;C:\\LIB"));
@@ -110,7 +112,7 @@ TEST(DataBaseOpen, WhatCanBeReadIsLoadedAndWhatMustNotBeWrittenOverIsMarked) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
-    FileWork w;
+    EngineDrive w;
     if (k.bytes == nullptr) {
       w.PutList("CHIP.BSE", k.kind, 2);
     } else if (std::string(k.bytes) != "-") {
@@ -133,7 +135,7 @@ TEST(DataBaseOpen, WhatCanBeReadIsLoadedAndWhatMustNotBeWrittenOverIsMarked) {
 }
 
 TEST(DataBaseOpen, OneAnotherProgramHoldsIsReadButMarkedWithItsIdentity) {
-  FileWork w;
+  EngineDrive w;
   w.PutList("CHIP.BSE", FileKind::DataBase, 2, "xyz");
   Dos other = w.dos.Peer();
   ASSERT_EQ(dos::kOk, DosLockFile(other, "CHIP.BSE"));

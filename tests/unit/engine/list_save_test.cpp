@@ -5,7 +5,7 @@
 #include "calc/engine/data_file_open.h"
 #include "calc/engine/list_save.h"
 #include "calc/engine/quiet_save.h"
-#include "file_work_fixture.h"
+#include "engine_drive.h"
 
 namespace vlt::test {
 namespace {
@@ -14,7 +14,7 @@ FileState DataFileOf(int records, const std::string& name) {
   FileState s;
   s.name = name;
   s.assignedVcc = 5;
-  s.list = FileWork::Parts(FileKind::DataFile, records);
+  s.list = EngineDrive::Parts(FileKind::DataFile, records);
   return s;
 }
 
@@ -26,13 +26,13 @@ TEST(ListSave, ADriveWithoutRoomForTheFileAnd1024BytesToSpareGivesDiskFull) {
   } cases[] = {{needed + 1024, true}, {needed + 1023, false}, {0, false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.freeBytes);
-    FileWork w;
+    EngineDrive w;
     w.dos.env["VLT_DRIVE_C_FREE"] = std::to_string(k.freeBytes);
     FileState s = DataFileOf(10, "C:\\PARTS.DAT");
     const SaveOutcome o = SaveList(w.dos, s, FileKind::DataFile, s.name);
     if (k.saved) {
       ASSERT_TRUE(std::holds_alternative<Saved>(o));
-      EXPECT_EQ(needed, static_cast<int64_t>(w.Get("PARTS.DAT").size()));
+      EXPECT_EQ(needed, static_cast<int64_t>(w.Read("PARTS.DAT").size()));
       EXPECT_FALSE(w.FreeForOthers("PARTS.DAT"));
     } else {
       ASSERT_TRUE(std::holds_alternative<DiskFull>(o));
@@ -44,7 +44,7 @@ TEST(ListSave, ADriveWithoutRoomForTheFileAnd1024BytesToSpareGivesDiskFull) {
 }
 
 TEST(ListSave, TheLockFollowsTheListToItsNewNameAndLetsTheOldOneGo) {
-  FileWork w;
+  EngineDrive w;
   w.PutList("OLD.DAT", FileKind::DataFile, 2);
   FileState s;
   s.name = "C:\\OLD.DAT";
@@ -54,7 +54,7 @@ TEST(ListSave, TheLockFollowsTheListToItsNewNameAndLetsTheOldOneGo) {
   const std::string lockedName = s.name;
   s.name = "C:\\NEW.DAT";  // the name given at the must-save prompt
   ASSERT_TRUE(std::holds_alternative<Saved>(SaveList(w.dos, s, FileKind::DataFile, lockedName)));
-  EXPECT_EQ(w.Get("OLD.DAT"), w.Get("NEW.DAT"));
+  EXPECT_EQ(w.Read("OLD.DAT"), w.Read("NEW.DAT"));
   EXPECT_TRUE(w.FreeForOthers("OLD.DAT"));
   EXPECT_FALSE(w.FreeForOthers("NEW.DAT"));
 }
@@ -62,7 +62,7 @@ TEST(ListSave, TheLockFollowsTheListToItsNewNameAndLetsTheOldOneGo) {
 TEST(ListSave, ADataBaseReadWhileAnotherProgramHeldItIsWrittenBackOnlyWhileUnchanged) {
   for (bool changedMeanwhile : {false, true}) {
     SCOPED_TRACE(changedMeanwhile ? "changed by the other program" : "unchanged");
-    FileWork w;
+    EngineDrive w;
     w.PutList("CHIP.BSE", FileKind::DataBase, 2);
     FileState db;
     db.name = "C:\\CHIP.BSE";
@@ -78,16 +78,16 @@ TEST(ListSave, ADataBaseReadWhileAnotherProgramHeldItIsWrittenBackOnlyWhileUncha
     const SaveOutcome first = SaveList(w.dos, db, FileKind::DataBase, db.name);
     ASSERT_TRUE(std::holds_alternative<NeedsName>(first));
     if (changedMeanwhile) w.PutList("CHIP.BSE", FileKind::DataBase, 5);
-    const std::string before = w.Get("CHIP.BSE");
+    const std::string before = w.Read("CHIP.BSE");
     db.unreadable = false;  // the same name given back at the prompt
     const SaveOutcome again = SaveList(w.dos, db, FileKind::DataBase, db.name);
     if (changedMeanwhile) {
       ASSERT_TRUE(std::holds_alternative<CreateFailed>(again));
       EXPECT_EQ(dos::kLockViolation, SaveFailureCode(again));
-      EXPECT_EQ(before, w.Get("CHIP.BSE"));
+      EXPECT_EQ(before, w.Read("CHIP.BSE"));
     } else {
       ASSERT_TRUE(std::holds_alternative<Saved>(again));
-      EXPECT_EQ(4u * kDataBaseRecordSize, w.Get("CHIP.BSE").size());
+      EXPECT_EQ(4u * kDataBaseRecordSize, w.Read("CHIP.BSE").size());
       EXPECT_TRUE(db.readUnlocked.hostPath.empty());
       EXPECT_FALSE(w.FreeForOthers("CHIP.BSE"));
     }
@@ -95,7 +95,7 @@ TEST(ListSave, ADataBaseReadWhileAnotherProgramHeldItIsWrittenBackOnlyWhileUncha
 }
 
 TEST(ListSave, AHangupSavesTheChangedListsWithoutTheUnfinishedRecord) {
-  FileWork w;
+  EngineDrive w;
   DataState data;
   FileState& slot = data.File(Slot::First);
   slot = DataFileOf(2, "C:\\PARTS.DAT");
@@ -103,11 +103,11 @@ TEST(ListSave, AHangupSavesTheChangedListsWithoutTheUnfinishedRecord) {
   slot.unfinished = AppendRecord(slot.list);
   data.File(Slot::Second) = DataFileOf(1, "C:\\OTHER.DAT");  // not changed
   data.dataBase.name = "C:\\CHIP.BSE";
-  data.dataBase.list = FileWork::Parts(FileKind::DataBase, 1);
+  data.dataBase.list = EngineDrive::Parts(FileKind::DataBase, 1);
   data.dataBase.isChanged = true;
   data.dataBase.unreadable = true;  // never written over
   EXPECT_EQ(0, SaveChangedListsQuietly(w.dos, data));
-  EXPECT_EQ(3u * kDataFileRecordSize, w.Get("PARTS.DAT").size());
+  EXPECT_EQ(3u * kDataFileRecordSize, w.Read("PARTS.DAT").size());
   EXPECT_EQ(3, CountNodes(slot.list));  // the session's record stays in memory
   EXPECT_FALSE(w.Exists("OTHER.DAT"));
   EXPECT_FALSE(w.Exists("CHIP.BSE"));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/engine/merge.h"
-#include "slot_fixture.h"
+#include "engine_drive.h"
 
 namespace vlt::test {
 namespace {
@@ -58,7 +58,7 @@ TEST(MergeLists, AutomaticModesIntoADataFileThatHoldsRecords) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
-    SlotFixture f;
+    EngineDrive f;
     f.Load(Slot::First, "MERGEE.DAT", 5, kMergee);
     FileState& mergee = f.data.File(Slot::First);
     const RecordList merger = ListOf(FileKind::DataFile, kMerger);
@@ -86,7 +86,7 @@ TEST(MergeLists, AMergerOfKnownPartsMergesNothingOrOnlyItsQuantities) {
   for (MergeMode mode : {MergeMode::Automatic, MergeMode::Combine}) {
     const bool combine = mode == MergeMode::Combine;
     SCOPED_TRACE(combine ? "mode 2" : "mode 1");
-    SlotFixture f;
+    EngineDrive f;
     f.Load(Slot::First, "MERGEE.DAT", 5, kMergee);
     FileState& mergee = f.data.File(Slot::First);
     const RecordList merger = ListOf(FileKind::DataFile, {Chip(5, "A", 3), Chip(6, "B", 30000)});

@@ -8,16 +8,10 @@
 
 #include "calc/engine/processing_cycle.h"
 #include "calc/engine/text_file.h"
-#include "slot_fixture.h"
+#include "engine_drive.h"
 
 namespace vlt::test {
 namespace {
-
-// The worked example: one file at 5 V, 2 x (10 mA typ, 20 mA max) and 1 x (5, 5).
-const std::vector<ChipLine> kExample = {{1, "74HC00", "TI", 2, 6.0, 5.0, 10, 20, 14},
-                                        {2, "74HC04", "NXP", 1, 6.0, 5.0, 5, 5, 14}};
-// A second file at 12 V: 4 x (70 mA typ, 100 mA max).
-const std::vector<ChipLine> kSecond = {{1, "LM324", "ST", 4, 32.0, 12.0, 70, 100, 14}};
 
 struct Expected {
   double typ, max, typW, maxW;
@@ -37,9 +31,9 @@ void ExpectTotals(const ProcessingResults& r, const Expected& e) {
 }
 
 // Slot 1 the worked example at 5 V, slot 2 the second file at 12 V.
-struct TwoFiles : SlotFixture {
+struct TwoFiles : EngineDrive {
   explicit TwoFiles(const EngineEnv& env = {})
-      : SlotFixture(env) {
+      : EngineDrive(env) {
     Load(Slot::First, "SAMPLE.DAT", 5.0, kExample);
     Load(Slot::Second, "SECOND.DAT", 12.0, kSecond);
   }
@@ -83,7 +77,7 @@ TEST(ProcessingCycle, EachSlotAloneKeepsItsOwnResultsAndTheListsStayAsTheyWere) 
 }
 
 TEST(ProcessingCycle, ABlankFileAddsNothingAndIsOneLineOfZeros) {
-  SlotFixture f;
+  EngineDrive f;
   f.Load(Slot::First, "BLANK.DAT", 5.0, {});
   const ProcessingResults r = ComputeCycle(f.data, {Slot::First}, std::nullopt);
   ExpectTotals(r, {0, 0, 0, 0, 0, 0, 0, 0});

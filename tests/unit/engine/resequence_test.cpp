@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/engine/resequence.h"
-#include "slot_fixture.h"
+#include "engine_drive.h"
 
 namespace vlt::test {
 namespace {

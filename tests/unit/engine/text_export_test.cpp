@@ -6,7 +6,7 @@
 
 #include "calc/engine/record_table.h"
 #include "calc/engine/text_file.h"
-#include "slot_fixture.h"
+#include "engine_drive.h"
 
 namespace vlt::test {
 namespace {
@@ -29,7 +29,7 @@ TEST(TextExportTable, IsWrittenWholeOrNotAtAll) {
   const Case cases[] = {{"room", "", true}, {"full disk", "300", false}};
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
-    SlotFixture f(t.free[0] == '\0' ? EngineEnv{} : EngineEnv{{"VLT_DRIVE_C_FREE", t.free}});
+    EngineDrive f(t.free[0] == '\0' ? EngineEnv{} : EngineEnv{{"VLT_DRIVE_C_FREE", t.free}});
     f.Load(Slot::Second, "SAMPLE.DAT", 5, kSample);
     f.Put("LIST.DAT", std::string(5000, 'x'));
     const std::string table = RecordTable(f.data.File(Slot::Second).list);
