@@ -113,6 +113,8 @@ struct FileIdentity {
   int64_t modifiedNs = 0;
 };
 
+class DosFile;
+
 struct DosFileState {
   int fd = -1;
   int recSize = 1;
@@ -141,6 +143,8 @@ struct DosFileState {
   size_t bufLen = 0;
   size_t bufPos = 0;
   bool dirty = false;     // buf holds bytes not yet written to the file
+  DosFile* later = nullptr;  // takes the file at DosClose, written and synced (ReplaceOptions)
+  bool synced = false;       // the new file's bytes are on the disk
 };
 
 namespace dosi {
@@ -207,6 +211,11 @@ struct ReplaceOptions {
   const FileIdentity* unchangedSince = nullptr;
   // Gets one line saying why a target was refused ("a symbolic link to nothing").
   std::string* refusal = nullptr;
+  // Takes the new file at DosClose, its bytes written and synced but not yet in the
+  // target's place (a write error is kept with it): DosClose of `later` then puts it
+  // there, and its end drops it with the target whole. Files written side by side are
+  // so put in place one after another, in order.
+  DosFile* later = nullptr;
 };
 DosStatus DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f,
               const ReplaceOptions& o = {});

@@ -144,11 +144,21 @@ DosStatus BeginReplace(Dos* d, const std::string& host, const std::string& root,
   f.tempPath = temp.path;
   f.perms = perms;
   f.quota = quota;
+  f.later = o.later;
+  return dos::kOk;
+}
+
+DosStatus SyncReplace(DosFileState& f) {
+  if (fsync(f.fd) != 0) return WriteFailure(f.hostPath, errno);
+  f.synced = true;
   return dos::kOk;
 }
 
 DosStatus FinishReplace(DosFileState& f) {
-  if (fsync(f.fd) != 0) return WriteFailure(f.hostPath, errno);
+  if (!f.synced) {
+    const DosStatus r = SyncReplace(f);
+    if (!r.ok()) return r;
+  }
   TempFile temp{f.fd, f.tempPath};
   DosStatus r = CommitTemporary(temp, f.hostPath);
   f.tempPath.clear();
