@@ -19,6 +19,7 @@
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
 #include "budget/import/part_map.h"
+#include "budget/schematic/connectivity.h"
 #include "budget/schematic/import_plan.h"
 #include "budget/schematic/import_plan_report.h"
 #include "budget/schematic/schematic_model.h"
@@ -239,7 +240,10 @@ int RunSchematicImport(BudgetContext& c) {
   SchematicError err;
   if (!ReadSchematic(path, ReadSheetFile, s, err))
     return Refuse(c, err.line > 0 ? err.file + ":" + std::to_string(err.line) + ": " + err.reason : err.reason);
-  const std::vector<SchPart> parts = SchematicParts(Connect(s), o.field);
+  Connectivity nets = Connect(s);
+  const std::vector<SchPart> parts = SchematicParts(nets, o.field);
+  // The parts are copies: the placed units are freed beside the making of the plan.
+  Beside freeing([gone = std::move(nets)]() mutable { gone = Connectivity(); });
   ImportPlan plan;
   if (!BuildImportPlan(parts, rules, dataBase, plan, reason)) return Refuse(c, reason);
 
