@@ -165,14 +165,13 @@ bool WriteDataFiles(const Outputs& out, const std::vector<RecordList>& lists, st
                           .ok())
     ++begun;
   SideBySide(begun, std::min(begun, kMostSideBySide), [&](size_t k) { rc[k] = WriteList(writing[k], lists[k], std::fabs(out.datafiles[k].second->volts)); });
-  for (size_t k = 0; k < n; ++k) {
-    if (rc[k].ok()) rc[k] = DosClose(synced[k]);
-    if (!rc[k].ok()) {
-      reason = ReplaceErrorReason(out.datafiles[k].first, rc[k], refusal[k]);
-      return false;
-    }
-  }
-  return true;
+  synced.resize(begun);  // the files after a refusal were never begun
+  DosStatus failure;
+  const size_t failed = DosCloseInOrder(synced, failure);
+  const size_t k = failed < begun ? failed : begun;
+  if (k == n) return true;
+  reason = ReplaceErrorReason(out.datafiles[k].first, failed < begun ? failure : rc[k], refusal[k]);
+  return false;
 }
 
 // The DataFiles, then the tree's skeleton; false with the reason of the first that fails.

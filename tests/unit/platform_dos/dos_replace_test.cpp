@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "dos_fixture.h"
 #include "platform/dos.h"
@@ -111,7 +112,8 @@ TEST(DosReplace, FilesSyncedFirstArePutInPlaceLaterInOrder) {
   ScratchDrive s;
   s.Put("C.DAT", "old c");
   const std::string names[3] = {"A.DAT", "B.DAT", "C.DAT"};
-  DosFile writing[3], synced[3];
+  DosFile writing[3];
+  std::vector<DosFile> synced(3);
   for (int k = 0; k < 3; ++k) {
     ASSERT_EQ(HostCreate(s.Host(names[k]), 1, writing[k], {nullptr, nullptr, &synced[k]}), dos::kOk);
     ASSERT_EQ(DosWrite(writing[k], "new", 3), dos::kOk);
@@ -121,10 +123,11 @@ TEST(DosReplace, FilesSyncedFirstArePutInPlaceLaterInOrder) {
   EXPECT_EQ(s.Get("C.DAT"), "old c");
   s.MakeDir("B.DAT");
   s.Put("B.DAT/in.txt", "x");
-  EXPECT_EQ(DosClose(synced[0]), dos::kOk);
+  DosStatus failure;
+  EXPECT_EQ(DosCloseInOrder(synced, failure), 1u);
+  EXPECT_FALSE(failure.ok());
   EXPECT_EQ(s.Get("A.DAT"), "new");
-  EXPECT_NE(DosClose(synced[1]), dos::kOk);
-  synced[2].Discard();
+  EXPECT_EQ(s.Get("B.DAT/in.txt"), "x");
   EXPECT_EQ(s.Get("C.DAT"), "old c");
   EXPECT_EQ(s.HiddenEntries(), 0);
 
