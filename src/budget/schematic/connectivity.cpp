@@ -2,9 +2,9 @@
 // join nets from afar (local names per instance, global names). Each driver is
 // kept beside its point; once everything is joined, each set takes the name of
 // its strongest driver. The pins of a large sheet are joined side by side, each
-// stretch of placements in a range of nodes of its own, then across stretches. Wire insides are found through the wires of each
-// instance kept by row (horizontal) and by column (vertical), the rare slanted
-// wire by a look at each.
+// stretch of placements in a range of nodes of its own, then across stretches.
+// Wire insides are found through the wires of each instance kept by row
+// (horizontal) and by column (vertical), the rare slanted wire by a look at each.
 #include "budget/schematic/connectivity.h"
 
 #include <algorithm>
@@ -234,6 +234,7 @@ struct PinStretch {
 
 struct Builder {
   const Schematic& s;
+  Workers* workers;  // for a large sheet, when given
   Graph g;
   std::vector<Driver> drivers;
   std::vector<std::vector<std::pair<std::string, int>>> hierLabels;  // per instance: name, node
@@ -287,7 +288,7 @@ struct Builder {
     auto units = [&](size_t w) { return std::pair(first + w * kUnitsPerStretch, first + std::min(n, (w + 1) * kUnitsPerStretch)); };
     SideBySide(stretches, threads, [&](size_t w) {
       for (size_t k = units(w).first; k < units(w).second; ++k) Unit(at, inst, f, f.symbols[k - first], out.units[k]);
-    });
+    }, workers);
     std::vector<int> from(stretches);
     size_t pins = 0;
     for (size_t w = 0; w < stretches; ++w) {
@@ -297,7 +298,7 @@ struct Builder {
     const int base = g.Nodes(pins);
     for (size_t k = 0; k < pins; ++k) pinNodes.push_back(base + static_cast<int>(k));
     std::vector<PinStretch> found(stretches);
-    SideBySide(stretches, threads, [&](size_t w) { Pins(at, inst, f, units(w), from[w], found[w]); });
+    SideBySide(stretches, threads, [&](size_t w) { Pins(at, inst, f, units(w), from[w], found[w]); }, workers);
     Meet(at, found, threads);
     for (PinStretch& p : found) {
       for (const auto& [a, b] : p.joins) g.Join(a, b);
@@ -374,7 +375,7 @@ struct Builder {
           const int first = seen.Find(at, q.at, [&q] { return q.node; });
           if (first != q.node) joins[share].push_back({q.node, first});
         }
-    });
+    }, workers);
     for (const auto& share : joins)
       for (const auto& [a, b] : share) g.Join(a, b);
   }
@@ -412,8 +413,8 @@ struct Builder {
 
 }  // namespace
 
-Connectivity Connect(const Schematic& s) {
-  Builder b{s, {}, {}, std::vector<std::vector<std::pair<std::string, int>>>(s.instances.size()), {}, {}};
+Connectivity Connect(const Schematic& s, Workers* workers) {
+  Builder b{s, workers, {}, {}, std::vector<std::vector<std::pair<std::string, int>>>(s.instances.size()), {}, {}};
   size_t points = 0, units = 0;
   for (const SheetInstance& inst : s.instances) {
     const SheetFile& f = s.files[static_cast<size_t>(inst.file)];

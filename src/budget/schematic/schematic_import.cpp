@@ -164,7 +164,8 @@ bool WriteDataFiles(const Outputs& out, const std::vector<RecordList>& lists, st
                                               {nullptr, &refusal[begun], &synced[begun]}))
                           .ok())
     ++begun;
-  SideBySide(begun, std::min(begun, kMostSideBySide), [&](size_t k) { rc[k] = WriteList(writing[k], lists[k], std::fabs(out.datafiles[k].second->volts)); });
+  SideBySide(begun, std::min(begun, kMostSideBySide),
+             [&](size_t k) { rc[k] = WriteList(writing[k], lists[k], std::fabs(out.datafiles[k].second->volts)); });
   synced.resize(begun);  // the files after a refusal were never begun
   DosStatus failure;
   const size_t failed = DosCloseInOrder(synced, failure);
@@ -235,12 +236,13 @@ int RunSchematicImport(BudgetContext& c) {
     c.err += UnheldMapEntries(map, dataBase);
     rules.map = std::move(map.map);
   }
+  Workers workers;  // the threads of the steps that run side by side
   Schematic s;
   SchematicError err;
-  if (!ReadSchematic(path, ReadSheetFile, s, err))
+  if (!ReadSchematic(path, ReadSheetFile, s, err, &workers))
     return Refuse(c, err.line > 0 ? err.file + ":" + std::to_string(err.line) + ": " + err.reason : err.reason);
-  Connectivity nets = Connect(s);
-  const std::vector<SchPart> parts = SchematicParts(nets, o.field);
+  Connectivity nets = Connect(s, &workers);
+  const std::vector<SchPart> parts = SchematicParts(nets, o.field, &workers);
   // The parts are copies: the placed units are freed beside the making of the plan.
   Beside freeing([gone = std::move(nets)]() mutable { gone = Connectivity(); });
   ImportPlan plan;

@@ -64,10 +64,10 @@ struct ReferenceKey {
 // Sorts items by before, a strict order: in as many pieces side by side as threads, then
 // merged.
 template <typename Before>
-void SortSideBySide(std::vector<size_t>& items, const Before& before, size_t threads) {
+void SortSideBySide(std::vector<size_t>& items, const Before& before, size_t threads, Workers* workers) {
   const size_t n = items.size();
   auto at = [&](size_t piece) { return items.begin() + static_cast<std::ptrdiff_t>(n * piece / threads); };
-  SideBySide(threads, threads, [&](size_t piece) { std::sort(at(piece), at(piece + 1), before); });
+  SideBySide(threads, threads, [&](size_t piece) { std::sort(at(piece), at(piece + 1), before); }, workers);
   for (size_t width = 1; width < threads; width *= 2)
     for (size_t piece = 0; piece + width < threads; piece += 2 * width)
       std::inplace_merge(at(piece), at(piece + width), at(std::min(threads, piece + 2 * width)), before);
@@ -101,7 +101,7 @@ SchPart PartOf(const PlacedUnit& u, const Connectivity& c, const std::vector<std
 
 bool ReferenceBefore(const std::string& a, const std::string& b) { return ReferenceKey(a) < ReferenceKey(b); }
 
-std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field) {
+std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field, Workers* workers) {
   const std::vector<std::string_view> partNumbers = field.empty() ? Names(kPartNumberFields) : std::vector<std::string_view>{field};
   const std::vector<std::string_view> manufacturers = Names(kManufacturerFields);
   std::vector<const PlacedUnit*> units;
@@ -120,7 +120,7 @@ std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& fi
       made[k] = PartOf(*units[k], c, partNumbers, manufacturers);
       keys[k] = ReferenceKey(made[k].reference);
     }
-  });
+  }, workers);
   // The units in natural order of references, those of one reference together in file
   // order: the first gives the part, the others add their pins.
   auto before = [&](size_t a, size_t b) {
@@ -130,7 +130,7 @@ std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& fi
   };
   std::vector<size_t> byOrder(n);
   for (size_t k = 0; k < n; ++k) byOrder[k] = k;
-  SortSideBySide(byOrder, before, ThreadsFor(n, kLeastPartsPerThread));
+  SortSideBySide(byOrder, before, ThreadsFor(n, kLeastPartsPerThread), workers);
   std::vector<size_t> firsts;
   bool tie = false;  // two references alike in natural order (U01 and U1)
   for (size_t i = 0; i < n; ++i) {

@@ -115,7 +115,8 @@ TEST(Connectivity, ALargeSheetsPartsComeInNaturalOrderEachReferenceOnce) {
   Schematic s;
   SchematicError err;
   ASSERT_TRUE(ReadOne(text, s, err)) << err.line << ": " << err.reason;
-  const std::vector<SchPart> parts = SchematicParts(Connect(s), "");
+  Workers workers;  // kept for both steps, as the import keeps them
+  const std::vector<SchPart> parts = SchematicParts(Connect(s, &workers), "", &workers);
   ASSERT_EQ(parts.size(), kChips - 2u);
   for (size_t k = 1; k < parts.size(); ++k) {
     ASSERT_FALSE(ReferenceBefore(parts[k].reference, parts[k - 1].reference)) << parts[k].reference;
