@@ -113,6 +113,8 @@ struct FileIdentity {
   int64_t modifiedNs = 0;
 };
 
+class DosFile;
+
 struct DosFileState {
   int fd = -1;
   int recSize = 1;
@@ -141,6 +143,9 @@ struct DosFileState {
   size_t bufLen = 0;
   size_t bufPos = 0;
   bool dirty = false;     // buf holds bytes not yet written to the file
+  DosFile* later = nullptr;  // takes the file at DosClose, written and synced (ReplaceOptions)
+  bool synced = false;       // the new file's bytes are on the disk
+  bool directoryLater = false;  // its directory is synced once for several (DosCloseInOrder)
 };
 
 namespace dosi {
@@ -207,6 +212,11 @@ struct ReplaceOptions {
   const FileIdentity* unchangedSince = nullptr;
   // Gets one line saying why a target was refused ("a symbolic link to nothing").
   std::string* refusal = nullptr;
+  // Takes the new file at DosClose, its bytes written and synced but not yet in the
+  // target's place (a write error is kept with it): DosClose of `later` then puts it
+  // there, and its end drops it with the target whole. Files written side by side are
+  // so put in place one after another, in order (DosCloseInOrder).
+  DosFile* later = nullptr;
 };
 DosStatus DosCreate(Dos& d, const std::string& name, int recSize, DosFile& f,
               const ReplaceOptions& o = {});
@@ -243,6 +253,11 @@ DosStatus DosSetFTime(DosFile& f, uint32_t stamp);
 // Close; for a created file commit it (flush and rename), or on any earlier write
 // error remove the temporary file and return that error.
 DosStatus DosClose(DosFile& f);
+// Closes files handed on by their DosClose (ReplaceOptions::later) one after another in
+// order, each put in place as its DosClose would, up to the first that fails: returns
+// its index (files.size() when none fails) with its failure, and drops the files after
+// it, their targets whole. Each directory the files went into is synced once, at the end.
+size_t DosCloseInOrder(std::vector<DosFile>& files, DosStatus& failure);
 DosStatus DosDelete(Dos& d, const std::string& name);
 // Patch by replacement: writes n bytes at a byte offset of an existing file by replacing
 // it (as above) with a patched copy, which keeps its permissions, owner, date and time.

@@ -372,6 +372,12 @@ DosStatus DosClose(DosFile& file) {
   }
   if (!f.creating) {
     close(std::exchange(f.fd, -1));
+  } else if (f.later != nullptr) {
+    // Synced and handed on whole: the commit, or the drop after an error, is later's.
+    if (f.error.ok()) NoteError(f, dosi::SyncReplace(f));
+    const DosStatus result = f.error;
+    *std::exchange(f.later, nullptr) = std::move(file);
+    return result;
   } else {
     if (f.error.ok()) NoteError(f, dosi::FinishReplace(f));
     // The descriptor goes unless a lock kept it; after a failure the temporary file too.

@@ -82,6 +82,8 @@ DosStatus BeginReplace(Dos* d, const std::string& host, const std::string& root,
 // Puts a finished replacement in its target's place: sync, link and rename, the lock
 // handed over, the directory synced; a DOS code. The descriptor stays with f.
 DosStatus FinishReplace(DosFileState& f);
+// Syncs a new file's bytes to the disk, so its FinishReplace need not.
+DosStatus SyncReplace(DosFileState& f);
 // A temporary file of a complete-or-nothing write: fd open for reading and writing and
 // locked; path empty while the file has no name (see dos_temporary.cpp).
 struct TempFile {

@@ -6,7 +6,9 @@
 // whatever standard output is). The target is locked before it is looked at,
 // so the check that it is still the file that was read and the rename that
 // replaces it see the same file. The new file is written beside the target
-// (a rename never crosses file systems) and put in its place by DosClose.
+// (a rename never crosses file systems) and put in its place by DosClose;
+// files written side by side are put in place in order by DosCloseInOrder,
+// each directory synced once after them.
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/file.h>
@@ -17,7 +19,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/dos_internal.h"
 
@@ -144,11 +148,21 @@ DosStatus BeginReplace(Dos* d, const std::string& host, const std::string& root,
   f.tempPath = temp.path;
   f.perms = perms;
   f.quota = quota;
+  f.later = o.later;
+  return dos::kOk;
+}
+
+DosStatus SyncReplace(DosFileState& f) {
+  if (fsync(f.fd) != 0) return WriteFailure(f.hostPath, errno);
+  f.synced = true;
   return dos::kOk;
 }
 
 DosStatus FinishReplace(DosFileState& f) {
-  if (fsync(f.fd) != 0) return WriteFailure(f.hostPath, errno);
+  if (!f.synced) {
+    const DosStatus r = SyncReplace(f);
+    if (!r.ok()) return r;
+  }
   TempFile temp{f.fd, f.tempPath};
   DosStatus r = CommitTemporary(temp, f.hostPath);
   f.tempPath.clear();
@@ -161,8 +175,31 @@ DosStatus FinishReplace(DosFileState& f) {
       held->second = std::exchange(f.fd, -1);
     }
   }
-  SyncDirectory(f.hostPath);
+  if (!f.directoryLater) SyncDirectory(f.hostPath);
   return dos::kOk;
 }
 
 }  // namespace vlt::dosi
+
+namespace vlt {
+
+size_t DosCloseInOrder(std::vector<DosFile>& files, DosStatus& failure) {
+  failure = dos::kOk;
+  std::vector<std::string> put;  // the real paths of the files put in place
+  size_t k = 0;
+  for (; k < files.size(); ++k) {
+    DosFileState& f = dosi::StateOf(files[k]);
+    const std::string real = f.hostPath;
+    f.directoryLater = true;
+    failure = DosClose(files[k]);
+    if (!failure.ok()) break;
+    put.push_back(real);
+  }
+  for (size_t rest = k; rest < files.size(); ++rest) files[rest].Discard();
+  std::set<std::string> synced;
+  for (const std::string& real : put)
+    if (synced.insert(real.substr(0, real.rfind('/') + 1)).second) dosi::SyncDirectory(real);
+  return k;
+}
+
+}  // namespace vlt

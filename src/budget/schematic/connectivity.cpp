@@ -1,9 +1,10 @@
 // A union-find over the points of every sheet instance and over the names that
 // join nets from afar (local names per instance, global names). Each driver is
 // kept beside its point; once everything is joined, each set takes the name of
-// its strongest driver. Wire insides are found through the wires of each
-// instance kept by row (horizontal) and by column (vertical), the rare slanted
-// wire by a look at each.
+// its strongest driver. The pins of a large sheet are joined side by side, each
+// stretch of placements in a range of nodes of its own, then across stretches.
+// Wire insides are found through the wires of each instance kept by row
+// (horizontal) and by column (vertical), the rare slanted wire by a look at each.
 #include "budget/schematic/connectivity.h"
 
 #include <algorithm>
@@ -68,9 +69,24 @@ class PointTable {
       if (s.x == p.x && s.y == p.y && s.instance == instance) return s.node;
     }
   }
+  // The node at the point; -1 when there is none. Many threads may look at once.
+  int At(int instance, const SchPoint& p) const {
+    if (slots_.empty()) return -1;
+    for (size_t at = Hash(instance, p) & mask_;; at = (at + 1) & mask_) {
+      const Slot& s = slots_[at];
+      if (s.node < 0) return -1;
+      if (s.x == p.x && s.y == p.y && s.instance == instance) return s.node;
+    }
+  }
   // Room for about this many points, so a large sheet's table is not grown step by step.
   void Reserve(size_t points) {
     if (2 * points > slots_.size()) Grow(2 * points);
+  }
+  static size_t Hash(int instance, const SchPoint& p) {
+    uint64_t h = static_cast<uint64_t>(p.x) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<uint64_t>(p.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+    h ^= static_cast<uint64_t>(instance) << 32;
+    return static_cast<size_t>(h ^ (h >> 29));
   }
 
  private:
@@ -79,12 +95,6 @@ class PointTable {
     int instance = 0;
     int node = -1;  // -1: empty
   };
-  static size_t Hash(int instance, const SchPoint& p) {
-    uint64_t h = static_cast<uint64_t>(p.x) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint64_t>(p.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-    h ^= static_cast<uint64_t>(instance) << 32;
-    return static_cast<size_t>(h ^ (h >> 29));
-  }
   void Grow(size_t least) {
     size_t size = 64;
     while (size < least) size *= 2;
@@ -114,9 +124,17 @@ class Graph {
     parent_.push_back(static_cast<int>(parent_.size()));
     return parent_.back();
   }
+  // n new nodes, each a set of its own; the first's index.
+  int Nodes(size_t n) {
+    const int first = static_cast<int>(parent_.size());
+    parent_.resize(parent_.size() + n);
+    for (size_t k = 0; k < n; ++k) parent_[static_cast<size_t>(first) + k] = first + static_cast<int>(k);
+    return first;
+  }
   int Point(int instance, const SchPoint& p) {
     return points_.Find(instance, p, [this] { return Node(); });
   }
+  const PointTable& Points() const { return points_; }
   // The node of a global name.
   int Global(std::string_view name) {
     const auto known = globals_.find(name);
@@ -128,6 +146,8 @@ class Graph {
     if (added) it->second = Node();
     return it->second;
   }
+  // Find and Join only change the entries of the sets they meet: threads may each join
+  // nodes of a range of their own at once.
   int Find(int a) {
     while (parent_[static_cast<size_t>(a)] != a) {
       parent_[static_cast<size_t>(a)] = parent_[static_cast<size_t>(parent_[static_cast<size_t>(a)])];
@@ -188,8 +208,33 @@ struct WireIndex {
   }
 };
 
+// A name a stretch's power pins name, and the first of them.
+struct PowerName {
+  std::string_view name;
+  bool local;
+  int node;
+};
+
+// A pin's point that no wire or label has, the first in its stretch.
+struct FreshPoint {
+  size_t hash;
+  SchPoint at;
+  int node;
+};
+
+// What the pins of one stretch of units found beyond the stretch, to be joined once all
+// stretches are done: a wire's or a label's node, each name once, the points first met
+// here, and the drivers in order.
+struct PinStretch {
+  std::vector<std::pair<int, int>> joins;
+  std::vector<PowerName> names;
+  std::vector<FreshPoint> fresh;
+  std::vector<Driver> drivers;
+};
+
 struct Builder {
   const Schematic& s;
+  Workers* workers;  // for a large sheet, when given
   Graph g;
   std::vector<Driver> drivers;
   std::vector<std::vector<std::pair<std::string, int>>> hierLabels;  // per instance: name, node
@@ -232,16 +277,34 @@ struct Builder {
     Units(at, inst, f);
   }
 
-  // The units of an instance's placements, worked out side by side on a large sheet,
-  // then their pins joined to the nets in order.
+  // The units of an instance's placements and their pins, worked out side by side on a
+  // large sheet in stretches: each pin gets a node of its own, a stretch's pins a range
+  // of nodes that its thread alone joins. What reaches beyond its stretch (a wire's or
+  // a label's point, a name, a point met in another stretch too) is joined after.
   void Units(int at, const SheetInstance& inst, const SheetFile& f) {
     const size_t first = out.units.size(), n = f.symbols.size();
+    const size_t stretches = (n + kUnitsPerStretch - 1) / kUnitsPerStretch, threads = ThreadsFor(n, kLeastUnitsPerThread);
     out.units.resize(first + n);
-    SideBySide((n + kUnitsPerStretch - 1) / kUnitsPerStretch, ThreadsFor(n, kLeastUnitsPerThread), [&](size_t w) {
-      for (size_t k = w * kUnitsPerStretch; k < std::min(n, (w + 1) * kUnitsPerStretch); ++k)
-        Unit(at, inst, f, f.symbols[k], out.units[first + k]);
-    });
-    for (size_t k = first; k < out.units.size(); ++k) Pins(at, inst, f, out.units[k]);
+    auto units = [&](size_t w) { return std::pair(first + w * kUnitsPerStretch, first + std::min(n, (w + 1) * kUnitsPerStretch)); };
+    SideBySide(stretches, threads, [&](size_t w) {
+      for (size_t k = units(w).first; k < units(w).second; ++k) Unit(at, inst, f, f.symbols[k - first], out.units[k]);
+    }, workers);
+    std::vector<int> from(stretches);
+    size_t pins = 0;
+    for (size_t w = 0; w < stretches; ++w) {
+      from[w] = static_cast<int>(g.size() + pins);
+      for (size_t k = units(w).first; k < units(w).second; ++k) pins += out.units[k].pins.size();
+    }
+    const int base = g.Nodes(pins);
+    for (size_t k = 0; k < pins; ++k) pinNodes.push_back(base + static_cast<int>(k));
+    std::vector<PinStretch> found(stretches);
+    SideBySide(stretches, threads, [&](size_t w) { Pins(at, inst, f, units(w), from[w], found[w]); }, workers);
+    Meet(at, found, threads);
+    for (PinStretch& p : found) {
+      for (const auto& [a, b] : p.joins) g.Join(a, b);
+      for (const PowerName& name : p.names) g.Join(name.node, name.local ? g.Local(at, name.name) : g.Global(name.name));
+      drivers.insert(drivers.end(), std::make_move_iterator(p.drivers.begin()), std::make_move_iterator(p.drivers.end()));
+    }
   }
 
   // A placement's reference, library symbol and the pins it draws, with their places.
@@ -258,23 +321,63 @@ struct Builder {
         u.pins.push_back({&pin, 0, PinPlace(sym, pin.at)});
   }
 
-  // A unit's pins at their points; a power symbol's and a hidden power input's joined to
-  // the net of their name.
-  void Pins(int at, const SheetInstance& inst, const SheetFile& f, const PlacedUnit& u) {
-    for (const UnitPin& p : u.pins) {
-      const LibPin& pin = *p.pin;
-      const int n = g.Point(at, p.at);
-      if (pin.type == PinType::PowerIn && u.lib->power) {
-        const bool local = u.lib->localPower;
-        const std::string_view name = f.version >= kValueNamesPowerNet ? u.symbol->value : std::string_view(pin.name);
-        g.Join(n, local ? g.Local(at, name) : g.Global(name));
-        drivers.push_back({n, kPowerPin, local ? inst.depth : 0, local ? inst.names + NetText(name) : NetText(name)});
-      } else if (pin.type == PinType::PowerIn && pin.hidden) {
-        g.Join(n, g.Global(pin.name));
-        drivers.push_back({n, kPowerPin, 0, NetText(pin.name)});
+  // The pins of a stretch of units [range), their nodes from `node` on, at their points;
+  // a power symbol's and a hidden power input's joined to the net of their name.
+  void Pins(int at, const SheetInstance& inst, const SheetFile& f, std::pair<size_t, size_t> range, int node,
+            PinStretch& found) {
+    PointTable here;  // the points of the stretch's pins that no wire or label has
+    here.Reserve(2 * (range.second - range.first));
+    std::unordered_map<std::string_view, int> named[2];  // global, local: a name's first pin here
+    auto power = [&](int n, std::string_view name, bool local) {
+      const auto [it, added] = named[local].try_emplace(name, n);
+      if (added) found.names.push_back({name, local, n});
+      else g.Join(n, it->second);
+    };
+    for (size_t k = range.first; k < range.second; ++k) {
+      const PlacedUnit& u = out.units[k];
+      for (const UnitPin& p : u.pins) {
+        const int n = node++;
+        const int drawn = g.Points().At(at, p.at);
+        if (drawn >= 0) {
+          found.joins.push_back({n, drawn});
+        } else {
+          const int met = here.Find(at, p.at, [n] { return n; });
+          if (met != n) g.Join(n, met);
+          else found.fresh.push_back({PointTable::Hash(at, p.at), p.at, n});
+        }
+        const LibPin& pin = *p.pin;
+        if (pin.type == PinType::PowerIn && u.lib->power) {
+          const bool local = u.lib->localPower;
+          const std::string_view name = f.version >= kValueNamesPowerNet ? u.symbol->value : std::string_view(pin.name);
+          power(n, name, local);
+          found.drivers.push_back({n, kPowerPin, local ? inst.depth : 0, local ? inst.names + NetText(name) : NetText(name)});
+        } else if (pin.type == PinType::PowerIn && pin.hidden) {
+          power(n, pin.name, false);
+          found.drivers.push_back({n, kPowerPin, 0, NetText(pin.name)});
+        }
       }
-      pinNodes.push_back(n);
     }
+  }
+
+  // Joins the pins of different stretches that meet at a point no wire or label has:
+  // the points shared out by their hash, each share looked over by one thread.
+  void Meet(int at, const std::vector<PinStretch>& found, size_t threads) {
+    if (found.size() < 2) return;
+    size_t points = 0;
+    for (const PinStretch& p : found) points += p.fresh.size();
+    std::vector<std::vector<std::pair<int, int>>> joins(threads);
+    SideBySide(threads, threads, [&](size_t share) {
+      PointTable seen;
+      seen.Reserve(points / threads);
+      for (const PinStretch& p : found)
+        for (const FreshPoint& q : p.fresh) {
+          if ((q.hash >> 32) % threads != share) continue;
+          const int first = seen.Find(at, q.at, [&q] { return q.node; });
+          if (first != q.node) joins[share].push_back({q.node, first});
+        }
+    }, workers);
+    for (const auto& share : joins)
+      for (const auto& [a, b] : share) g.Join(a, b);
   }
 
   // Each hierarchical label joins the pin of its name on the sheet symbol of its instance.
@@ -310,8 +413,8 @@ struct Builder {
 
 }  // namespace
 
-Connectivity Connect(const Schematic& s) {
-  Builder b{s, {}, {}, std::vector<std::vector<std::pair<std::string, int>>>(s.instances.size()), {}, {}};
+Connectivity Connect(const Schematic& s, Workers* workers) {
+  Builder b{s, workers, {}, {}, std::vector<std::vector<std::pair<std::string, int>>>(s.instances.size()), {}, {}};
   size_t points = 0, units = 0;
   for (const SheetInstance& inst : s.instances) {
     const SheetFile& f = s.files[static_cast<size_t>(inst.file)];

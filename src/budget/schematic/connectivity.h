@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "budget/schematic/schematic_model.h"
+#include "budget/schematic/side_by_side.h"
 
 namespace vlt {
 
@@ -42,6 +43,7 @@ struct Connectivity {
   std::vector<PlacedUnit> units;  // in the order of the instances and their files
 };
 
-Connectivity Connect(const Schematic& s);
+// A large sheet is worked out on the threads of workers when given.
+Connectivity Connect(const Schematic& s, Workers* workers = nullptr);
 
 }  // namespace vlt

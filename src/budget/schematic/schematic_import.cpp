@@ -1,9 +1,10 @@
 // The run: the DataBase and --map, the schematic, the plan; then the refusals
 // that depend on the plan (a file in the way, an output that is an input);
-// then the DataFiles and the tree, written on a thread beside the making of the
-// report, which goes out only once they are.
+// then the DataFiles (side by side, put in place in order) and the tree, written
+// on a thread beside the making of the report, which goes out only once they are.
 #include "budget/schematic/schematic_import.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -18,12 +19,15 @@
 #include "budget/budget_files.h"
 #include "budget/budget_output.h"
 #include "budget/import/part_map.h"
+#include "budget/schematic/connectivity.h"
 #include "budget/schematic/import_plan.h"
 #include "budget/schematic/import_plan_report.h"
 #include "budget/schematic/schematic_model.h"
 #include "budget/schematic/sexpr.h"
+#include "budget/schematic/side_by_side.h"
 #include "budget/schematic/tree_skeleton.h"
 #include "calc/records/data_base_lookup.h"
+#include "calc/records/records.h"
 
 namespace vlt {
 
@@ -138,11 +142,48 @@ std::string OutputProblem(const BudgetOptions& o, const Schematic& s, const Outp
   return "";
 }
 
+// Whether two of the DataFiles are one file (links to it): each must then be written after
+// the one before, which holds its lock while it is written.
+bool SharesAFile(const Outputs& out) {
+  for (size_t a = 0; a < out.datafiles.size(); ++a)
+    for (size_t b = a + 1; b < out.datafiles.size(); ++b)
+      if (HostSameFile(out.datafiles[a].first, out.datafiles[b].first)) return true;
+  return false;
+}
+
+// The DataFiles begun one after another, written and synced side by side, then put in
+// place one after another in order: up to the first that fails, as though each were
+// written whole before the next was begun. False with the reason of that one.
+bool WriteDataFiles(const Outputs& out, const std::vector<RecordList>& lists, std::string& reason) {
+  const size_t n = lists.size();
+  std::vector<DosFile> writing(n), synced(n);
+  std::vector<DosStatus> rc(n);
+  std::vector<std::string> refusal(n);
+  size_t begun = 0;
+  while (begun < n && (rc[begun] = HostCreate(out.datafiles[begun].first, RecordSize(lists[begun].kind), writing[begun],
+                                              {nullptr, &refusal[begun], &synced[begun]}))
+                          .ok())
+    ++begun;
+  SideBySide(begun, std::min(begun, kMostSideBySide),
+             [&](size_t k) { rc[k] = WriteList(writing[k], lists[k], std::fabs(out.datafiles[k].second->volts)); });
+  synced.resize(begun);  // the files after a refusal were never begun
+  DosStatus failure;
+  const size_t failed = DosCloseInOrder(synced, failure);
+  const size_t k = failed < begun ? failed : begun;
+  if (k == n) return true;
+  reason = ReplaceErrorReason(out.datafiles[k].first, failed < begun ? failure : rc[k], refusal[k]);
+  return false;
+}
+
 // The DataFiles, then the tree's skeleton; false with the reason of the first that fails.
 bool WriteOutputs(const Outputs& out, const std::vector<RecordList>& lists, const ImportPlan& plan,
                   const std::string& schematic, const std::string& dir, std::string& reason) {
-  for (size_t k = 0; k < lists.size(); ++k)
-    if (!WriteDataFile(out.datafiles[k].first, lists[k], std::fabs(out.datafiles[k].second->volts), reason)) return false;
+  if (!SharesAFile(out)) {
+    if (!WriteDataFiles(out, lists, reason)) return false;
+  } else {
+    for (size_t k = 0; k < lists.size(); ++k)
+      if (!WriteDataFile(out.datafiles[k].first, lists[k], std::fabs(out.datafiles[k].second->volts), reason)) return false;
+  }
   return out.tree.empty() ||
          WriteTextFile(out.tree, TreeSkeleton(plan, schematic, DataFilesFromTree(dir, out.tree)), kOutputPiece, reason);
 }
@@ -195,11 +236,15 @@ int RunSchematicImport(BudgetContext& c) {
     c.err += UnheldMapEntries(map, dataBase);
     rules.map = std::move(map.map);
   }
+  Workers workers;  // the threads of the steps that run side by side
   Schematic s;
   SchematicError err;
-  if (!ReadSchematic(path, ReadSheetFile, s, err))
+  if (!ReadSchematic(path, ReadSheetFile, s, err, &workers))
     return Refuse(c, err.line > 0 ? err.file + ":" + std::to_string(err.line) + ": " + err.reason : err.reason);
-  const std::vector<SchPart> parts = SchematicParts(Connect(s), o.field);
+  Connectivity nets = Connect(s, &workers);
+  const std::vector<SchPart> parts = SchematicParts(nets, o.field, &workers);
+  // The parts are copies: the placed units are freed beside the making of the plan.
+  Beside freeing([gone = std::move(nets)]() mutable { gone = Connectivity(); });
   ImportPlan plan;
   if (!BuildImportPlan(parts, rules, dataBase, plan, reason)) return Refuse(c, reason);
 

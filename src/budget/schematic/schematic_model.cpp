@@ -44,6 +44,7 @@ struct HierarchyReader {
   const SchematicFileReader& read;
   Schematic& out;
   SchematicError& err;
+  Workers* workers;  // for a large sheet, when given
   std::map<std::string, int> byPath;
   size_t bytes = 0;  // read so far
 
@@ -62,7 +63,7 @@ struct HierarchyReader {
       return -1;
     }
     SheetFile f;
-    if (!ParseSheetFile(std::move(text), path, f, err)) return -1;
+    if (!ParseSheetFile(std::move(text), path, f, err, workers)) return -1;
     out.files.push_back(std::move(f));
     byPath[path] = static_cast<int>(out.files.size()) - 1;
     return byPath[path];
@@ -120,9 +121,10 @@ struct Transform {
 
 }  // namespace
 
-bool ReadSchematic(const std::string& rootPath, const SchematicFileReader& read, Schematic& out, SchematicError& err) {
+bool ReadSchematic(const std::string& rootPath, const SchematicFileReader& read, Schematic& out, SchematicError& err,
+                   Workers* workers) {
   out = Schematic();
-  HierarchyReader h{read, out, err, {}};
+  HierarchyReader h{read, out, err, workers, {}};
   const int root = h.File(rootPath, "", 0);
   if (root < 0) return false;
   SheetInstance inst;

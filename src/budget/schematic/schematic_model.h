@@ -18,6 +18,8 @@
 
 namespace vlt {
 
+class Workers;
+
 struct SchPoint {
   int64_t x = 0, y = 0;
   bool operator==(const SchPoint& o) const { return x == o.x && y == o.y; }
@@ -151,7 +153,8 @@ using SchematicFileReader = std::function<bool(const std::string& path, std::str
 // sheet that names it. False with the error of the first fault: a file that is
 // not a KiCad schematic, older than version 6, malformed or too large, a missing
 // sub-sheet, a cycle of sheets.
-bool ReadSchematic(const std::string& rootPath, const SchematicFileReader& read, Schematic& out, SchematicError& err);
+bool ReadSchematic(const std::string& rootPath, const SchematicFileReader& read, Schematic& out, SchematicError& err,
+                   Workers* workers = nullptr);
 
 // The reference and unit of a placed symbol in a sheet instance (its path left empty).
 SymbolInstance InstanceOf(const Schematic& s, const SheetInstance& inst, const PlacedSymbol& sym);

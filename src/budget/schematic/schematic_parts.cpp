@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
-#include <unordered_map>
 
 #include "budget/schematic/side_by_side.h"
 
@@ -62,6 +61,18 @@ struct ReferenceKey {
   }
 };
 
+// Sorts items by before, a strict order: in as many pieces side by side as threads, then
+// merged.
+template <typename Before>
+void SortSideBySide(std::vector<size_t>& items, const Before& before, size_t threads, Workers* workers) {
+  const size_t n = items.size();
+  auto at = [&](size_t piece) { return items.begin() + static_cast<std::ptrdiff_t>(n * piece / threads); };
+  SideBySide(threads, threads, [&](size_t piece) { std::sort(at(piece), at(piece + 1), before); }, workers);
+  for (size_t width = 1; width < threads; width *= 2)
+    for (size_t piece = 0; piece + width < threads; piece += 2 * width)
+      std::inplace_merge(at(piece), at(piece + width), at(std::min(threads, piece + 2 * width)), before);
+}
+
 // A pin on its net added to the part, unless the part has that pin number on that net already.
 void AddPin(SchPart& p, PartPin pin) {
   const bool seen = std::any_of(p.pins.begin(), p.pins.end(),
@@ -90,7 +101,7 @@ SchPart PartOf(const PlacedUnit& u, const Connectivity& c, const std::vector<std
 
 bool ReferenceBefore(const std::string& a, const std::string& b) { return ReferenceKey(a) < ReferenceKey(b); }
 
-std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field) {
+std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field, Workers* workers) {
   const std::vector<std::string_view> partNumbers = field.empty() ? Names(kPartNumberFields) : std::vector<std::string_view>{field};
   const std::vector<std::string_view> manufacturers = Names(kManufacturerFields);
   std::vector<const PlacedUnit*> units;
@@ -98,30 +109,52 @@ std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& fi
     const std::string_view ref = u.id.reference;
     if (!ref.empty() && ref[0] != '#' && !(u.lib != nullptr && u.lib->power)) units.push_back(&u);
   }
-  // Each unit's part is made side by side on a large sheet; the units of one reference
-  // are then joined in order, the first giving the fields.
+  // Each unit's part is made side by side on a large sheet; the units are then sorted
+  // (side by side too) and those of one reference joined in order, the first giving the
+  // fields.
   std::vector<SchPart> made(units.size());
+  std::vector<ReferenceKey> keys(units.size(), ReferenceKey(""));  // each part's reference, cut once
   const size_t n = units.size();
   SideBySide((n + kPartsPerStretch - 1) / kPartsPerStretch, ThreadsFor(n, kLeastPartsPerThread), [&](size_t w) {
-    for (size_t k = w * kPartsPerStretch; k < std::min(n, (w + 1) * kPartsPerStretch); ++k)
+    for (size_t k = w * kPartsPerStretch; k < std::min(n, (w + 1) * kPartsPerStretch); ++k) {
       made[k] = PartOf(*units[k], c, partNumbers, manufacturers);
-  });
-  // The first unit of each reference, its reference cut once for natural order.
-  std::unordered_map<std::string_view, size_t> byRef;  // the references live in c's units
-  byRef.reserve(n);
-  std::vector<std::pair<ReferenceKey, size_t>> order;
-  order.reserve(n);
-  for (size_t k = 0; k < n; ++k) {
-    const auto [it, added] = byRef.try_emplace(units[k]->id.reference, k);
-    if (added) order.emplace_back(ReferenceKey(made[k].reference), k);
-    else
-      for (PartPin& pin : made[k].pins) AddPin(made[it->second], std::move(pin));
+      keys[k] = ReferenceKey(made[k].reference);
+    }
+  }, workers);
+  // The units in natural order of references, those of one reference together in file
+  // order: the first gives the part, the others add their pins.
+  auto before = [&](size_t a, size_t b) {
+    if (keys[a] < keys[b] || keys[b] < keys[a]) return keys[a] < keys[b];
+    const int text = made[a].reference.compare(made[b].reference);
+    return text != 0 ? text < 0 : a < b;
+  };
+  std::vector<size_t> byOrder(n);
+  for (size_t k = 0; k < n; ++k) byOrder[k] = k;
+  SortSideBySide(byOrder, before, ThreadsFor(n, kLeastPartsPerThread), workers);
+  std::vector<size_t> firsts;
+  bool tie = false;  // two references alike in natural order (U01 and U1)
+  for (size_t i = 0; i < n; ++i) {
+    const size_t k = byOrder[i];
+    if (!firsts.empty() && made[firsts.back()].reference == made[k].reference) {
+      for (PartPin& pin : made[k].pins) AddPin(made[firsts.back()], std::move(pin));
+      continue;
+    }
+    tie = tie || (!firsts.empty() && !(keys[firsts.back()] < keys[k]));
+    firsts.push_back(k);
+  }
+  if (tie) {
+    // Their order is the one sorting the first units, in file order, by natural order gives.
+    std::sort(firsts.begin(), firsts.end());
+    std::vector<std::pair<ReferenceKey, size_t>> order;
+    order.reserve(firsts.size());
+    for (const size_t k : firsts) order.emplace_back(keys[k], k);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < order.size(); ++i) firsts[i] = order[i].second;
   }
   // The parts are moved once, into their order.
-  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<SchPart> sorted;
-  sorted.reserve(order.size());
-  for (const auto& [key, k] : order) sorted.push_back(std::move(made[k]));
+  sorted.reserve(firsts.size());
+  for (const size_t k : firsts) sorted.push_back(std::move(made[k]));
   return sorted;
 }
 

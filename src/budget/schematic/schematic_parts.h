@@ -27,8 +27,9 @@ extern const char* const kPartNumberFields[];
 extern const char* const kManufacturerFields[];
 
 // Every part, in natural order of references (U2 before U10). field: the name of
-// the part-number field, "" for the usual ones; a part without one takes its value.
-std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field);
+// the part-number field, "" for the usual ones; a part without one takes its value. A
+// large sheet's parts are made on the threads of workers when given.
+std::vector<SchPart> SchematicParts(const Connectivity& c, const std::string& field, Workers* workers = nullptr);
 
 // Natural order: the letters, then the number, then the rest.
 bool ReferenceBefore(const std::string& a, const std::string& b);

@@ -257,7 +257,7 @@ std::pmr::memory_resource& NewPlacementLists(PlacementLists& lists) {
   return *lists.emplace_back(std::make_unique<std::pmr::monotonic_buffer_resource>());
 }
 
-bool ParseSheetFile(std::string text, const std::string& path, SheetFile& out, SchematicError& err) {
+bool ParseSheetFile(std::string text, const std::string& path, SheetFile& out, SchematicError& err, Workers* workers) {
   out = SheetFile();
   out.path = path;
   if (text.compare(0, 23, "EESchema Schematic File") == 0) {
@@ -269,7 +269,7 @@ bool ParseSheetFile(std::string text, const std::string& path, SheetFile& out, S
   out.bytes = std::make_shared<SheetBytes>();
   out.bytes->text = std::move(text);
   const std::string_view bytes = out.bytes->text;
-  if (ReadSheetInPieces(bytes, out)) return true;
+  if (ReadSheetInPieces(bytes, out, workers)) return true;
   SexprDoc doc;
   int line = 0;
   std::string reason;
@@ -281,7 +281,7 @@ bool ParseSheetFile(std::string text, const std::string& path, SheetFile& out, S
   if (!ReadSheetHeader(doc, out, err)) return false;
   std::vector<int> elements;
   for (int c : Children(doc, doc.Root())) elements.push_back(c);
-  return ReadSheetStretches(doc, elements, out, err);
+  return ReadSheetStretches(doc, elements, out, err, workers);
 }
 
 }  // namespace vlt

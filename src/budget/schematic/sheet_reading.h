@@ -8,6 +8,7 @@
 
 #include "budget/schematic/schematic_model.h"
 #include "budget/schematic/sexpr.h"
+#include "budget/schematic/side_by_side.h"
 
 namespace vlt {
 
@@ -31,9 +32,10 @@ std::pmr::memory_resource& NewPlacementLists(PlacementLists& lists);
 // text is the bytes file keeps, which the placements' views point into. False, with
 // nothing said, when it is small or any piece meets a fault: the one-pass reading then
 // tells the fault as it always does.
-bool ReadSheetInPieces(std::string_view text, SheetFile& file);
+bool ReadSheetInPieces(std::string_view text, SheetFile& file, Workers* workers = nullptr);
 // The elements of a parsed sheet, a large one's in stretches side by side; false with
 // the error of the first fault.
-bool ReadSheetStretches(const SexprDoc& doc, const std::vector<int>& elements, SheetFile& file, SchematicError& err);
+bool ReadSheetStretches(const SexprDoc& doc, const std::vector<int>& elements, SheetFile& file, SchematicError& err,
+                        Workers* workers = nullptr);
 
 }  // namespace vlt

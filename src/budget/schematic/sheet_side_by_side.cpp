@@ -94,7 +94,7 @@ std::vector<size_t> Cuts(std::string_view text, size_t pieces) {
 
 }  // namespace
 
-bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
+bool ReadSheetInPieces(std::string_view text, SheetFile& file, Workers* workers) {
   if (text.size() > kMaxSexprBytes) return false;
   const size_t threads = ThreadsFor(text.size(), kLeastPieceBytes);
   if (threads < 2) return false;
@@ -119,7 +119,7 @@ bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
     for (int c : Children(doc, list)) elements.push_back(c);
     p.ok = ReadSheetElements(doc, elements, 0, elements.size(), p.file, NewPlacementLists(p.lists), p.err);
     p.unescaped = doc.TakeUnescaped();
-  });
+  }, workers);
   size_t nodes = 0;
   for (const Stretch& p : parts) {
     if (!p.ok) return false;
@@ -134,7 +134,8 @@ bool ReadSheetInPieces(std::string_view text, SheetFile& file) {
   return true;
 }
 
-bool ReadSheetStretches(const SexprDoc& doc, const std::vector<int>& elements, SheetFile& file, SchematicError& err) {
+bool ReadSheetStretches(const SexprDoc& doc, const std::vector<int>& elements, SheetFile& file, SchematicError& err,
+                        Workers* workers) {
   const size_t readers = ThreadsFor(elements.size(), kLeastPerReader);
   if (readers < 2)
     return ReadSheetElements(doc, elements, 0, elements.size(), file, NewPlacementLists(file.bytes->lists), err);
@@ -144,7 +145,7 @@ bool ReadSheetStretches(const SexprDoc& doc, const std::vector<int>& elements, S
     p.file.path = file.path;
     p.ok = ReadSheetElements(doc, elements, elements.size() * w / readers, elements.size() * (w + 1) / readers, p.file,
                              NewPlacementLists(p.lists), p.err);
-  });
+  }, workers);
   for (const Stretch& p : parts)
     if (!p.ok) {
       err = p.err;

@@ -1,12 +1,15 @@
 // Replacing a file: a link is followed to the file it names and stays a link,
 // what is no regular file (a link to nothing, a loop, a link out of the drive)
 // is refused with 5, the target's lock keeps a second program out, and a file
-// that was read is replaced only while it is still as it was read.
+// that was read is replaced only while it is still as it was read; files
+// written and synced first are put in place later, one after another.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "dos_fixture.h"
 #include "platform/dos.h"
@@ -100,6 +103,50 @@ TEST(DosReplace, AHostPathIsReplacedUnderTheLockAProgramHolds) {
   ASSERT_EQ(DosClose(f), dos::kOk);
   EXPECT_EQ(DosLockFile(calculator, "SAMPLE.DAT"), dos::kOk) << "and let go at the close";
   EXPECT_EQ(s.Get("SAMPLE.DAT"), "new");
+}
+
+// Three files written and synced, then put in place in order: the second's commit fails
+// (a directory now stands at its name), so the first is in place and the third, never
+// committed, leaves its old file whole and no temporary behind.
+TEST(DosReplace, FilesSyncedFirstArePutInPlaceLaterInOrder) {
+  ScratchDrive s;
+  s.Put("C.DAT", "old c");
+  const std::string names[3] = {"A.DAT", "B.DAT", "C.DAT"};
+  DosFile writing[3];
+  std::vector<DosFile> synced(3);
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_EQ(HostCreate(s.Host(names[k]), 1, writing[k], {nullptr, nullptr, &synced[k]}), dos::kOk);
+    ASSERT_EQ(DosWrite(writing[k], "new", 3), dos::kOk);
+    ASSERT_EQ(DosClose(writing[k]), dos::kOk);
+  }
+  EXPECT_FALSE(s.Exists("A.DAT")) << "synced, not yet in place";
+  EXPECT_EQ(s.Get("C.DAT"), "old c");
+  s.MakeDir("B.DAT");
+  s.Put("B.DAT/in.txt", "x");
+  DosStatus failure;
+  EXPECT_EQ(DosCloseInOrder(synced, failure), 1u);
+  EXPECT_FALSE(failure.ok());
+  EXPECT_EQ(s.Get("A.DAT"), "new");
+  EXPECT_EQ(s.Get("B.DAT/in.txt"), "x");
+  EXPECT_EQ(s.Get("C.DAT"), "old c");
+  EXPECT_EQ(s.HiddenEntries(), 0);
+
+  // A write error goes with the file handed on: its close tells it again and drops it.
+  DosFile tooLarge, later;
+  ASSERT_EQ(HostCreate(s.Host("C.DAT"), 1, tooLarge, {nullptr, nullptr, &later}), dos::kOk);
+  struct rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string big(1 << 20, 'x');
+  DosWrite(tooLarge, big.data(), static_cast<int>(big.size()));
+  const DosStatus written = DosClose(tooLarge);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(written, dos::kDiskFull);
+  EXPECT_EQ(DosClose(later), dos::kDiskFull);
+  EXPECT_EQ(s.Get("C.DAT"), "old c");
+  EXPECT_EQ(s.HiddenEntries(), 0);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The nets of a schematic read from memory, for what the real projects show
 // only on signal nets: a hierarchical label is also a local label of its sheet,
-// the name nearest the root wins, and a slash in a name is written {slash}.
+// the name nearest the root wins, and a slash in a name is written {slash}; a
+// large sheet's nets and parts, worked out side by side, as in one pass.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "budget/schematic/connectivity.h"
+#include "budget/schematic/schematic_parts.h"
 
 namespace vlt::test {
 namespace {
@@ -95,6 +98,39 @@ TEST(Connectivity, ALargeSheetReadInStretchesKeepsItsOrderAndItsFirstFault) {
     EXPECT_EQ(err.line, k.line);
     EXPECT_EQ(err.reason, "a wire without its two points");
   }
+}
+
+// The parts of a large sheet, sorted side by side, come in natural order with each
+// reference once: the units of one reference joined (U8 placed three times, on both
+// rails) and references alike in natural order (U7 and U07) both kept, side by side.
+TEST(Connectivity, ALargeSheetsPartsComeInNaturalOrderEachReferenceOnce) {
+  constexpr int kChips = 9000;
+  std::string text = LargeSheet(kChips);
+  const auto rename = [&text](const std::string& from, const std::string& to) {
+    text.replace(text.find("\"" + from + "\""), from.size() + 2, "\"" + to + "\"");
+  };
+  rename("U17", "U07");
+  rename("U19", "U8");
+  rename("U4000", "U8");
+  Schematic s;
+  SchematicError err;
+  ASSERT_TRUE(ReadOne(text, s, err)) << err.line << ": " << err.reason;
+  Workers workers;  // kept for both steps, as the import keeps them
+  const std::vector<SchPart> parts = SchematicParts(Connect(s, &workers), "", &workers);
+  ASSERT_EQ(parts.size(), kChips - 2u);
+  for (size_t k = 1; k < parts.size(); ++k) {
+    ASSERT_FALSE(ReferenceBefore(parts[k].reference, parts[k - 1].reference)) << parts[k].reference;
+    ASSERT_NE(parts[k].reference, parts[k - 1].reference);
+  }
+  const auto at = [&](const std::string& ref) {
+    return std::find_if(parts.begin(), parts.end(), [&](const SchPart& p) { return p.reference == ref; });
+  };
+  ASSERT_NE(at("U8"), parts.end());
+  ASSERT_EQ(at("U8")->pins.size(), 2u);
+  EXPECT_EQ(at("U8")->pins[0].net, "+3V3");
+  EXPECT_EQ(at("U8")->pins[1].net, "+5V");
+  ASSERT_NE(at("U07"), parts.end());
+  EXPECT_EQ(std::abs(at("U07") - at("U7")), 1);
 }
 
 }  // namespace
