@@ -72,12 +72,9 @@ struct PlanRules {
   PartMap map;
 };
 
-class Workers;
-
-// Works the plan out, on the threads of workers when given; false with a reason when a
-// --rail or --split names nothing there.
+// Works the plan out; false with a reason when a --rail or --split names nothing there.
 bool BuildImportPlan(const std::vector<SchPart>& parts, const PlanRules& rules, const RecordList& dataBase,
-                     ImportPlan& plan, std::string& reason, Workers* workers = nullptr);
+                     ImportPlan& plan, std::string& reason);
 
 // Whether the part number of a --rail or --split names this net: exactly, or its name
 // without the sheet path, in any case.

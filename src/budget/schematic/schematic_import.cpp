@@ -244,7 +244,7 @@ int RunSchematicImport(BudgetContext& c) {
   // The parts are copies: the placed units are freed beside the making of the plan.
   Beside freeing([gone = std::move(nets)]() mutable { gone = Connectivity(); });
   ImportPlan plan;
-  if (!BuildImportPlan(parts, rules, dataBase, plan, reason, &workers)) return Refuse(c, reason);
+  if (!BuildImportPlan(parts, rules, dataBase, plan, reason)) return Refuse(c, reason);
 
   const std::string dir = o.output.empty() ? FolderOf(path) : o.output;
   Outputs out;
