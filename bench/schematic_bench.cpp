@@ -80,11 +80,12 @@ BENCH_FIGURES(SchematicFigures) {
   }
   const std::string big = dir + "/BIG.kicad_sch";
   std::ofstream(big, std::ios::binary) << GeneratedSchematic(10000);
+  // More pairs than the video's runs: a median of 21 moves little with the machine's load.
   const PairResult r = RunPairs({[&] {
                                    std::string text, reason;
                                    ReadTextFile(big, text, reason);
                                  }},
-                                {[&] { Import(big, db, dir); }}, few);
+                                {[&] { Import(big, db, dir); }}, RunCount{21, 2});
   PrintFigure("import_10k_sch_over_read", r.ratio, "ratio");
 }
 

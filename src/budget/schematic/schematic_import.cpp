@@ -123,8 +123,8 @@ bool RailList(const Rail& rail, RecordList& out, std::string& reason) {
 }
 
 struct Outputs {
-  std::vector<std::pair<std::string, const Rail*>> datafiles;  // host path, rail
-  std::string tree;
+  std::vector<std::pair<std::string, double>> datafiles;  // host path, the rail's volts
+  std::string tree, treeText;  // the tree's path and what goes into it
 };
 
 // The refusal of an output in the way or that is an input; "" when there is none.
@@ -132,7 +132,7 @@ std::string OutputProblem(const BudgetOptions& o, const Schematic& s, const Outp
   std::vector<std::string> inputs = {o.dataBase, o.mapFile};
   for (const SheetFile& f : s.files) inputs.push_back(f.path);
   std::vector<std::string> targets;
-  for (const auto& [path, rail] : out.datafiles) targets.push_back(path);
+  for (const auto& [path, volts] : out.datafiles) targets.push_back(path);
   if (!out.tree.empty()) targets.push_back(out.tree);
   for (const std::string& t : targets) {
     for (const std::string& in : inputs)
@@ -165,7 +165,7 @@ bool WriteDataFiles(const Outputs& out, const std::vector<RecordList>& lists, st
                           .ok())
     ++begun;
   SideBySide(begun, std::min(begun, kMostSideBySide),
-             [&](size_t k) { rc[k] = WriteList(writing[k], lists[k], std::fabs(out.datafiles[k].second->volts)); });
+             [&](size_t k) { rc[k] = WriteList(writing[k], lists[k], std::fabs(out.datafiles[k].second)); });
   synced.resize(begun);  // the files after a refusal were never begun
   DosStatus failure;
   const size_t failed = DosCloseInOrder(synced, failure);
@@ -176,16 +176,14 @@ bool WriteDataFiles(const Outputs& out, const std::vector<RecordList>& lists, st
 }
 
 // The DataFiles, then the tree's skeleton; false with the reason of the first that fails.
-bool WriteOutputs(const Outputs& out, const std::vector<RecordList>& lists, const ImportPlan& plan,
-                  const std::string& schematic, const std::string& dir, std::string& reason) {
+bool WriteOutputs(const Outputs& out, const std::vector<RecordList>& lists, std::string& reason) {
   if (!SharesAFile(out)) {
     if (!WriteDataFiles(out, lists, reason)) return false;
   } else {
     for (size_t k = 0; k < lists.size(); ++k)
-      if (!WriteDataFile(out.datafiles[k].first, lists[k], std::fabs(out.datafiles[k].second->volts), reason)) return false;
+      if (!WriteDataFile(out.datafiles[k].first, lists[k], std::fabs(out.datafiles[k].second), reason)) return false;
   }
-  return out.tree.empty() ||
-         WriteTextFile(out.tree, TreeSkeleton(plan, schematic, DataFilesFromTree(dir, out.tree)), kOutputPiece, reason);
+  return out.tree.empty() || WriteTextFile(out.tree, out.treeText, kOutputPiece, reason);
 }
 
 // Work done on a thread of its own beside the run, or at once when no thread is to be
@@ -242,7 +240,7 @@ int RunSchematicImport(BudgetContext& c) {
   if (!ReadSchematic(path, ReadSheetFile, s, err, &workers))
     return Refuse(c, err.line > 0 ? err.file + ":" + std::to_string(err.line) + ": " + err.reason : err.reason);
   Connectivity nets = Connect(s, &workers);
-  const std::vector<SchPart> parts = SchematicParts(nets, o.field, &workers);
+  std::vector<SchPart> parts = SchematicParts(nets, o.field, &workers);
   // The parts are copies: the placed units are freed beside the making of the plan.
   Beside freeing([gone = std::move(nets)]() mutable { gone = Connectivity(); });
   ImportPlan plan;
@@ -250,12 +248,13 @@ int RunSchematicImport(BudgetContext& c) {
 
   const std::string dir = o.output.empty() ? FolderOf(path) : o.output;
   Outputs out;
-  for (const Rail& r : plan.rails)
-    if (!r.datafile.empty()) out.datafiles.push_back({Join(dir, r.datafile), &r});
+  std::vector<RecordList> lists;
+  for (const Rail& r : plan.rails) {
+    if (r.datafile.empty()) continue;
+    out.datafiles.push_back({Join(dir, r.datafile), r.volts});
+    if (!RailList(r, lists.emplace_back(), reason)) return Refuse(c, path + ": " + reason);
+  }
   out.tree = o.treeOut;
-  std::vector<RecordList> lists(out.datafiles.size());
-  for (size_t k = 0; k < lists.size(); ++k)
-    if (!RailList(*out.datafiles[k].second, lists[k], reason)) return Refuse(c, path + ": " + reason);
   const bool resolved = plan.unresolved.empty();
   const bool writes = !o.dryRun && resolved;
   if (writes) {
@@ -265,20 +264,23 @@ int RunSchematicImport(BudgetContext& c) {
     std::error_code ec;
     if (!o.output.empty() && !std::filesystem::exists(dir, ec) && !std::filesystem::create_directory(dir, ec))
       return Refuse(c, dir + ": the folder cannot be made: " + ec.message());
+    if (!out.tree.empty()) out.treeText = TreeSkeleton(plan, path, DataFilesFromTree(dir, out.tree));
   }
   // The files are written beside the making of the report, which is dropped when one fails.
   bool written = true;
-  Beside writing(writes ? std::function<void()>([&] { written = WriteOutputs(out, lists, plan, path, dir, reason); })
-                        : nullptr);
+  Beside writing(writes ? std::function<void()>([&] { written = WriteOutputs(out, lists, reason); }) : nullptr);
   const std::string problems = ImportPlanProblems(plan);
   const std::string report = o.jsonReport ? ImportPlanJson(plan, path) : ImportPlanText(plan, path, dir, o.dryRun);
-  s = Schematic();  // the parts are copies: the sheets go while the disk takes the files
+  bool placed = true;
+  for (const auto& [ref, l] : plan.lookups) placed = placed && (l.passive || l.match.record != nullptr);
+  // The files need none of them: the plan, the parts and the sheets go while the disk takes the files.
+  plan = ImportPlan();
+  parts = std::vector<SchPart>();
+  s = Schematic();
   writing.Join();
   if (!written) return Refuse(c, reason);
   c.err += problems;
   c.out += report;
-  bool placed = true;
-  for (const auto& [ref, l] : plan.lookups) placed = placed && (l.passive || l.match.record != nullptr);
   return resolved && placed ? budget_exit::kOk : budget_exit::kUnmatched;
 }
 
