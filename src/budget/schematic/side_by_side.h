@@ -14,8 +14,7 @@
 
 namespace vlt {
 
-// The most threads one step of the import runs on: on 15 processors 12 were faster
-// than 8, and more are not worth their start for steps of a few milliseconds.
+// The most threads one step of the import runs on: on 15 processors 12 were faster than 8.
 constexpr size_t kMostSideBySide = 12;
 
 // Threads kept for the steps of one run, started as the first step that needs them
