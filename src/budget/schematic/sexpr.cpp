@@ -98,6 +98,8 @@ bool SexprDoc::Scan(std::string_view text, SexprPiece piece, int& line, std::str
                     const std::vector<std::string_view>& skip) {
   nodes_.clear();
   unescaped_.clear();
+  plain_.clear();
+  base_ = text.data();
   line = 1;
   if (text.size() > kMaxSexprBytes) {
     reason = "more than " + std::to_string(kMaxSexprBytes >> 20) + " MiB";
@@ -123,18 +125,18 @@ bool SexprDoc::Scan(std::string_view text, SexprPiece piece, int& line, std::str
     return false;
   };
   // Links a new node into the open list; false when there is none or too many nodes.
-  auto add = [&](SexprKind kind, std::string_view t, uint32_t at) {
+  auto add = [&](SexprKind kind, int32_t ref, uint32_t sizeKind, uint32_t at) {
     if (skipping > 0) return true;
     if (nodes_.size() == kMaxSexprNodes) return false;
     SexprNode node;
-    node.kind = kind;
-    node.text = t;
     node.line = at;
+    node.ref = ref;
+    node.sizeKind = sizeKind | static_cast<uint32_t>(kind);
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back(node);
     if (!open.empty()) {
       OpenList& o = open.back();
-      if (o.last < 0) nodes_[static_cast<size_t>(o.node)].first = index;
+      if (o.last < 0) nodes_[static_cast<size_t>(o.node)].ref = index;
       else nodes_[static_cast<size_t>(o.last)].next = index;
       o.last = index;
     }
@@ -155,7 +157,7 @@ bool SexprDoc::Scan(std::string_view text, SexprPiece piece, int& line, std::str
     if (ch == '(') {
       if (open.size() == static_cast<size_t>(kMaxSexprDepth)) return fail("lists nested more than " + std::to_string(kMaxSexprDepth) + " deep");
       const int parentLast = open.empty() ? -1 : open.back().last;
-      if (!add(SexprKind::List, {}, static_cast<uint32_t>(line))) return fail("more than " + std::to_string(kMaxSexprNodes) + " elements");
+      if (!add(SexprKind::List, -1, 0, static_cast<uint32_t>(line))) return fail("more than " + std::to_string(kMaxSexprNodes) + " elements");
       open.push_back({static_cast<int>(nodes_.size()) - 1, -1, parentLast, skipping > 0});
       skipping += skipping > 0;
       ++i;
@@ -172,10 +174,10 @@ bool SexprDoc::Scan(std::string_view text, SexprPiece piece, int& line, std::str
     const uint32_t at = static_cast<uint32_t>(line);
     std::string_view atom;
     SexprKind kind = SexprKind::Symbol;
+    bool escapes = false;
     if (ch == '"') {
       kind = SexprKind::String;
       const size_t start = ++i;
-      bool escapes = false;
       while (i < n && begin[i] != '"') {
         if (!StopsString(begin[i])) {
           ++i;
@@ -199,7 +201,8 @@ bool SexprDoc::Scan(std::string_view text, SexprPiece piece, int& line, std::str
         plain.reserve(atom.size());
         for (size_t k = 0; k < atom.size(); ++k) plain += atom[k] == '\\' && k + 1 < atom.size() ? Escaped(atom[++k]) : atom[k];
         unescaped_.push_back(std::move(plain));
-        atom = unescaped_.back();
+        plain_.push_back(unescaped_.back());
+        atom = plain_.back();
       }
     } else {
       const size_t start = i;
@@ -210,14 +213,16 @@ bool SexprDoc::Scan(std::string_view text, SexprPiece piece, int& line, std::str
       line = static_cast<int>(at);
       return fail("an element of more than " + std::to_string(kMaxSexprAtom >> 20) + " MiB");
     }
-    if (!add(kind, atom, at)) return fail("more than " + std::to_string(kMaxSexprNodes) + " elements");
+    const int32_t ref = escapes ? static_cast<int32_t>(plain_.size() - 1) : static_cast<int32_t>(atom.data() - begin);
+    const uint32_t sizeKind = static_cast<uint32_t>(escapes ? 0 : atom.size()) << 3 | (escapes ? 4u : 0u);
+    if (!add(kind, ref, sizeKind, at)) return fail("more than " + std::to_string(kMaxSexprNodes) + " elements");
     // A list the reader passes over is taken back at its head: its node and the head's.
     OpenList& o = open.back();
     if (skipping == 0 && kind == SexprKind::Symbol && o.last == o.node + 1 && open.size() > 1 && skipWords.Has(atom)) {
       nodes_.resize(static_cast<size_t>(o.node));
       OpenList& parent = open[open.size() - 2];
       parent.last = o.parentLast;
-      if (parent.last < 0) nodes_[static_cast<size_t>(parent.node)].first = -1;
+      if (parent.last < 0) nodes_[static_cast<size_t>(parent.node)].ref = -1;
       else nodes_[static_cast<size_t>(parent.last)].next = -1;
       o.skipped = true;
       skipping = 1;
@@ -233,25 +238,25 @@ bool SexprDoc::Scan(std::string_view text, SexprPiece piece, int& line, std::str
 }
 
 std::string_view SexprHead(const SexprDoc& doc, int node) {
-  if (node < 0 || doc[node].kind != SexprKind::List || doc[node].first < 0) return {};
-  const SexprNode& head = doc[doc[node].first];
-  return head.kind == SexprKind::Symbol ? head.text : std::string_view();
+  if (node < 0 || doc[node].First() < 0) return {};
+  const int head = doc[node].First();
+  return doc[head].Kind() == SexprKind::Symbol ? doc.Text(head) : std::string_view();
 }
 
 int SexprArg(const SexprDoc& doc, int list, int n) {
-  if (list < 0 || doc[list].kind != SexprKind::List || doc[list].first < 0) return -1;
-  int at = doc[doc[list].first].next;
+  if (list < 0 || doc[list].First() < 0) return -1;
+  int at = doc[doc[list].First()].next;
   for (; at >= 0 && n > 0; --n) at = doc[at].next;
   return at;
 }
 
 std::string_view SexprArgText(const SexprDoc& doc, int list, int n) {
   const int at = SexprArg(doc, list, n);
-  return at >= 0 && doc[at].kind != SexprKind::List ? doc[at].text : std::string_view();
+  return at >= 0 ? doc.Text(at) : std::string_view();
 }
 
 int SexprFind(const SexprDoc& doc, int list, std::string_view head) {
-  if (list < 0 || doc[list].kind != SexprKind::List) return -1;
+  if (list < 0 || doc[list].Kind() != SexprKind::List) return -1;
   for (int c : Children(doc, list))
     if (SexprHead(doc, c) == head) return c;
   return -1;

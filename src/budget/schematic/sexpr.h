@@ -27,13 +27,18 @@ constexpr size_t kMaxSexprBytes = size_t{256} << 20;
 
 enum class SexprKind : uint8_t { List, Symbol, String };
 
+// Sixteen bytes, so a large file's nodes take half the memory they would as views:
+// an atom's text is an offset and a size into the bytes parsed (or, for a string with
+// escapes, the number of its unescaped copy), a list keeps its first child there instead.
 struct SexprNode {
-  std::string_view text;  // an atom's text (a string unescaped); empty for a list
-  uint32_t line = 0;      // where it begins, 1-based
-  int32_t first = -1;     // a list's first child
-  int32_t next = -1;      // the next sibling
-  SexprKind kind = SexprKind::List;
+  uint32_t line = 0;   // where it begins, 1-based
+  int32_t next = -1;   // the next sibling
+  int32_t ref = -1;    // a list's first child; an atom's offset, or its unescaped copy
+  uint32_t sizeKind = 0;  // an atom's size, shifted past its kind (2 bits) and whether it was escaped
+  SexprKind Kind() const { return static_cast<SexprKind>(sizeKind & 3); }
+  int First() const { return Kind() == SexprKind::List ? ref : -1; }
 };
+static_assert(sizeof(SexprNode) == 16);
 
 // The nodes' memory: a large file's nodes take tens of MiB, which come as huge
 // pages (a few dozen page faults instead of thousands) and are kept for the next file.
@@ -78,6 +83,13 @@ class SexprDoc {
   // The outermost list (the first node); only after a successful Parse.
   int Root() const { return 0; }
   const SexprNode& operator[](int i) const { return nodes_[static_cast<size_t>(i)]; }
+  // An atom's text (a string unescaped); empty for a list.
+  std::string_view Text(int i) const {
+    const SexprNode& node = nodes_[static_cast<size_t>(i)];
+    if (node.Kind() == SexprKind::List) return {};
+    if (node.sizeKind & 4) return plain_[static_cast<size_t>(node.ref)];
+    return {base_ + node.ref, node.sizeKind >> 3};
+  }
   size_t size() const { return nodes_.size(); }
   // The strings unescaped from the text, which the nodes' texts of strings with escapes
   // point into, handed to a reader that keeps views of them past the document.
@@ -87,8 +99,10 @@ class SexprDoc {
   bool Scan(std::string_view text, SexprPiece piece, int& line, std::string& reason, const std::vector<std::string_view>& skip);
 
   std::string text_;
+  const char* base_ = nullptr;  // the bytes parsed, which atoms' offsets count from
   std::vector<SexprNode, SexprBlocks<SexprNode>> nodes_;
   std::deque<std::string> unescaped_;
+  std::vector<std::string_view> plain_;  // views of unescaped_, which stay put when it is taken
 };
 
 // A list's children, in order: for (int c : Children(doc, list)).
@@ -104,7 +118,7 @@ class SexprChildren {
     }
     bool operator!=(const It& o) const { return at != o.at; }
   };
-  SexprChildren(const SexprDoc& doc, int list) : doc_(doc), first_(doc[list].first) {}
+  SexprChildren(const SexprDoc& doc, int list) : doc_(doc), first_(doc[list].First()) {}
   It begin() const { return {&doc_, first_}; }
   It end() const { return {&doc_, -1}; }
 

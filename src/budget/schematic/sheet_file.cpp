@@ -56,7 +56,7 @@ struct SheetReader {
   }
   bool HasWord(int list, std::string_view word) {
     for (int c : Children(doc, list))
-      if (doc[c].kind == SexprKind::Symbol && doc[c].text == word) return true;
+      if (doc[c].Kind() == SexprKind::Symbol && doc.Text(c) == word) return true;
     return false;
   }
   static int Integer(std::string_view t, int otherwise) {

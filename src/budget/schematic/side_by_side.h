@@ -14,8 +14,8 @@
 
 namespace vlt {
 
-// The most threads one step of the import runs on: more were no faster.
-constexpr size_t kMostSideBySide = 8;
+// The most threads one step of the import runs on: on 15 processors 12 were faster than 8.
+constexpr size_t kMostSideBySide = 12;
 
 // Threads kept for the steps of one run, started as the first step that needs them
 // asks and stopped at its end, so each step does not start threads of its own. One

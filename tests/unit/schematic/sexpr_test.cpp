@@ -3,6 +3,9 @@
 // named at its line.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+
 #include "budget/schematic/sexpr.h"
 
 namespace vlt::test {
@@ -23,7 +26,7 @@ TEST(Sexpr, ListsAtomsAndStringsWithTheirLines) {
   const int label = SexprFind(doc, root, "label");
   EXPECT_EQ(SexprArgText(doc, label, 0), "A \"B\"\\n");
   EXPECT_EQ(doc[label].line, 2u);
-  EXPECT_EQ(doc[SexprArg(doc, label, 0)].kind, SexprKind::String);
+  EXPECT_EQ(doc[SexprArg(doc, label, 0)].Kind(), SexprKind::String);
   const int at = SexprFind(doc, label, "at");
   EXPECT_EQ(SexprArgText(doc, at, 1), "-2");
   EXPECT_EQ(SexprArg(doc, at, 2), -1);
@@ -33,8 +36,29 @@ TEST(Sexpr, ListsAtomsAndStringsWithTheirLines) {
   EXPECT_EQ(SexprArgText(doc, SexprFind(doc, root, "empty"), 0), "");
   EXPECT_EQ(SexprFind(doc, root, "missing"), -1);
   int lists = 0;
-  for (int c : Children(doc, root)) lists += doc[c].kind == SexprKind::List;
+  for (int c : Children(doc, root)) lists += doc[c].Kind() == SexprKind::List;
   EXPECT_EQ(lists, 5);
+}
+
+// Texts are kept as places in the bytes, escaped strings as their unescaped copies, which
+// stay right past a skipped list's own escaped strings and after the copies are taken.
+TEST(Sexpr, TextsPointIntoTheBytesOrTheirUnescapedCopies) {
+  const std::string bytes = "(sch (effects \"\\a\" (justify \"\\b\"))\n (p \"x\\\"y\" plain \"\") (q \"\\z\"))";
+  SexprDoc doc;
+  int line = 0;
+  std::string reason;
+  ASSERT_TRUE(doc.ParseInPlace(bytes, line, reason, {"effects"})) << reason;
+  const std::deque<std::string> copies = doc.TakeUnescaped();
+  const int root = doc.Root();
+  EXPECT_EQ(SexprFind(doc, root, "effects"), -1);
+  const int p = SexprFind(doc, root, "p");
+  EXPECT_EQ(SexprArgText(doc, p, 0), "x\"y");
+  EXPECT_EQ(SexprArgText(doc, p, 1), "plain");
+  EXPECT_EQ(SexprArgText(doc, p, 1).data(), bytes.data() + bytes.find("plain"));
+  EXPECT_EQ(SexprArgText(doc, p, 2), "");
+  EXPECT_EQ(SexprArgText(doc, SexprFind(doc, root, "q"), 0), "z");
+  EXPECT_EQ(doc[SexprFind(doc, root, "q")].line, 2u);
+  EXPECT_EQ(doc.Text(p), "");  // a list has no text
 }
 
 TEST(Sexpr, FaultsAreRefusedAtTheirLine) {
