@@ -26,6 +26,7 @@
 #include "budget/schematic/sexpr.h"
 #include "budget/schematic/side_by_side.h"
 #include "budget/schematic/tree_skeleton.h"
+#include "calc/engine/host_files.h"
 #include "calc/records/data_base_lookup.h"
 #include "calc/records/records.h"
 
@@ -160,8 +161,8 @@ bool WriteDataFiles(const Outputs& out, const std::vector<RecordList>& lists, st
   std::vector<DosStatus> rc(n);
   std::vector<std::string> refusal(n);
   size_t begun = 0;
-  while (begun < n && (rc[begun] = HostCreate(out.datafiles[begun].first, RecordSize(lists[begun].kind), writing[begun],
-                                              {nullptr, &refusal[begun], &synced[begun]}))
+  while (begun < n && (rc[begun] = CreateHostFile(out.datafiles[begun].first, lists[begun].kind, writing[begun],
+                                                  &refusal[begun], &synced[begun]))
                           .ok())
     ++begun;
   SideBySide(begun, std::min(begun, kMostSideBySide),

@@ -52,8 +52,9 @@ FileKind HostFileKind(const std::string& hostPath) {
   return RecogniseHeader(head);
 }
 
-DosStatus CreateHostFile(const std::string& hostPath, FileKind kind, DosFile& f, std::string* refusal) {
-  return HostCreate(hostPath, RecordSize(kind), f, {nullptr, refusal});
+DosStatus CreateHostFile(const std::string& hostPath, FileKind kind, DosFile& f, std::string* refusal,
+                         DosFile* later) {
+  return HostCreate(hostPath, RecordSize(kind), f, {nullptr, refusal, later});
 }
 
 DosStatus WriteHostFile(const std::string& hostPath, const RecordList& list, double assignedVcc,

@@ -40,7 +40,10 @@ FileKind HostFileKind(const std::string& hostPath);
 
 // Begins the replacement of the file at a host path as a file of records of that kind
 // (its lock held until the file is written); refusal gets the reason a target was refused.
-DosStatus CreateHostFile(const std::string& hostPath, FileKind kind, DosFile& f, std::string* refusal);
+// With `later`, the file's close syncs it and hands it on to be put in place
+// (ReplaceOptions::later, DosCloseInOrder).
+DosStatus CreateHostFile(const std::string& hostPath, FileKind kind, DosFile& f, std::string* refusal,
+                         DosFile* later = nullptr);
 
 // Writes the list whole as a file of its kind (a DataFile with that ASSIGNED Vcc) at a
 // host path, replacing what is there as every file is replaced.
